@@ -1,0 +1,55 @@
+// glintex-cli: the headless front end. Dispatches to the registered commands;
+// errors go to stderr with a non-zero exit.
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include "cli/Command.h"
+
+namespace glintex::cli {
+
+std::vector<Command>& Commands() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+CommandRegistrar::CommandRegistrar(Command c) { Commands().push_back(std::move(c)); }
+
+namespace {
+
+void PrintHelp(std::ostream& out) {
+  auto commands = Commands();
+  std::sort(commands.begin(), commands.end(),
+            [](const Command& a, const Command& b) { return a.order < b.order; });
+  out << "Usage: glintex-cli COMMAND [ARGS]\n"
+         "Builds rollover navigation bars and button pictures without a window.\n"
+         "Colours are written #RRGGBB.\n\nCommands:\n";
+  for (const Command& c : commands) out << c.usage << "\n";
+  out << "  glintex-cli --help\n";
+}
+
+}  // namespace
+}  // namespace glintex::cli
+
+int main(int argc, char** argv) {
+  using namespace glintex::cli;
+  Args args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    PrintHelp(std::cout);
+    return args.empty() ? 2 : 0;
+  }
+  for (const Command& c : Commands()) {
+    if (c.name != args[0]) continue;
+    try {
+      return c.run(Args(args.begin() + 1, args.end()));
+    } catch (const UsageError& e) {
+      std::cerr << "glintex-cli " << c.name << ": " << e.message << "\nusage:\n" << c.usage << "\n";
+      return 2;
+    } catch (const std::exception& e) {
+      std::cerr << "glintex-cli " << c.name << ": " << e.what() << "\n";
+      return 1;
+    }
+  }
+  std::cerr << "glintex-cli: unknown command \"" << args[0] << "\" (see glintex-cli --help)\n";
+  return 2;
+}

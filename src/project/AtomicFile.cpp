@@ -1,0 +1,75 @@
+#include "project/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace glintex {
+namespace {
+
+std::runtime_error IoError(const std::string& what, const std::filesystem::path& p, int err) {
+  return std::runtime_error(what + " \"" + p.string() + "\": " + std::strerror(err));
+}
+
+std::string TempSuffix() {
+  static std::mt19937_64 gen{std::random_device{}()};
+  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  std::string s = ".tmp-";
+  for (int i = 0; i < 8; ++i) s += digits[gen() % 36];
+  return s;
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  const std::filesystem::path temp = target.string() + TempSuffix();
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) throw IoError("cannot write", target, errno);
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      ::close(fd);
+      ::unlink(temp.c_str());
+      throw IoError("cannot write", target, err);
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    throw IoError("cannot write", target, err);
+  }
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    throw IoError("cannot write", target, err);
+  }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw IoError("cannot open", path, errno ? errno : ENOENT);
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw IoError("cannot read", path, EIO);
+  if (static_cast<unsigned long long>(size) > maxBytes) {
+    throw std::runtime_error("\"" + path.string() + "\" is too large");
+  }
+  in.seekg(0, std::ios::beg);
+  std::string data(static_cast<std::size_t>(size), '\0');
+  if (size > 0 && !in.read(data.data(), size)) throw IoError("cannot read", path, EIO);
+  return data;
+}
+
+}  // namespace glintex

@@ -1,0 +1,55 @@
+#include "project/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace glintex {
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("glintex-atomic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+  const fs::path target = dir_ / "a.txt";
+  WriteFileAtomically(target, "first");
+  WriteFileAtomically(target, std::string("sec\0ond", 7));
+  EXPECT_EQ(ReadWholeFile(target), std::string("sec\0ond", 7));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(AtomicFileTest, FailureKeepsTheOldFile) {
+  const fs::path target = dir_ / "keep.txt";
+  WriteFileAtomically(target, "good");
+  fs::create_directories(dir_ / "sub");
+  // Renaming a file over a non-empty folder fails: the folder must stay.
+  WriteFileAtomically(dir_ / "sub" / "x", "x");
+  EXPECT_THROW(WriteFileAtomically(dir_ / "sub", "bad"), std::runtime_error);
+  EXPECT_TRUE(fs::is_directory(dir_ / "sub"));
+  EXPECT_EQ(ReadWholeFile(target), "good");
+  EXPECT_THROW(WriteFileAtomically(dir_ / "missing" / "f", "x"), std::runtime_error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(AtomicFileTest, ReadRefusesMissingAndOversizedFiles) {
+  EXPECT_THROW(ReadWholeFile(dir_ / "nope"), std::runtime_error);
+  WriteFileAtomically(dir_ / "big", std::string(100, 'x'));
+  EXPECT_THROW(ReadWholeFile(dir_ / "big", 99), std::runtime_error);
+  EXPECT_EQ(ReadWholeFile(dir_ / "big", 100).size(), 100u);
+}
+
+}  // namespace
+}  // namespace glintex
