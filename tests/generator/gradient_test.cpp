@@ -1,0 +1,124 @@
+#include "generator/TGradient.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "generator/GradientPattern.h"
+
+namespace glintex {
+namespace {
+
+using GS = GradientStyle;
+
+TEST(TGradient, StartsAsTheGeneratorPageDoes) {
+  const TGradient g;
+  EXPECT_EQ(g.ColorBegin(), 0xFFFFFFu);
+  EXPECT_EQ(g.ColorEnd(), 0xC08000u);
+  EXPECT_EQ(g.Shift(), 0);
+  EXPECT_FALSE(g.Reverse());
+  EXPECT_EQ(g.Style(), GS::gsLinearV);
+  // White at the top, blue 0xC08000 at the bottom of a 1 x 256 pattern.
+  ASSERT_EQ(g.Pattern().Width(), 1);
+  ASSERT_EQ(g.Pattern().Height(), 256);
+  EXPECT_EQ(g.Pattern().Pixel(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(g.Pattern().Pixel(0, 255), 0xC08000u);
+}
+
+TEST(TGradient, WhiteToBlackLinearVerticalShadesRowByRow) {
+  TGradient g;
+  g.SetColorEnd(0x000000);
+  for (int y = 0; y < 256; ++y) ASSERT_EQ(g.Pattern().Pixel(0, y), MakeColor(255 - y, 255 - y, 255 - y));
+  g.SetShift(60);
+  EXPECT_EQ(g.Pattern().Pixel(0, 0), MakeColor(102, 102, 102));
+  EXPECT_EQ(g.Pattern().Pixel(0, 255), 0x000000u);
+  g.SetReverse(true);  // black first, moved 60 % toward white
+  EXPECT_EQ(g.Pattern().Pixel(0, 0), MakeColor(153, 153, 153));
+  EXPECT_EQ(g.Pattern().Pixel(0, 255), 0xFFFFFFu);
+}
+
+// Each setter, a value that differs from the current one, and a check that the
+// new value reached the pattern.
+struct SetterCase {
+  const char* name;
+  std::function<void(TGradient&)> change;
+  std::function<void(TGradient&)> same;
+};
+
+TEST(TGradient, AChangeRebuildsAtOnceAndTheSameValueDoesNothing) {
+  const SetterCase cases[] = {
+      {"ColorBegin", [](TGradient& g) { g.SetColorBegin(0x123456); },
+       [](TGradient& g) { g.SetColorBegin(g.ColorBegin()); }},
+      {"ColorEnd", [](TGradient& g) { g.SetColorEnd(0x000000); },
+       [](TGradient& g) { g.SetColorEnd(g.ColorEnd()); }},
+      {"Shift", [](TGradient& g) { g.SetShift(60); }, [](TGradient& g) { g.SetShift(g.Shift()); }},
+      {"Reverse", [](TGradient& g) { g.SetReverse(true); },
+       [](TGradient& g) { g.SetReverse(g.Reverse()); }},
+      {"Style", [](TGradient& g) { g.SetStyle(GS::gsDiamond); },
+       [](TGradient& g) { g.SetStyle(g.Style()); }},
+  };
+  for (const SetterCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TGradient g;
+    const Bitmap before = g.Pattern();
+    const auto v0 = g.Version();
+
+    c.same(g);
+    EXPECT_EQ(g.Version(), v0);
+
+    c.change(g);
+    EXPECT_EQ(g.Version(), v0 + 1);
+    EXPECT_FALSE(g.Pattern() == before);
+    // The ramp and pattern are the ones the new settings make.
+    const GradientRamp expected(g.ColorBegin(), g.ColorEnd(), g.Shift(), g.Reverse());
+    EXPECT_TRUE(g.Pattern() == MakeGradientPattern(expected, g.Style()));
+    EXPECT_EQ(g.Ramp().Entry(0), expected.Entry(0));
+
+    c.change(g);  // the same value again
+    c.same(g);
+    EXPECT_EQ(g.Version(), v0 + 1);
+  }
+}
+
+TEST(TGradient, ValuesAreNormalisedBeforeTheyAreCompared) {
+  TGradient g;
+  const auto v0 = g.Version();
+  g.SetColorBegin(0xFF000000u | g.ColorBegin());  // bits above the colour are dropped
+  EXPECT_EQ(g.ColorBegin(), 0xFFFFFFu);
+  EXPECT_EQ(g.Version(), v0);
+
+  g.SetShift(250);
+  EXPECT_EQ(g.Shift(), 100);
+  EXPECT_EQ(g.Version(), v0 + 1);
+  g.SetShift(101);  // clamps to the value in force
+  EXPECT_EQ(g.Version(), v0 + 1);
+  g.SetShift(-300);
+  EXPECT_EQ(g.Shift(), -100);
+}
+
+TEST(TGradient, StyleChangeReplacesThePatternSize) {
+  TGradient g;
+  for (const GradientStyleEntry& entry : kGradientStyleList) {
+    SCOPED_TRACE(std::string(entry.text));
+    g.SetStyle(entry.style);
+    const PatternSize size = GradientPatternSize(entry.style);
+    EXPECT_EQ(g.Pattern().Width(), size.width);
+    EXPECT_EQ(g.Pattern().Height(), size.height);
+  }
+}
+
+TEST(TGradient, CopyPatternMakesAnExactCopyInThePatternSize) {
+  TGradient g;
+  g.SetStyle(GS::gsButterfly);
+  Bitmap target(100, 25, 0x00FF00);
+  target.SetTransparent(true);
+  g.CopyPatternTo(target);
+  EXPECT_EQ(target.Width(), 256);
+  EXPECT_EQ(target.Height(), 256);
+  EXPECT_TRUE(target == g.Pattern());
+  EXPECT_FALSE(target.Transparent());
+}
+
+}  // namespace
+}  // namespace glintex
