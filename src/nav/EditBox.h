@@ -4,6 +4,7 @@
 // window can map them onto its own text positions.
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace glintex {
 

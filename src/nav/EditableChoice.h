@@ -5,6 +5,7 @@
 // included), or none (-1). So a typed text that spells an entry counts as
 // choosing it, and any other typed text leaves the box with no chosen entry.
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glintex {
