@@ -1,0 +1,16 @@
+#pragma once
+// What the navigation list's handlers reach outside the list: the user, the
+// project's change flags and the entry dialog. All three outlive the call.
+#include "app/Ui.h"
+#include "nav/Tfslide.h"
+#include "project/TProjectState.h"
+
+namespace glintex {
+
+struct NavigationListContext {
+  Ui& ui;
+  TProjectState& project;
+  Tfslide& fslide;
+};
+
+}  // namespace glintex
