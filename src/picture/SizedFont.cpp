@@ -59,7 +59,8 @@ SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool synt
   }
   FT_Size_RequestRec request{};
   request.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
-  request.height = std::max<FT_Long>(1, std::lround(metrics_.emPixels * 64));
+  // FreeType draws nothing smaller than a one-pixel em; tiny cells use that.
+  request.height = std::max<FT_Long>(64, std::lround(metrics_.emPixels * 64));
   if (FT_Activate_Size(size_) != 0 || FT_Request_Size(ft, &request) != 0) {
     FT_Done_Size(size_);
     throw std::runtime_error("the font cannot be drawn at a height of " +
