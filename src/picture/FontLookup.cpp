@@ -22,18 +22,21 @@ using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
 const char* AsChars(const FcChar8* s) { return reinterpret_cast<const char*>(s); }
 
+int CompareIgnoringCase(const std::string& a, const std::string& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int x = std::tolower(static_cast<unsigned char>(a[i]));
+    const int y = std::tolower(static_cast<unsigned char>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Names that differ only in case keep a fixed order, so equal names end up
+// next to each other for std::unique.
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  const auto lower = [](unsigned char c) { return std::tolower(c); };
-  const auto cmp = std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [&](char x, char y) { return lower(static_cast<unsigned char>(x)) <
-                                   lower(static_cast<unsigned char>(y)); });
-  if (cmp) return true;
-  const bool equalIgnoringCase = !std::lexicographical_compare(
-      b.begin(), b.end(), a.begin(), a.end(),
-      [&](char x, char y) { return lower(static_cast<unsigned char>(x)) <
-                                   lower(static_cast<unsigned char>(y)); });
-  return equalIgnoringCase && a < b;  // a stable order for names differing only in case
+  const int c = CompareIgnoringCase(a, b);
+  return c != 0 ? c < 0 : a < b;
 }
 
 }  // namespace
