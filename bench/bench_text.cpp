@@ -1,0 +1,55 @@
+// Caption text: drawing "Products" in 12 pt sans on a 100 x 25 button and
+// measuring it, with warm font caches (as every caption after the first).
+#include <benchmark/benchmark.h>
+
+#include "picture/Canvas.h"
+#include "picture/FontEngine.h"
+
+namespace glintex {
+namespace {
+
+Font CaptionFont() {
+  Font f;
+  f.name = "MS Sans Serif";
+  f.SetPoints(12);
+  return f;
+}
+
+void BM_TextOutCaption(benchmark::State& state) {
+  Bitmap button(100, 25, 0xC0C0C0);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  canvas.brush.style = BrushStyle::Clear;
+  for (auto _ : state) {
+    const Size s = canvas.TextExtent("Products");
+    canvas.TextOut(50 - s.width / 2, 12 - s.height / 2, "Products");
+    benchmark::DoNotOptimize(button.Data());
+  }
+}
+BENCHMARK(BM_TextOutCaption);
+
+void BM_TextExtentCaption(benchmark::State& state) {
+  Bitmap button(100, 25);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  for (auto _ : state) benchmark::DoNotOptimize(canvas.TextExtent("Products"));
+}
+BENCHMARK(BM_TextExtentCaption);
+
+// A size not seen before: glyphs are rasterised afresh (the face stays open).
+void BM_TextOutCaptionColdSize(benchmark::State& state) {
+  Bitmap button(100, 25, 0xC0C0C0);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  int height = -9;
+  for (auto _ : state) {
+    canvas.font.height = height;
+    height = height <= -60 ? -9 : height - 1;  // more sizes than the cache keeps
+    canvas.TextOut(2, 2, "Products");
+    benchmark::DoNotOptimize(button.Data());
+  }
+}
+BENCHMARK(BM_TextOutCaptionColdSize);
+
+}  // namespace
+}  // namespace glintex

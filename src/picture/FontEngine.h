@@ -1,0 +1,67 @@
+#pragma once
+// The process-wide font service behind Canvas text: resolves a Font to a face
+// through fontconfig (cached per name and style), keeps opened faces keyed by
+// file and index, and keeps a glyph cache per face, pixel size and synthetic
+// style, so drawing a caption again never touches a font file. Caches are
+// bounded (least recently used first out) and everything, FreeType included,
+// is released at exit. Not thread-safe: the program draws on one thread.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "picture/Font.h"
+#include "picture/FontLookup.h"
+#include "picture/SizedFont.h"
+
+namespace glintex {
+
+class FontEngine {
+ public:
+  // The shared engine, created on first use. Throws std::runtime_error when
+  // FreeType or fontconfig cannot start.
+  static FontEngine& Shared();
+
+  FontEngine();
+  ~FontEngine();
+  FontEngine(const FontEngine&) = delete;
+  FontEngine& operator=(const FontEngine&) = delete;
+
+  // The sized font that draws `font` (its name, height, bold and italic; the
+  // remaining fields are drawing options). A face that cannot be opened is
+  // replaced by the system's sans serif. Throws std::runtime_error when no
+  // usable font exists at all.
+  std::shared_ptr<SizedFont> ForFont(const Font& font);
+
+  // Which file and style drawing this family would use.
+  FontMatch Resolve(const std::string& family, bool bold, bool italic);
+
+  std::vector<std::string> Families() const { return lookup_.Families(); }
+
+  // How many times a font file was opened (for tests of the caches).
+  std::int64_t FaceOpens() const { return faceOpens_; }
+
+ private:
+  struct ResolvedName;
+  struct CachedFace;
+  struct CachedSize;
+
+  const FontMatch& ResolveCached(const std::string& family, bool bold, bool italic);
+  std::shared_ptr<FontFace> OpenFace(const FontMatch& match);  // nullptr when unusable
+  std::shared_ptr<SizedFont> SizeFor(const FontMatch& match,
+                                     const std::shared_ptr<FontFace>& face, int storedHeight);
+
+  std::shared_ptr<FreeTypeLibrary> library_;
+  FontLookup lookup_;
+  std::vector<ResolvedName> names_;
+  std::vector<CachedFace> faces_;
+  std::vector<CachedSize> sizes_;
+  std::uint64_t clock_ = 0;  // use counter for least-recently-used eviction
+  std::int64_t faceOpens_ = 0;
+};
+
+// The family names of the installed fonts, sorted and each once, for the
+// font lists of the program's dialogs.
+std::vector<std::string> InstalledFontFamilies();
+
+}  // namespace glintex

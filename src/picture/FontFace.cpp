@@ -1,0 +1,68 @@
+#include "picture/FontFace.h"
+
+#include FT_TRUETYPE_TABLES_H
+
+#include <stdexcept>
+#include <utility>
+
+namespace glintex {
+namespace {
+
+FontDesignMetrics ReadDesignMetrics(FT_Face face) {
+  FontDesignMetrics m;
+  m.unitsPerEm = face->units_per_EM;
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  const bool hasOs2 = os2 != nullptr && os2->version != 0xFFFF;
+
+  // The cell: the Windows ascent and descent where the font has them (they
+  // bound every glyph), else the typographic values, else the bounding box.
+  if (hasOs2 && os2->usWinAscent + os2->usWinDescent > 0) {
+    m.ascent = os2->usWinAscent;
+    m.descent = os2->usWinDescent;
+  } else if (face->ascender - face->descender > 0) {
+    m.ascent = face->ascender;
+    m.descent = -face->descender;
+  } else if (face->bbox.yMax - face->bbox.yMin > 0) {
+    m.ascent = static_cast<int>(face->bbox.yMax);
+    m.descent = static_cast<int>(-face->bbox.yMin);
+  } else {
+    m.ascent = m.unitsPerEm * 4 / 5;
+    m.descent = m.unitsPerEm - m.ascent;
+  }
+
+  m.underlineThickness = face->underline_thickness > 0 ? face->underline_thickness
+                                                      : m.unitsPerEm / 14;
+  m.underlinePosition = face->underline_position != 0 ? face->underline_position
+                                                      : -m.unitsPerEm / 8;
+  if (hasOs2 && os2->yStrikeoutSize > 0) {
+    m.strikeoutThickness = os2->yStrikeoutSize;
+    m.strikeoutPosition = os2->yStrikeoutPosition;
+  } else {
+    m.strikeoutThickness = m.underlineThickness;
+    m.strikeoutPosition = m.unitsPerEm * 3 / 10;
+  }
+  return m;
+}
+
+}  // namespace
+
+FontFace::FontFace(std::shared_ptr<FreeTypeLibrary> library, const std::string& path,
+                   int index)
+    : library_(std::move(library)) {
+  if (FT_New_Face(library_->Handle(), path.c_str(), index, &face_) != 0) {
+    face_ = nullptr;
+    throw std::runtime_error("the font file \"" + path + "\" could not be opened");
+  }
+  if (!FT_IS_SCALABLE(face_) || face_->units_per_EM < 16) {
+    FT_Done_Face(face_);
+    face_ = nullptr;
+    throw std::runtime_error("the font file \"" + path + "\" holds no scalable font");
+  }
+  design_ = ReadDesignMetrics(face_);
+}
+
+FontFace::~FontFace() {
+  if (face_ != nullptr) FT_Done_Face(face_);
+}
+
+}  // namespace glintex

@@ -1,0 +1,147 @@
+#include "picture/SizedFont.h"
+
+#include FT_OUTLINE_H
+#include FT_SIZES_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+namespace glintex {
+namespace {
+
+// A cache that grows past this is emptied before the next glyph is added, so
+// a long text of many distinct large glyphs cannot take unbounded memory.
+constexpr std::size_t kGlyphCacheBudget = std::size_t{8} << 20;
+
+// Synthetic italic: shear by tan(12 degrees), in 16.16 fixed point.
+constexpr FT_Fixed kItalicShear = 0x366A;
+
+int RoundToInt(double v) { return static_cast<int>(std::lround(v)); }
+
+FontMetrics PixelMetrics(const FontDesignMetrics& d, int storedHeight) {
+  const int height = NormalizedFontHeight(storedHeight);
+  const double cellUnits = static_cast<double>(d.ascent) + d.descent;
+
+  // Pixels per font unit: an em of -height pixels, or a cell of height pixels.
+  const double scale = height < 0 ? -static_cast<double>(height) / d.unitsPerEm
+                                  : static_cast<double>(height) / cellUnits;
+  FontMetrics m;
+  m.emPixels = scale * d.unitsPerEm;
+  const int cell = height > 0 ? height : std::max(1, RoundToInt(cellUnits * scale));
+  m.ascent = std::clamp(RoundToInt(d.ascent * scale), 0, cell);
+  m.descent = cell - m.ascent;
+
+  // Lines are kept inside the cell so they never reach past the text extent.
+  const auto placeLine = [&](double topAboveBaseline, int thicknessUnits, int& top,
+                             int& thickness) {
+    thickness = std::clamp(RoundToInt(thicknessUnits * scale), 1, cell);
+    top = std::clamp(m.ascent - RoundToInt(topAboveBaseline * scale), 0, cell - thickness);
+  };
+  placeLine(d.underlinePosition + d.underlineThickness / 2.0, d.underlineThickness,
+            m.underlineTop, m.underlineThickness);
+  placeLine(d.strikeoutPosition, d.strikeoutThickness, m.strikeoutTop, m.strikeoutThickness);
+  return m;
+}
+
+}  // namespace
+
+SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool syntheticBold,
+                     bool syntheticItalic)
+    : face_(std::move(face)), syntheticBold_(syntheticBold), syntheticItalic_(syntheticItalic) {
+  metrics_ = PixelMetrics(face_->Design(), storedHeight);
+  const FT_Face ft = face_->Handle();
+  if (FT_New_Size(ft, &size_) != 0) {
+    size_ = nullptr;
+    throw std::runtime_error("out of memory while preparing a font size");
+  }
+  FT_Size_RequestRec request{};
+  request.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
+  // FreeType draws nothing smaller than a one-pixel em; tiny cells use that.
+  request.height = std::max<FT_Long>(64, std::lround(metrics_.emPixels * 64));
+  if (FT_Activate_Size(size_) != 0 || FT_Request_Size(ft, &request) != 0) {
+    FT_Done_Size(size_);
+    throw std::runtime_error("the font cannot be drawn at a height of " +
+                             std::to_string(storedHeight));
+  }
+  // Emboldening widens strokes by about a 24th of the em, at least a pixel,
+  // rounded to whole pixels so advances stay whole.
+  boldStrength_ = syntheticBold_ ? 64 * std::max(1, RoundToInt(metrics_.emPixels / 24)) : 0;
+}
+
+SizedFont::~SizedFont() {
+  if (size_ != nullptr) FT_Done_Size(size_);
+}
+
+const Glyph& SizedFont::GlyphFor(char32_t c) {
+  if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+  if (cachedBytes_ > kGlyphCacheBudget) {
+    glyphs_.clear();
+    cachedBytes_ = 0;
+  }
+  Glyph g = Render(c);
+  cachedBytes_ += g.coverage.size() + sizeof(Glyph);
+  return glyphs_.emplace(c, std::move(g)).first->second;
+}
+
+Glyph SizedFont::Render(char32_t c) {
+  const FT_Face ft = face_->Handle();
+  Glyph g;
+  if (FT_Activate_Size(size_) != 0) return g;
+  FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
+  FT_Set_Transform(ft, syntheticItalic_ ? &shear : nullptr, nullptr);
+
+  // Outlines only (embedded bitmaps cannot be emboldened); light hinting keeps
+  // the shapes true while snapping horizontal stems to whole rows.
+  const FT_Int32 flags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
+  const FT_UInt index = FT_Get_Char_Index(ft, c);  // 0, the notdef glyph, when missing
+  if (FT_Load_Glyph(ft, index, flags) != 0 && (index == 0 || FT_Load_Glyph(ft, 0, flags) != 0)) {
+    return g;
+  }
+  FT_GlyphSlot slot = ft->glyph;
+  FT_Pos advance = slot->advance.x;
+  if (syntheticBold_ && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    FT_Outline_EmboldenXY(&slot->outline, boldStrength_, 0);
+    advance += boldStrength_;
+  }
+  g.advance = static_cast<int>((advance + 32) >> 6);
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
+      FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) {
+    return g;
+  }
+
+  const FT_Bitmap& bm = slot->bitmap;
+  if (bm.buffer == nullptr || bm.rows == 0 || bm.width == 0 ||
+      (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO)) {
+    return g;
+  }
+  g.left = slot->bitmap_left;
+  g.top = slot->bitmap_top;
+  g.width = static_cast<int>(bm.width);
+  g.height = static_cast<int>(bm.rows);
+  g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height));
+  const int pitch = std::abs(bm.pitch);
+  const int grays = bm.num_grays > 1 ? bm.num_grays - 1 : 255;
+  for (int y = 0; y < g.height; ++y) {
+    // A negative pitch stores the rows bottom-up.
+    const int sourceRow = bm.pitch >= 0 ? y : g.height - 1 - y;
+    const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(sourceRow) * pitch;
+    std::uint8_t* dst = g.coverage.data() + static_cast<std::size_t>(y) * g.width;
+    if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+      for (int x = 0; x < g.width; ++x) {
+        dst[x] = (src[x >> 3] & (0x80 >> (x & 7))) != 0 ? 255 : 0;
+      }
+    } else if (grays == 255) {
+      std::copy(src, src + g.width, dst);
+    } else {
+      for (int x = 0; x < g.width; ++x) {
+        dst[x] = static_cast<std::uint8_t>(std::min(255, src[x] * 255 / grays));
+      }
+    }
+  }
+  return g;
+}
+
+}  // namespace glintex
