@@ -119,9 +119,10 @@ Bitmap Risi(const RisiSettings& s, TGradient& rx3) {
   rx3.SetReverse(s.reverse);
   if (s.styleIndex) rx3.SetStyle(*GradientStyleAt(*s.styleIndex));
 
-  // 3. Base picture: the pattern stretched to W x H. StretchToSize samples
-  // source pixel (x * pw div W, y * ph div H): the left/top edge of each
-  // target pixel, never mixing colours.
+  // 3. Base picture: the pattern stretched to W x H, colours never mixed.
+  // StretchToSize samples the pattern pixel under each target pixel's centre,
+  // floor((2x + 1) * pw / 2W), so the top row of a 25-row button takes ramp
+  // entry 5 rather than 0 and the bottom row entry 250 rather than 245.
   Bitmap picture;
   if (!StretchToSize(rx3.Pattern(), w, h, picture)) {
     throw std::invalid_argument("the gradient pattern cannot be stretched to the button");
