@@ -4,7 +4,9 @@
 // A thin line (pen width 0 or 1) steps one pixel at a time along its longer
 // axis from `from` up to but excluding `to`; the other coordinate is the
 // ideal one rounded to the nearest pixel, exact halves rounded toward `from`.
-// A dashed thin line draws 18 pixels and skips 6, counted from `from`.
+// A dashed thin line draws 18 pixels and skips 6, counted from `from`; a
+// dashed pen wider than one pixel draws solid, as the classic GDI's CreatePen
+// does.
 //
 // A wide line stamps a round pen tip of the pen's width on every pixel of the
 // thin line from `from` to `to`, both ends included (round caps), and writes

@@ -78,15 +78,23 @@ void PaintShape(Bitmap& target, const Pen& pen, const Brush& brush, ShapeKind ki
   I64 cornerH = std::min<I64>(std::abs(I64{cornerEllipse.height}), kCoordLimit);
   if (kind == ShapeKind::RoundRect && (cornerW == 0 || cornerH == 0)) kind = ShapeKind::Rectangle;
 
-  const I64 grow = thin || pen.insideFrame ? 0 : width / 2;
   ShapeGeometry outer{kind,
-                      std::min(Clamp(corner1.x), Clamp(corner2.x)) - grow,
-                      std::min(Clamp(corner1.y), Clamp(corner2.y)) - grow,
-                      std::max(Clamp(corner1.x), Clamp(corner2.x)) + grow,
-                      std::max(Clamp(corner1.y), Clamp(corner2.y)) + grow,
-                      cornerW + 2 * grow,
-                      cornerH + 2 * grow};
+                      std::min(Clamp(corner1.x), Clamp(corner2.x)),
+                      std::min(Clamp(corner1.y), Clamp(corner2.y)),
+                      std::max(Clamp(corner1.x), Clamp(corner2.x)),
+                      std::max(Clamp(corner1.y), Clamp(corner2.y)),
+                      cornerW,
+                      cornerH};
+  // A box of no size draws nothing at any pen width, so the first erase of a
+  // rubber band that starts at a point leaves no trace.
   if (outer.Empty()) return;
+  const I64 grow = thin || pen.insideFrame ? 0 : width / 2;
+  outer.left -= grow;
+  outer.top -= grow;
+  outer.right += grow;
+  outer.bottom += grow;
+  outer.cornerWidth += 2 * grow;
+  outer.cornerHeight += 2 * grow;
 
   ShapeGeometry inner = outer;
   inner.left += width;

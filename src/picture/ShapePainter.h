@@ -9,10 +9,10 @@
 // flood fill cannot cross. A pen of width w > 1 draws the ring between the
 // shape of its outer box and the same shape inset by w on every side (corner
 // ellipses shrunk by 2w); the outer box is the bounding box grown by w / 2 on
-// every side, or the bounding box itself with the inside-frame option. An
-// empty outer box draws nothing. The brush, unless clear, fills what lies
-// inside the outline, in the pen's mode. A wide dashed pen draws solid, as
-// the classic GDI does for pens it makes wider than one pixel.
+// every side, or the bounding box itself with the inside-frame option. A box
+// of no width or height draws nothing, whatever the pen. The brush, unless
+// clear, fills what lies inside the outline, in the pen's mode. A dashed pen
+// wider than one pixel draws solid, as the classic GDI's CreatePen does.
 //
 // The dash pattern (18 on, 6 off) runs clockwise from the top-left of the
 // outline; rows above or below the picture are not counted.

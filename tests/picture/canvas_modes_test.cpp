@@ -54,9 +54,8 @@ TEST(CanvasModes, DrawingTwiceRestoresThePicture) {
               c.pen = {0x5A3C21, width, style, mode, inside};
               c.brush = {0x1234AB, brush};
               f.draw(c);
-              if (f.name != "zero size" || (width > 1 && !inside)) {
-                EXPECT_FALSE(b == original) << "the first drawing changed nothing";
-              }
+              // A rubber band's first erase draws a shape of no size: it must leave no trace.
+              EXPECT_EQ(b == original, f.name == "zero size");
               f.draw(c);
               ASSERT_TRUE(SamePicture(b, original));
             }

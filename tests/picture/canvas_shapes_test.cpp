@@ -80,9 +80,18 @@ TEST(CanvasShapes, DrawTheExpectedPixels) {
        },
        {"..........", ".########.", ".########.", ".########.", ".###RR###.", ".########.",
         ".########.", ".########.", ".........."}},
-      {"wide pen on an empty box still shows its tip",
-       [](Canvas& c) { Clear(c); c.pen.width = 2; c.Rectangle(2, 2, 2, 2); },
-       {".....", ".##..", ".##..", ".....", "....."}},
+      {"wide pen on a box of no size draws nothing",
+       [](Canvas& c) {
+         RedBrush(c);
+         c.pen.width = 4;
+         c.Rectangle(2, 2, 2, 2);
+         c.Ellipse(1, 1, 4, 1);
+         c.RoundRect(3, 0, 3, 4, 2, 2);
+       },
+       {".....", ".....", ".....", ".....", "....."}},
+      {"wide pen on a one-pixel box shows its tip",
+       [](Canvas& c) { Clear(c); c.pen.width = 2; c.Rectangle(2, 2, 3, 3); },
+       {"......", ".###..", ".###..", ".###..", "......"}},
       {"wide inside-frame ellipse",
        [](Canvas& c) {
          Clear(c);
