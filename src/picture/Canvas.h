@@ -86,7 +86,9 @@ class Canvas {
   // Copies `source` pixel for pixel with its top-left at (x, y), cut at the
   // edges; a transparent source skips its transparent colour.
   void Draw(int x, int y, const Bitmap& source);
-  // Nearest-pixel stretch of the whole of `source` into `dest`.
+  // Nearest-pixel stretch of the whole of `source` into `dest` (each target
+  // pixel takes the source pixel under its centre); a transparent source
+  // skips its transparent colour, as Draw does.
   void StretchDraw(const Rect& dest, const Bitmap& source);
 
   void FillRect(const Rect& r);  // brush colour, whatever the brush style
