@@ -1,14 +1,15 @@
 // Unpacks arbitrary bytes as a project file. Beyond the sanitizers it checks
-// the promise that matters most: whatever the input, nothing is written
-// anywhere but as plain files directly inside the destination folder.
-#include <stdlib.h>
+// the promise that matters most: whatever the input, nothing is written but
+// plain files directly inside the destination folder.
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "project/UnpackProject.h"
 
@@ -16,22 +17,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    char name[] = "/tmp/glintex-fuzz-unpack-XXXXXX";
-    if (::mkdtemp(name) == nullptr) std::abort();
-    std::atexit([] { std::error_code ec; fs::remove_all(WorkFolder(), ec); });
-    return fs::path(name);
-  }();
-  return folder;
+// A folder of this process's own, made afresh for every input and removed
+// after it, so that no run sees what an earlier one left and nothing stays
+// behind when the fuzzer stops.
+fs::path WorkFolder() {
+  return fs::temp_directory_path() / ("glintex-fuzz-unpack-" + std::to_string(::getpid()));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path& work = WorkFolder();
+  const fs::path work = WorkFolder();
+  fs::remove_all(work);
+  // The destination sits three levels down, so that a member escaping by one,
+  // two or three levels still lands where the check below sees it.
+  const fs::path out = work / "a" / "b" / "out";
+  fs::create_directories(out.parent_path());
   const fs::path input = work / "in.glx";
-  const fs::path out = work / "out";
   {
     std::ofstream file(input, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -41,21 +43,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const std::exception&) {
     // A refused container is the expected outcome for most inputs.
   }
-  for (const auto& entry : fs::directory_iterator(work)) {
-    const fs::path name = entry.path().filename();
-    if (name != "in.glx" && name != "out") {
-      std::fprintf(stderr, "written outside the destination: %s\n", entry.path().c_str());
+  for (const auto& entry : fs::recursive_directory_iterator(work)) {
+    const fs::path relative = entry.path().lexically_relative(work);
+    const bool expected = relative == "in.glx" || relative == "a" || relative == "a/b" ||
+                          relative == "a/b/out" ||
+                          (relative.parent_path() == "a/b/out" && entry.is_regular_file() &&
+                           !entry.is_symlink());
+    if (!expected) {
+      std::fprintf(stderr, "unexpected entry after unpacking: %s\n", relative.c_str());
       std::abort();
     }
   }
-  if (fs::exists(out)) {
-    for (const auto& entry : fs::directory_iterator(out)) {
-      if (!entry.is_regular_file()) {
-        std::fprintf(stderr, "not a plain file in the destination: %s\n", entry.path().c_str());
-        std::abort();
-      }
-    }
-  }
-  fs::remove_all(out);
+  fs::remove_all(work);
   return 0;
 }
