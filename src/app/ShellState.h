@@ -1,0 +1,52 @@
+#pragma once
+// What the main window shows, as plain state: the page of the main notebook
+// and the wizard's sub-page, which bottom bar is visible, what is enabled,
+// the status-bar texts, the caption and the window's translucency. The
+// desktop program draws exactly this; handlers change it.
+#include <array>
+#include <string>
+
+namespace glintex {
+
+// Pages of the main notebook `nbook`, numbered as the program refers to them.
+enum class MainPage { Editor = 0, NewButton = 1, Navigation = 2 };
+// Sub-pages of the navigation wizard `Notebook`.
+enum class WizardPage { List = 0, Button = 1, Export = 2 };
+
+struct ShellState {
+  static constexpr int kOpaque = 255;
+  static constexpr int kTranslucentOpacity = 200;
+
+  std::string caption = "Glintex";
+  MainPage page = MainPage::Navigation;
+  WizardPage subPage = WizardPage::List;
+
+  bool xinavigatorVisible = true;       // navigation navigator: Export To HTML, Back, Next
+  bool buttonnavigatorVisible = false;  // workshop navigator: New, Save as Template, ...
+  bool SBHTMLEnabled = false;           // "Export To HTML" button
+  bool ExporttoHTML1Enabled = false;    // File > "Export to HTML..."
+  bool Save3Enabled = false;            // File > "Save"
+  bool sb13Enabled = false;             // "Save As ..." of the workshop navigator
+  bool sbnextEnabled = true;            // workshop "Next"
+  bool sbprevEnabled = true;            // workshop "Back" (never shown)
+  bool sbnavigationEnabled = true;      // top "Navigation"
+
+  // Status bar panels 0..3 (widths 150, 150, 300, the rest).
+  std::array<std::string, 4> statusPanels;
+
+  bool translucent = false;  // sbtransp toggles it
+  int opacity = kTranslucentOpacity;
+
+  bool EditorShown = false;    // the workshop returns to the editor page
+  bool PreviewWanted = false;  // the floating preview window is wanted
+
+  // The normal preview SlikaA hides while the mouse rests on a preview, so
+  // the mouse-over preview beneath shows.
+  bool SlikaAVisible = true;
+  // The colour read-out panel of the editor turns grey when the mouse leaves
+  // the palette.
+  bool paletteReadoutGrey = true;
+  std::string currentHint;
+};
+
+}  // namespace glintex

@@ -1,0 +1,27 @@
+#pragma once
+// The program's one source of random numbers: random names, noise and spray.
+// Code that needs chance takes a RandomSource& so that tests can put a
+// scripted sequence in its place. With GLINTEX_SEED=N in the environment a
+// run is repeatable.
+#include <cstdint>
+#include <memory>
+
+namespace glintex {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+
+  // A whole number drawn uniformly from 0 .. n - 1; 0 when n is 0.
+  virtual std::uint32_t NextBelow(std::uint32_t n) = 0;
+};
+
+// A Mersenne-Twister source with a fixed seed: the same seed gives the same
+// sequence on every platform.
+std::unique_ptr<RandomSource> MakeSeededRandomSource(std::uint64_t seed);
+
+// Seeded from GLINTEX_SEED when it holds a decimal number, otherwise from
+// std::random_device.
+std::unique_ptr<RandomSource> MakeRandomSourceFromEnvironment();
+
+}  // namespace glintex

@@ -1,0 +1,31 @@
+#pragma once
+// Everything the HTML generator reads: the navigation list, the bar layout,
+// the rendered picture size and the export names.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nav/TNavItem.h"
+#include "picture/Color.h"
+
+namespace glintex {
+
+// The maker's web address named in the generated page; `[Config] Maker` in
+// "glintex.cfg" overrides it.
+inline constexpr std::string_view kDefaultMaker = "https://glintex.app/";
+
+struct HtmlCodeInput {
+  std::vector<TNavItem> Entries;    // in display order; entry i uses normal_i.png, over_i.png
+  bool Horizontal = true;           // "Horizontal" checked
+  bool Vertical = false;            // "Vertical" checked; both may be unchecked
+  int Space = 4;                    // the "Space" slider, 0 to 25
+  int PictureWidth = 0;             // size of the rendered pictures in pixels
+  int PictureHeight = 0;
+  Color PageColor = 0xFFFFFF;       // background of the page form
+  std::string ButtonsFolderName;    // picture folder beside the HTML file
+  bool FullPageMode = false;        // true: a whole page; false: the code fragment
+  std::string HtmlFileLocation;     // folder named in the "HTML File Location" box
+  std::string Maker{kDefaultMaker};
+};
+
+}  // namespace glintex

@@ -1,0 +1,43 @@
+#pragma once
+// The HTML that puts a bar of rollover buttons on a page: a script that
+// preloads the pictures and swaps them on mouse-over, and a borderless table
+// of linked images. Two forms: the code fragment (script and table) and the
+// complete page. Output is a list of lines; files and the clipboard receive
+// them through JoinLinesCrLf.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/RandomSource.h"
+#include "nav/HtmlCodeInput.h"
+#include "picture/Color.h"
+
+namespace glintex {
+
+// The code box's only line when the code form's HTML folder does not exist.
+inline constexpr std::string_view kHtmlFolderMissingLine = "HTML file location does not exist...";
+
+// Draws a fresh array name (MakeRandomName against `buttonsFolder`), then:
+// in the code form with no folder at input.HtmlFileLocation, returns just
+// kHtmlFolderMissingLine; otherwise returns BuildHtmlLines. Throws
+// std::invalid_argument when ButtonsFolderName is not valid.
+std::vector<std::string> BuildHtmlCode(const HtmlCodeInput& input, RandomSource& random,
+                                       const std::filesystem::path& buttonsFolder);
+
+// The generated lines for `input` with the script array named `arrayName`.
+// Throws std::invalid_argument when ButtonsFolderName or arrayName is not a
+// valid folder name (IsValidButtonsFolderName).
+std::vector<std::string> BuildHtmlLines(const HtmlCodeInput& input, const std::string& arrayName);
+
+// True for one plain name of ASCII letters, digits and underscores: the
+// picture folder's name becomes part of a script function name and of paths.
+bool IsValidButtonsFolderName(std::string_view name);
+
+// "#RRGGBB" in upper-case hexadecimal from a 0x00BBGGRR colour.
+std::string ColorToHtml(Color color);
+
+// Every line followed by CR LF, the last one too.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+}  // namespace glintex

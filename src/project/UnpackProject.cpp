@@ -1,0 +1,71 @@
+#include "project/UnpackProject.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string_view>
+
+#include "project/AtomicFile.h"
+#include "project/ContainerError.h"
+#include "project/FatDateTime.h"
+#include "project/ProjectContainer.h"
+
+namespace glintex {
+namespace {
+
+std::runtime_error WriteError(const std::filesystem::path& path, int err) {
+  return std::runtime_error("cannot write \"" + path.string() + "\": " + std::strerror(err));
+}
+
+// Writes one member. O_NOFOLLOW: a symbolic link planted in the folder under a
+// member's name must not carry the data elsewhere.
+void WriteMember(const std::filesystem::path& path, std::string_view data, std::int32_t stamp) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) throw WriteError(path, errno);
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      ::close(fd);
+      throw WriteError(path, err);
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (const auto time = TimeFromFatStamp(stamp)) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {*time, 0}};
+    ::futimens(fd, times);  // a time that cannot be set is not worth failing the open
+  }
+  if (::close(fd) != 0) throw WriteError(path, errno);
+}
+
+}  // namespace
+
+std::vector<std::string> UnpackProject(const std::filesystem::path& containerPath,
+                                       const std::filesystem::path& destinationFolder) {
+  const std::string bytes = ReadWholeFile(containerPath, kMaxContainerSize);
+  std::vector<ContainerMember> members;
+  try {
+    members = ParseProjectContainer(bytes);
+  } catch (const ContainerError& e) {
+    throw ContainerError("\"" + containerPath.string() + "\": " + e.what());
+  }
+
+  std::filesystem::create_directories(destinationFolder);
+  std::vector<std::string> names;
+  for (std::size_t i = 1; i < members.size(); ++i) {
+    const ContainerMember& m = members[i];
+    WriteMember(destinationFolder / m.Name,
+                std::string_view(bytes).substr(static_cast<std::size_t>(m.Offset),
+                                               static_cast<std::size_t>(m.Size)),
+                m.Stamp);
+    names.push_back(m.Name);
+  }
+  return names;
+}
+
+}  // namespace glintex
