@@ -8,6 +8,11 @@ namespace glintex {
 
 NewButtonPage::NewButtonPage(Bitmap& editedPicture) : editedPicture_(editedPicture) {}
 
+void NewButtonPage::ApplyTexts(const LanguageTexts& texts) {
+  maxWidthMessage = texts.Text("Messages", "Maxbuttonwidthis200pixels");
+  maxHeightMessage = texts.Text("Messages", "Maxbuttonheightis150pixels");
+}
+
 void NewButtonPage::Risi() {
   slika_ = glintex::Risi(settings_, rx3_);
   editedPicture_ = slika_;

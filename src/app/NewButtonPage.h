@@ -12,6 +12,7 @@
 #include "app/NewButtonPageContext.h"
 #include "generator/Risi.h"
 #include "generator/TGradient.h"
+#include "lang/LanguageTexts.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 
@@ -32,6 +33,8 @@ class NewButtonPage {
   // Texts of the two limit warnings; the language files replace them.
   std::string maxWidthMessage = "Max button width is 200 pixels";
   std::string maxHeightMessage = "Max button height is  150 pixels";
+  // Reads the two warnings from section Messages of the texts in force.
+  void ApplyTexts(const LanguageTexts& texts);
 
   // Control values as the page shows them.
   int sesirina() const { return settings_.width; }

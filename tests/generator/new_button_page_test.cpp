@@ -170,8 +170,14 @@ TEST(NewButtonPage, TheLimitItselfIsAcceptedWithoutAMessage) {
 
 TEST(NewButtonPage, LimitWarningsUseTheTextsInForce) {
   PageFixture f;
-  f.page.maxWidthMessage = "Largeur maximale 200";
-  f.page.maxHeightMessage = "Hauteur maximale 150";
+  LanguageTexts texts;
+  f.page.ApplyTexts(texts);  // the built-in texts: the defaults again
+  EXPECT_EQ(f.page.maxWidthMessage, "Max button width is 200 pixels");
+  EXPECT_EQ(f.page.maxHeightMessage, "Max button height is  150 pixels");
+
+  texts.SetOverride("messages", "MAXBUTTONWIDTHIS200PIXELS", "Largeur maximale 200");
+  texts.SetOverride("Messages", "Maxbuttonheightis150pixels", "Hauteur maximale 150");
+  f.page.ApplyTexts(texts);
   f.page.sesirinaChange(f.Context(), 300);
   f.page.sevisinaChange(f.Context(), 300);
   ASSERT_EQ(f.ui.messages.size(), 2u);
