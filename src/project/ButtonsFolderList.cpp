@@ -1,6 +1,7 @@
 #include "project/ButtonsFolderList.h"
 
 #include "base/TextEncoding.h"
+#include "project/AtomicFile.h"
 #include "project/ComponentStreamReader.h"
 #include "project/ComponentStreamWriter.h"
 
@@ -16,6 +17,13 @@ std::vector<std::string> ReadButtonsFolderList(std::string_view stream) {
   auto items = c.FindStrings("Items.Strings");
   if (!items) throw ComponentStreamError("the folder list holds an entry that is not a text");
   return std::move(*items);
+}
+
+std::vector<std::string> LoadButtonsFolderListFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {};
+  constexpr std::size_t kMaxBytes = std::size_t{4} << 20;  // a list of folders is far smaller
+  return ReadButtonsFolderList(ReadWholeFile(path, kMaxBytes));
 }
 
 std::string WriteButtonsFolderList(const std::vector<std::string>& folders) {
