@@ -15,9 +15,10 @@ class Writer {
   std::string Finish() { return std::move(out_); }
 
   void Component(const StreamComponent& c) {
-    // A class name of 240 bytes or more has a length byte that reads as a
-    // prefix byte, so it always gets a prefix (flags 0 when none are set).
-    if (c.flags != 0 || c.className.size() >= 0xF0) {
+    // The length byte of an empty class name reads as an end marker, and
+    // that of a name of 240 bytes or more as a prefix byte: such records
+    // always get a prefix (flags 0 when none are set).
+    if (c.flags != 0 || c.className.empty() || c.className.size() >= 0xF0) {
       out_ += static_cast<char>(0xF0 | (c.flags & 0x0F));
       if (c.flags & 2) Integer(c.childPosition.value_or(0));
     }

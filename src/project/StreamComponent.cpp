@@ -4,8 +4,35 @@
 
 namespace glintex {
 
-bool StreamList::operator==(const StreamList&) const = default;
-bool StreamCollectionItem::operator==(const StreamCollectionItem&) const = default;
+bool StreamValue::operator==(const StreamValue& other) const { return v == other.v; }
+
+bool StreamList::operator==(const StreamList& other) const {
+  if (items.size() != other.items.size()) return false;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!(items[i] == other.items[i])) return false;
+  }
+  return true;
+}
+
+StreamCollectionItem::StreamCollectionItem() = default;
+StreamCollectionItem::StreamCollectionItem(std::optional<std::int64_t> itemIndex,
+                                           std::vector<StreamProperty> itemProperties)
+    : index(itemIndex), properties(std::move(itemProperties)) {}
+StreamCollectionItem::StreamCollectionItem(const StreamCollectionItem&) = default;
+StreamCollectionItem::StreamCollectionItem(StreamCollectionItem&&) noexcept = default;
+StreamCollectionItem& StreamCollectionItem::operator=(const StreamCollectionItem&) = default;
+StreamCollectionItem& StreamCollectionItem::operator=(StreamCollectionItem&&) noexcept = default;
+StreamCollectionItem::~StreamCollectionItem() = default;
+bool StreamCollectionItem::operator==(const StreamCollectionItem& other) const {
+  if (index != other.index || properties.size() != other.properties.size()) return false;
+  for (std::size_t i = 0; i < properties.size(); ++i) {
+    if (properties[i].name != other.properties[i].name ||
+        !(properties[i].value == other.properties[i].value)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 StreamValue StreamValue::Strings(const std::vector<std::string>& texts) {
   StreamList list;

@@ -71,9 +71,19 @@ struct StreamList {
   std::vector<StreamValue> items;
   bool operator==(const StreamList&) const;
 };
+// Its special members are defined where StreamProperty is complete, since
+// the item sits inside StreamValue, which StreamProperty holds.
 struct StreamCollectionItem {
   std::optional<std::int64_t> index;  // written by some tools before the item
   std::vector<StreamProperty> properties;
+
+  StreamCollectionItem();
+  StreamCollectionItem(std::optional<std::int64_t> itemIndex, std::vector<StreamProperty> itemProperties);
+  StreamCollectionItem(const StreamCollectionItem&);
+  StreamCollectionItem(StreamCollectionItem&&) noexcept;
+  StreamCollectionItem& operator=(const StreamCollectionItem&);
+  StreamCollectionItem& operator=(StreamCollectionItem&&) noexcept;
+  ~StreamCollectionItem();
   bool operator==(const StreamCollectionItem&) const;
 };
 struct StreamCollection {
@@ -99,7 +109,9 @@ struct StreamValue {
   const T* As() const {
     return std::get_if<T>(&v);
   }
-  bool operator==(const StreamValue&) const = default;
+  // Written out (in StreamComponent.cpp) rather than defaulted: some
+  // compilers fail on defaulted comparisons of these recursive types.
+  bool operator==(const StreamValue& other) const;
 };
 
 struct StreamProperty {

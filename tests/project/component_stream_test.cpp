@@ -213,7 +213,13 @@ TEST(ComponentStreamTest, WriterRefusesWhatTheFormatCannotHold) {
   StreamComponent unnamed = WithProperty(StreamValue::Integer(1));
   unnamed.properties[0].name.clear();
   EXPECT_THROW(WriteComponentStream(unnamed), std::invalid_argument);
-  // A class name whose length byte looks like a prefix byte gets a prefix.
+  // A child with an empty class name, whose length byte looks like the end
+  // of the children, gets a prefix byte.
+  StreamComponent parent = WithProperty(StreamValue::Integer(1));
+  parent.children.emplace_back();
+  parent.children.push_back(WithProperty(StreamValue::Integer(2)));
+  EXPECT_EQ(ReadComponentStream(WriteComponentStream(parent)), parent);
+  // So does a class name whose length byte looks like a prefix byte.
   StreamComponent longClass = WithProperty(StreamValue::Integer(1));
   longClass.className = std::string(250, 'C');
   EXPECT_EQ(ReadComponentStream(WriteComponentStream(longClass)), longClass);
