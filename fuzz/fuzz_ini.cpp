@@ -44,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // A section name the file itself could not hold when written.
     }
   }
+  if (!sections.empty()) ini.EraseSection(sections.front());
+  Check(sections.empty() || !ini.SectionExists(sections.front()));
+  ini.DeleteKey("Config", "Shend");
+  Check(!ini.ValueExists("Config", "Shend"));
   ini.WriteInteger("Config", "Xkor", -12345);
   Check(ini.ReadInteger("Config", "Xkor", 0) == -12345);
-  if (!sections.empty()) ini.EraseSection(sections.front());
-  ini.DeleteKey("Config", "Shend");
   const glintex::IniFile reread = glintex::IniFile::FromText(ini.ToText());
   CheckSameContent(ini, reread);
   Check(reread.ReadInteger("Config", "Xkor", 0) == -12345);

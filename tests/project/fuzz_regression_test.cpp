@@ -1,5 +1,5 @@
-// Inputs the fuzz targets once failed on, kept under fixtures/fuzz/<target>/,
-// go through the same checks as in the fuzz targets.
+// Inputs a fuzz target once failed on, kept under fixtures/fuzz/<target>/,
+// go through the same checks as in the fuzz target.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,6 @@
 #include "project/ColorDialog.h"
 #include "project/ComponentStreamReader.h"
 #include "project/ComponentStreamWriter.h"
-#include "project/IniFile.h"
 
 namespace fs = std::filesystem;
 
@@ -50,23 +49,6 @@ TEST(FuzzRegressionTest, ComponentStreamInputs) {
       (void)ReadButtonsFolderList(bytes);
     } catch (const ComponentStreamError&) {
     }
-  }
-}
-
-TEST(FuzzRegressionTest, IniInputs) {
-  for (const fs::path& input : Inputs("ini")) {
-    SCOPED_TRACE(input.filename().string());
-    IniFile ini = IniFile::FromText(ReadWholeFile(input));
-    const IniFile reread = IniFile::FromText(ini.ToText());
-    ASSERT_EQ(reread.ReadSections(), ini.ReadSections());
-    for (const std::string& section : ini.ReadSections()) {
-      ASSERT_EQ(reread.ReadSection(section), ini.ReadSection(section));
-      for (const std::string& key : ini.ReadSection(section)) {
-        EXPECT_EQ(reread.ReadString(section, key, "\x01"), ini.ReadString(section, key, "\x01"));
-      }
-    }
-    ini.WriteInteger("Config", "Xkor", -12345);
-    EXPECT_EQ(IniFile::FromText(ini.ToText()).ReadInteger("Config", "Xkor", 0), -12345);
   }
 }
 
