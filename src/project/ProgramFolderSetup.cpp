@@ -15,7 +15,7 @@ constexpr const char* kShippedFolders[] = {"Buttons", "language"};
 
 bool IsSet(const std::optional<std::string>& value) { return value && !value->empty(); }
 
-// XDG base folders count only when absolute, as their specification says.
+// XDG base folders count only when absolute, as the XDG base-directory rules say.
 bool IsAbsoluteSet(const std::optional<std::string>& value) {
   return IsSet(value) && fs::path(*value).is_absolute();
 }
