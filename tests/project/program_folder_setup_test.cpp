@@ -1,6 +1,7 @@
 #include "project/ProgramFolderSetup.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -48,6 +49,22 @@ TEST(ProgramFolderSetupTest, ProgramFolderChoiceFollowsItsOrder) {
 
   env.glintexHome = "relative/home/";  // made absolute
   EXPECT_EQ(ChooseProgramFolder(env), (fs::current_path() / "relative/home").string() + "/");
+}
+
+TEST(ProgramFolderSetupTest, CurrentEnvironmentReadsVariablesAndTheExecutable) {
+  ::setenv("GLINTEX_HOME", "/tmp/glintex-home-from-env", 1);
+  ::unsetenv("XDG_DATA_HOME");
+  const ProgramEnvironment env = ProgramEnvironment::Current();
+  ::unsetenv("GLINTEX_HOME");
+  EXPECT_EQ(env.glintexHome, "/tmp/glintex-home-from-env");
+  EXPECT_FALSE(env.xdgDataHome.has_value());
+  EXPECT_FALSE(ProgramEnvironment::Current().glintexHome.has_value());
+  EXPECT_EQ(env.executable.filename(), "test_project");
+  EXPECT_TRUE(fs::is_regular_file(env.executable));
+  EXPECT_EQ(env.sourceData, fs::path(GLINTEX_SOURCE_DATA));
+  EXPECT_FALSE(env.installedData.empty());
+  ASSERT_TRUE(env.home.has_value());
+  EXPECT_FALSE(env.home->empty());
 }
 
 TEST(ProgramFolderSetupTest, ConfigFolderChoice) {
