@@ -36,6 +36,15 @@ bool ValidDepth(int colorType, int depth) {
   }
 }
 
+std::string ChunkName(const std::uint8_t* type) {
+  std::string name;
+  for (int i = 0; i < 4; ++i) {
+    const char c = static_cast<char>(type[i]);
+    name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '?';
+  }
+  return name;
+}
+
 int Channels(int colorType) {
   switch (colorType) {
     case 2: return 3;
@@ -87,8 +96,14 @@ PngLayout ScanPngChunks(std::string_view bytes, std::string_view source) {
   while (size - pos >= 8) {
     const std::uint32_t length = bytes::Be32(base + pos);
     const std::uint8_t* type = base + pos + 4;
-    if (length > 0x7FFFFFFFu) break;  // libpng reports the damage
     const std::size_t available = size - pos - 8;
+    // libpng allocates a buffer of the stated length for each chunk before the
+    // image data, so such a chunk must really be there. Later chunks are
+    // streamed or not read at all.
+    if (!seenImageData && std::memcmp(type, "IDAT", 4) != 0 && available < std::uint64_t{length} + 4) {
+      throw PictureError(source, "PNG data is truncated (a " + ChunkName(type) + " chunk is cut off)");
+    }
+    if (length > 0x7FFFFFFFu) break;  // libpng reports the damage
     if (std::memcmp(type, "IDAT", 4) == 0) {
       seenImageData = true;
       layout.imageDataBytes += length < available ? length : available;

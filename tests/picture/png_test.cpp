@@ -292,6 +292,19 @@ TEST(PngDamage, SizesAreCheckedBeforeDecoding) {
   }
 }
 
+TEST(PngDamage, ChunkCutOffBeforeImageDataIsRefusedBeforeLibpngAllocatesIt) {
+  // A tEXt chunk claiming almost 2 GB in a file of a few dozen bytes.
+  std::string png = testing::HandMadePng(4, 4, 8, 2, testing::Deflate(std::string(4 * 13, '\0')));
+  png = testing::InsertChunk(png, "IDAT", std::string("\x75\x00\x00\x25tEXtabc", 11));
+  png.resize(png.find("tEXt") + 7);
+  try {
+    DecodePng(png);
+    ADD_FAILURE() << "no error";
+  } catch (const PictureError& e) {
+    EXPECT_STREQ(e.what(), "PNG data is truncated (a tEXt chunk is cut off)");
+  }
+}
+
 TEST(PngDamage, BadHeadersAreErrors) {
   const std::string row = testing::Deflate(std::string(4, '\0'));
   EXPECT_THROW(DecodePng("GIF89a..."), PictureError);
