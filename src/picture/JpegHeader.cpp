@@ -42,10 +42,11 @@ PictureSize ReadJpegSize(std::istream& in, std::string_view source) {
       throw PictureError(source, "JPEG has no frame header before its image data");
     }
     const int length = Next16(in, source);
-    if (length < 2) throw PictureError(source, "JPEG data is damaged (bad marker length)");
     if (!IsFrameHeader(marker)) {
-      in.ignore(length - 2);
-      if (in.gcount() != length - 2) throw PictureError(source, "JPEG header is truncated");
+      // libjpeg skips nothing for a stated length below 2; so do we.
+      const int skip = length > 2 ? length - 2 : 0;
+      in.ignore(skip);
+      if (in.gcount() != skip) throw PictureError(source, "JPEG header is truncated");
       continue;
     }
     if (length < 8) throw PictureError(source, "JPEG frame header is damaged");

@@ -202,6 +202,16 @@ TEST(JpegHeader, FindsTheFrameAfterOtherSegments) {
   EXPECT_EQ(HeaderSize(jpeg.substr(0, 2) + app + jpeg.substr(2)), (PictureSize{33, 17}));
 }
 
+TEST(JpegHeader, AgreesWithTheDecoderOnShortMarkerLengths) {
+  const std::string jpeg = EncodeJpeg(Gradient(9, 6));
+  // libjpeg skips nothing after an application marker stating length 0 or 1.
+  for (const char* app : {"\xFF\xE3\x00\x00", "\xFF\xE3\x00\x01"}) {
+    const std::string odd = jpeg.substr(0, 2) + std::string(app, 4) + jpeg.substr(2);
+    EXPECT_EQ(DecodeJpeg(odd).Width(), 9);
+    EXPECT_EQ(HeaderSize(odd), (PictureSize{9, 6}));
+  }
+}
+
 TEST(JpegHeader, RefusesWhatTheDecoderCannotRead) {
   const std::string jpeg = EncodeJpeg(Gradient(8, 8));
   const std::size_t sof = FindMarker(jpeg, 0xC0);
