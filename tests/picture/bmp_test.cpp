@@ -22,7 +22,7 @@ void Le32(std::string& s, std::uint32_t v) {
 }
 
 // Describes a bitmap file to build byte by byte.
-struct BmpSpec {
+struct BmpFile {
   int infoSize = 40;
   int bits = 24;
   int width = 5;
@@ -36,10 +36,10 @@ struct BmpSpec {
 };
 
 Color PaletteColor(int i) { return MakeColor(i * 13 + 1, 250 - i * 7, i * 29); }
-int IndexAt(const BmpSpec& s, int x, int y) { return (x * 3 + y * 5) % (1 << s.bits) % std::max(s.paletteSize, 1); }
+int IndexAt(const BmpFile& s, int x, int y) { return (x * 3 + y * 5) % (1 << s.bits) % std::max(s.paletteSize, 1); }
 Color DirectAt(int x, int y) { return MakeColor(x * 50, y * 80 + 3, 255 - x * 20); }
 
-Color ExpectedAt(const BmpSpec& s, int x, int y) {
+Color ExpectedAt(const BmpFile& s, int x, int y) {
   if (s.bits <= 8) return PaletteColor(IndexAt(s, x, y));
   const Color c = DirectAt(x, y);
   if (s.bits != 32 || s.masks[3] == 0 || s.alpha == 255) return c;
@@ -47,7 +47,7 @@ Color ExpectedAt(const BmpSpec& s, int x, int y) {
   return MakeColor(over(RedOf(c)), over(GreenOf(c)), over(BlueOf(c)));
 }
 
-std::string BuildBmp(const BmpSpec& s) {
+std::string BuildBmp(const BmpFile& s) {
   std::string info;
   Le32(info, static_cast<std::uint32_t>(s.infoSize));
   if (s.infoSize == 12) {
@@ -106,7 +106,7 @@ std::string BuildBmp(const BmpSpec& s) {
   return file + info + palette + pixels;
 }
 
-::testing::AssertionResult Matches(const Bitmap& got, const BmpSpec& s) {
+::testing::AssertionResult Matches(const Bitmap& got, const BmpFile& s) {
   if (got.Width() != s.width || got.Height() != s.height) {
     return ::testing::AssertionFailure() << "size " << got.Width() << " x " << got.Height();
   }
@@ -126,7 +126,7 @@ TEST(BmpRead, EveryDepthHeaderAndRowOrder) {
     for (int bits : {1, 4, 8, 24, 32}) {
       for (bool topDown : {false, true}) {
         if (infoSize == 12 && topDown) continue;  // OS/2 heights are unsigned
-        BmpSpec s;
+        BmpFile s;
         s.infoSize = infoSize;
         s.bits = bits;
         s.topDown = topDown;
@@ -140,7 +140,7 @@ TEST(BmpRead, EveryDepthHeaderAndRowOrder) {
 }
 
 TEST(BmpRead, ThirtyTwoBitsWithStandardMasks) {
-  BmpSpec s;
+  BmpFile s;
   s.bits = 32;
   s.compression = 3;
   s.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
@@ -155,7 +155,7 @@ TEST(BmpRead, ThirtyTwoBitsWithStandardMasks) {
 }
 
 TEST(BmpRead, ShortPaletteAndStrayIndices) {
-  BmpSpec s;
+  BmpFile s;
   s.bits = 8;
   s.paletteSize = 3;
   s.colorsUsed = 3;
@@ -172,11 +172,11 @@ TEST(BmpRead, ShortPaletteAndStrayIndices) {
 TEST(BmpRead, UnsupportedKindsAreRefusedClearly) {
   struct Case {
     const char* name;
-    BmpSpec spec;
+    BmpFile file;
     const char* message;
   };
-  auto spec = [](int bits, std::uint32_t compression, std::array<std::uint32_t, 4> masks = {}) {
-    BmpSpec s;
+  auto kind = [](int bits, std::uint32_t compression, std::array<std::uint32_t, 4> masks = {}) {
+    BmpFile s;
     s.bits = bits;
     s.compression = compression;
     s.masks = masks;
@@ -184,26 +184,26 @@ TEST(BmpRead, UnsupportedKindsAreRefusedClearly) {
     return s;
   };
   const Case cases[] = {
-      {"RLE8", spec(8, 1), "RLE8"},
-      {"RLE4", spec(4, 2), "RLE4"},
-      {"16 bits", spec(16, 0), "16-bit"},
-      {"16 bits 565", spec(16, 3, {0xF800, 0x07E0, 0x001F, 0}), "16-bit"},
-      {"2 bits", spec(2, 0), "2 bits"},
-      {"odd masks", spec(32, 3, {0xFF000000, 0x00FF0000, 0x0000FF00, 0}), "masks"},
-      {"24-bit bit fields", spec(24, 3), "bit-field"},
-      {"embedded JPEG", spec(24, 4), "JPEG"},
+      {"RLE8", kind(8, 1), "RLE8"},
+      {"RLE4", kind(4, 2), "RLE4"},
+      {"16 bits", kind(16, 0), "16-bit"},
+      {"16 bits 565", kind(16, 3, {0xF800, 0x07E0, 0x001F, 0}), "16-bit"},
+      {"2 bits", kind(2, 0), "2 bits"},
+      {"odd masks", kind(32, 3, {0xFF000000, 0x00FF0000, 0x0000FF00, 0}), "masks"},
+      {"24-bit bit fields", kind(24, 3), "bit-field"},
+      {"embedded JPEG", kind(24, 4), "JPEG"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      DecodeBmp(BuildBmp(c.spec), "x.bmp");
+      DecodeBmp(BuildBmp(c.file), "x.bmp");
       ADD_FAILURE() << "no error";
     } catch (const PictureError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find("x.bmp"), std::string::npos) << e.what();
     }
   }
-  std::string os2v2 = BuildBmp(BmpSpec{});
+  std::string os2v2 = BuildBmp(BmpFile{});
   os2v2[14] = 64;
   EXPECT_THROW(DecodeBmp(os2v2), PictureError);
 }
@@ -216,7 +216,7 @@ TEST(BmpRead, SizesAreCheckedBeforeAllocation) {
   for (const Case& c : {Case{20000, 1, "too large"}, Case{1, -16385, "too large"}, Case{-5, 3, "no pixels"},
                         Case{5, 0, "no pixels"}, Case{10000, 10000, "truncated"},
                         Case{5, std::numeric_limits<std::int32_t>::min(), "too large"}}) {
-    std::string file = BuildBmp(BmpSpec{});
+    std::string file = BuildBmp(BmpFile{});
     for (int i = 0; i < 4; ++i) {
       file[18 + i] = static_cast<char>((static_cast<std::uint32_t>(c.width) >> (8 * i)) & 0xFF);
       file[22 + i] = static_cast<char>((static_cast<std::uint32_t>(c.height) >> (8 * i)) & 0xFF);
@@ -231,7 +231,7 @@ TEST(BmpRead, SizesAreCheckedBeforeAllocation) {
 }
 
 TEST(BmpRead, EveryTruncationIsAnError) {
-  BmpSpec s;
+  BmpFile s;
   s.bits = 4;
   s.paletteSize = 16;
   const std::string file = BuildBmp(s);
@@ -245,7 +245,7 @@ TEST(BmpRead, EveryTruncationIsAnError) {
 }
 
 TEST(BmpRead, DamagedOffsetsAreErrors) {
-  std::string file = BuildBmp(BmpSpec{});
+  std::string file = BuildBmp(BmpFile{});
   file[10] = 20;  // pixel data inside the headers
   EXPECT_THROW(DecodeBmp(file), PictureError);
   file[10] = static_cast<char>(0xFF);
