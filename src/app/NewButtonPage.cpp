@@ -115,32 +115,30 @@ void NewButtonPage::mtcolorClick(const NewButtonPageContext& context) {
   if (context.ui.ChooseColor(context.colorDialog)) backdrop_ = context.colorDialog.color & 0xFFFFFF;
 }
 
-void NewButtonPage::LoadSavedValues(const SavedValues& v) {
-  // Out-of-range values land on the nearest end of the control's range; a
-  // size below 1 cannot be painted and falls back to the start value.
+void NewButtonPage::ReadFromSettings(const TSettings& in) {
+  // Values outside a control's range land on its nearest end, as the control
+  // itself would put them.
   auto size = [](int value, int max, int fallback) {
     return value < 1 ? fallback : std::min(value, max);
   };
-  settings_.width = size(v.Xkor, RisiSettings::kMaxWidth, kDefaultWidth);
-  settings_.height = size(v.Ykor, RisiSettings::kMaxHeight, kDefaultHeight);
-  settings_.begin = v.Shbegin & 0xFFFFFF;
-  settings_.end = v.Shend & 0xFFFFFF;
-  settings_.borderColor = v.Okvir & 0xFFFFFF;
-  settings_.cornerX = std::clamp(v.Sexkor, 0, RisiSettings::kMaxCorner);
-  settings_.cornerY = std::clamp(v.Seykor, 0, RisiSettings::kMaxCorner);
+  settings_.width = size(in.sesirina, RisiSettings::kMaxWidth, kDefaultWidth);
+  settings_.height = size(in.sevisina, RisiSettings::kMaxHeight, kDefaultHeight);
+  settings_.begin = in.shbegincolor & 0xFFFFFF;
+  settings_.end = in.shendcolor & 0xFFFFFF;
+  settings_.borderColor = in.shbordercolor & 0xFFFFFF;
+  settings_.cornerX = std::clamp(in.sexcor, 0, RisiSettings::kMaxCorner);
+  settings_.cornerY = std::clamp(in.seycor, 0, RisiSettings::kMaxCorner);
 }
 
-NewButtonPage::SavedValues NewButtonPage::StoreSavedValues() const {
-  SavedValues v;
-  v.Xkor = settings_.width;
-  v.Ykor = settings_.height;
-  v.Shbegin = settings_.begin;
-  v.Shend = settings_.end;
-  v.Okvir = settings_.borderColor;
-  v.Sexkor = settings_.cornerX;
-  v.Seykor = settings_.cornerY;
-  v.Border = border_ ? 1 : 0;
-  return v;
+void NewButtonPage::WriteToSettings(TSettings& out) const {
+  out.sesirina = settings_.width;
+  out.sevisina = settings_.height;
+  out.shbegincolor = settings_.begin;
+  out.shendcolor = settings_.end;
+  out.shbordercolor = settings_.borderColor;
+  out.sexcor = settings_.cornerX;
+  out.seycor = settings_.cornerY;
+  out.CbBorder = border_;
 }
 
 }  // namespace glintex

@@ -15,6 +15,7 @@
 #include "lang/LanguageTexts.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
+#include "project/Settings.h"
 
 namespace glintex {
 
@@ -111,21 +112,12 @@ class NewButtonPage {
   // Nothing repaints.
   void mtcolorClick(const NewButtonPageContext& context);
 
-  // The values kept in the settings file, read at start (out-of-range values
-  // are brought into the controls' ranges; the Border box always starts
-  // unchecked) and written at a normal close. Nothing repaints.
-  struct SavedValues {
-    int Xkor = kDefaultWidth;
-    int Ykor = kDefaultHeight;
-    Color Shbegin = kDefaultBegin;
-    Color Shend = kDefaultEnd;
-    Color Okvir = kDefaultBorder;  // also written as Shborder
-    int Sexkor = 0;
-    int Seykor = 0;
-    int Border = 0;  // written only: 1 when checked
-  };
-  void LoadSavedValues(const SavedValues& values);
-  SavedValues StoreSavedValues() const;
+  // The values kept in the settings file: read at start (a size below 1,
+  // which nothing can be painted at, falls back to the start value; the
+  // Border box always starts unchecked) and written at a normal close.
+  // Nothing repaints.
+  void ReadFromSettings(const TSettings& settings);
+  void WriteToSettings(TSettings& settings) const;
 
  private:
   void SetSize(const NewButtonPageContext& context, int value, int limit,

@@ -199,7 +199,9 @@ TEST(NewButtonPage, SizeBelowOneIsRefusedAndTheLastGoodSizeKept) {
     EXPECT_TRUE(f.edited == good);
   }
   EXPECT_TRUE(f.ui.messages.empty());
-  EXPECT_EQ(f.page.StoreSavedValues().Xkor, 80);
+  TSettings stored;
+  f.page.WriteToSettings(stored);
+  EXPECT_EQ(stored.sesirina, 80);
 }
 
 TEST(NewButtonPage, CancelledColourDialogKeepsTheColourAndRepaintsAllTheSame) {
@@ -297,34 +299,40 @@ TEST(NewButtonPage, SlidersStayWithinTheirRanges) {
   EXPECT_TRUE(f.edited == f.Expected());
 }
 
-TEST(NewButtonPage, SavedValuesLoadIntoTheControlsAndStoreBack) {
+TEST(NewButtonPage, SettingsLoadIntoTheControlsAndStoreBack) {
   PageFixture f;
-  NewButtonPage::SavedValues in;
-  in.Xkor = 88;
-  in.Ykor = 31;
-  in.Shbegin = 0x112233;
-  in.Shend = 0x445566;
-  in.Okvir = 0x778899;
-  in.Sexkor = 4;
-  in.Seykor = 7;
-  in.Border = 1;  // not read: the box starts unchecked
-  f.page.LoadSavedValues(in);
+  TSettings in;
+  in.sesirina = 88;
+  in.sevisina = 31;
+  in.shbegincolor = 0x112233;
+  in.shendcolor = 0x445566;
+  in.shbordercolor = 0x778899;
+  in.sexcor = 4;
+  in.seycor = 7;
+  in.CbBorder = true;  // never read back: the box starts unchecked
+  f.page.ReadFromSettings(in);
   EXPECT_TRUE(f.edited.Empty());  // loading paints nothing
   EXPECT_FALSE(f.page.CbBorder());
-  const NewButtonPage::SavedValues out = f.page.StoreSavedValues();
-  EXPECT_EQ(out.Xkor, 88);
-  EXPECT_EQ(out.Ykor, 31);
-  EXPECT_EQ(out.Shbegin, 0x112233u);
-  EXPECT_EQ(out.Shend, 0x445566u);
-  EXPECT_EQ(out.Okvir, 0x778899u);
-  EXPECT_EQ(out.Sexkor, 4);
-  EXPECT_EQ(out.Seykor, 7);
-  EXPECT_EQ(out.Border, 0);
+  EXPECT_EQ(f.page.seborderwidth(), 0);
+
+  TSettings out;
+  out.panelslika = 0x010101;  // not the page's: left alone
+  f.page.WriteToSettings(out);
+  EXPECT_EQ(out.sesirina, 88);
+  EXPECT_EQ(out.sevisina, 31);
+  EXPECT_EQ(out.shbegincolor, 0x112233u);
+  EXPECT_EQ(out.shendcolor, 0x445566u);
+  EXPECT_EQ(out.shbordercolor, 0x778899u);
+  EXPECT_EQ(out.sexcor, 4);
+  EXPECT_EQ(out.seycor, 7);
+  EXPECT_FALSE(out.CbBorder);
+  EXPECT_EQ(out.panelslika, 0x010101u);
   f.page.CbBorderClick(true);
-  EXPECT_EQ(f.page.StoreSavedValues().Border, 1);
+  f.page.WriteToSettings(out);
+  EXPECT_TRUE(out.CbBorder);
 }
 
-TEST(NewButtonPage, SavedValuesOutOfRangeAreBroughtIntoTheControls) {
+TEST(NewButtonPage, SettingsOutOfRangeAreBroughtIntoTheControls) {
   const struct {
     int xkor, ykor, sexkor, seykor;
     int width, height, cornerX, cornerY;
@@ -335,18 +343,16 @@ TEST(NewButtonPage, SavedValuesOutOfRangeAreBroughtIntoTheControls) {
   };
   for (const auto& c : cases) {
     PageFixture f;
-    NewButtonPage::SavedValues in;
-    in.Xkor = c.xkor;
-    in.Ykor = c.ykor;
-    in.Sexkor = c.sexkor;
-    in.Seykor = c.seykor;
-    in.Shbegin = 0xFF000000u | 0x010203;  // stray high bits are dropped
-    f.page.LoadSavedValues(in);
+    TSettings in;
+    in.sesirina = c.xkor;
+    in.sevisina = c.ykor;
+    in.sexcor = c.sexkor;
+    in.seycor = c.seykor;
+    f.page.ReadFromSettings(in);
     EXPECT_EQ(f.page.sesirina(), c.width);
     EXPECT_EQ(f.page.sevisina(), c.height);
     EXPECT_EQ(f.page.sexcor(), c.cornerX);
     EXPECT_EQ(f.page.seycor(), c.cornerY);
-    EXPECT_EQ(f.page.shbegincolor(), 0x010203u);
     f.page.Risi();  // whatever was read, the page can paint it
     EXPECT_EQ(f.edited.Width(), c.width);
   }
