@@ -28,11 +28,12 @@ void BM_RisiCornerMove(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));
   RisiSettings s = Largest(index);
   TGradient rx3;
+  RisiScratch scratch;  // kept by the page between repaints
   int corner = 0;
   for (auto _ : state) {
     s.cornerX = corner;
     corner = (corner + 1) % (RisiSettings::kMaxCorner + 1);
-    Bitmap p = Risi(s, rx3);
+    Bitmap p = Risi(s, rx3, scratch);
     benchmark::DoNotOptimize(p.Data());
   }
   state.SetLabel(std::string(kGradientStyleList[static_cast<std::size_t>(index)].text));
@@ -44,11 +45,12 @@ void BM_RisiShiftMove(benchmark::State& state) {
   const int index = static_cast<int>(state.range(0));
   RisiSettings s = Largest(index);
   TGradient rx3;
+  RisiScratch scratch;
   int shift = 0;
   for (auto _ : state) {
     s.shift = shift;
     shift = (shift + 1) % (RisiSettings::kMaxShift + 1);
-    Bitmap p = Risi(s, rx3);
+    Bitmap p = Risi(s, rx3, scratch);
     benchmark::DoNotOptimize(p.Data());
   }
   state.SetLabel(std::string(kGradientStyleList[static_cast<std::size_t>(index)].text));

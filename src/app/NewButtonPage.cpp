@@ -14,7 +14,7 @@ void NewButtonPage::ApplyTexts(const LanguageTexts& texts) {
 }
 
 void NewButtonPage::Risi() {
-  slika_ = glintex::Risi(settings_, rx3_);
+  slika_ = glintex::Risi(settings_, rx3_, scratch_);
   editedPicture_ = slika_;
   pngImage_ = slika_;
   pngImage_.ClearFixedTransparentColor();

@@ -129,6 +129,7 @@ class NewButtonPage {
   bool border_ = false;
   Color backdrop_ = 0xFFFFFF;
   TGradient rx3_;
+  RisiScratch scratch_;  // the corner mask and the intermediate canvas vmesnaslika
   Bitmap slika_;
   Bitmap pngImage_;
   Bitmap& editedPicture_;

@@ -23,8 +23,9 @@ void OutlineButton(Canvas& canvas, int width, int height, CornerEllipse corners)
 // M: the mask colour on the rounded rectangle and everything inside it,
 // white elsewhere. The outline is centred on the edge (not inside-frame), so
 // a wide border marks as much of the picture as the border will cover.
-Bitmap CornerMask(int width, int height, CornerEllipse corners, int borderWidth) {
-  Bitmap mask(width, height, 0xFFFFFF);
+void PaintCornerMask(Bitmap& mask, int width, int height, CornerEllipse corners,
+                     int borderWidth) {
+  mask.Resize(width, height, 0xFFFFFF);
   Canvas canvas(mask);
   canvas.pen.color = kCornerMaskColor;
   canvas.pen.width = borderWidth;
@@ -34,7 +35,6 @@ Bitmap CornerMask(int width, int height, CornerEllipse corners, int borderWidth)
   const int cy = height / 2;
   canvas.brush = Brush{kCornerMaskColor, BrushStyle::Solid};
   canvas.FloodFill(cx, cy, mask.Pixel(cx, cy));
-  return mask;
 }
 
 // Every pixel of P outside the mask takes the background colour.
@@ -105,6 +105,11 @@ std::optional<const char*> RisiSettingsError(const RisiSettings& s) {
 }
 
 Bitmap Risi(const RisiSettings& s, TGradient& rx3) {
+  RisiScratch scratch;
+  return Risi(s, rx3, scratch);
+}
+
+Bitmap Risi(const RisiSettings& s, TGradient& rx3, RisiScratch& scratch) {
   if (auto error = RisiSettingsError(s)) throw std::invalid_argument(*error);
   const int w = s.width;
   const int h = s.height;
@@ -129,8 +134,8 @@ Bitmap Risi(const RisiSettings& s, TGradient& rx3) {
   }
 
   // 6. and 7. Background outside the rounded corners.
-  const Bitmap mask = CornerMask(w, h, corners, s.borderWidth);
-  PaintOutsideCorners(picture, mask, s.background);
+  PaintCornerMask(scratch.mask, w, h, corners, s.borderWidth);
+  PaintOutsideCorners(picture, scratch.mask, s.background);
 
   // 5. and 8. The border, kept inside the picture.
   if (s.borderWidth != 0) {
@@ -143,7 +148,8 @@ Bitmap Risi(const RisiSettings& s, TGradient& rx3) {
 
   // 9. to 11. The intermediate canvas (vmesnaslika): background all round,
   // the picture at (10, 10), optionally anti-aliased, then cut out again.
-  Bitmap vmesnaslika(w + 2 * kMargin, h + 2 * kMargin, s.background);
+  Bitmap& vmesnaslika = scratch.vmesnaslika;
+  vmesnaslika.Resize(w + 2 * kMargin, h + 2 * kMargin, s.background);
   Canvas intermediate(vmesnaslika);
   intermediate.Draw(kMargin, kMargin, picture);
   if (s.antialias) AntiAlias(vmesnaslika);

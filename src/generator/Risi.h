@@ -55,11 +55,21 @@ CornerEllipse CornerEllipseFor(int width, int height, int cornerX, int cornerY);
 // Why `settings` cannot be painted, or nothing when it can.
 std::optional<const char*> RisiSettingsError(const RisiSettings& settings);
 
+// Pictures the painter reuses from one repaint to the next, so that a slider
+// move does not allocate and fault them in anew: the corner mask M and the
+// intermediate canvas with its margin.
+struct RisiScratch {
+  Bitmap mask;
+  Bitmap vmesnaslika;
+};
+
 // Paints the button. `rx3` is the page's gradient component: it receives the
 // colours, shift, reverse flag and (when an entry is chosen) the style, and
 // rebuilds its pattern only for values that changed. Throws
 // std::invalid_argument, leaving `rx3` untouched, when RisiSettingsError
 // names a fault.
+Bitmap Risi(const RisiSettings& settings, TGradient& rx3, RisiScratch& scratch);
+// The same with scratch pictures of its own.
 Bitmap Risi(const RisiSettings& settings, TGradient& rx3);
 
 }  // namespace glintex

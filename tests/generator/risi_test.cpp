@@ -307,6 +307,25 @@ TEST(Risi, UnchangedGradientValuesDoNotRebuildThePattern) {
   EXPECT_EQ(rx3.Version(), version + 1);
 }
 
+TEST(Risi, ReusedScratchPicturesCarryNothingOver) {
+  RisiSettings big;
+  big.width = 200;
+  big.height = 150;
+  big.cornerX = 12;
+  big.borderWidth = 7;
+  big.background = kGreen;
+  big.antialias = true;
+  RisiSettings small;  // square corners, no border: a stale mask would show
+  small.width = 60;
+  small.height = 20;
+  small.background = kBlue;
+  TGradient rx3;
+  RisiScratch scratch;
+  Risi(big, rx3, scratch);
+  EXPECT_TRUE(Risi(small, rx3, scratch) == Paint(small));
+  EXPECT_TRUE(Risi(big, rx3, scratch) == Paint(big));
+}
+
 TEST(Risi, RefusesSettingsItCannotPaint) {
   const struct {
     const char* name;
