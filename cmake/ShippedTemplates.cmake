@@ -1,13 +1,15 @@
 # The shipped button templates are painted at build time: every line of
-# data/Buttons/templates.recipe is a file name and the options of
+# data/templates.recipe is a file name and the options of
 # `glintex-cli button`, so no picture is kept in the source tree. The build
-# tree's data/ folder also gets ena.inf and the language files, so a program
-# run from the build tree finds a complete data folder.
+# tree's data/ folder also gets ena.inf and the language files, so it is a
+# complete data folder. The recipe stays out of data/Buttons: a source-tree
+# Buttons folder holding no templates would be copied into a first-start
+# program folder in place of the real ones.
 #
 # Recipe lines: "NAME.png OPTION...", split like a shell line; blank lines and
 # lines starting with "#" are skipped.
 
-set(GLINTEX_TEMPLATE_RECIPE ${CMAKE_SOURCE_DIR}/data/Buttons/templates.recipe)
+set(GLINTEX_TEMPLATE_RECIPE ${CMAKE_SOURCE_DIR}/data/templates.recipe)
 set(GLINTEX_BUILD_DATA ${CMAKE_BINARY_DIR}/data)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GLINTEX_TEMPLATE_RECIPE})
 
