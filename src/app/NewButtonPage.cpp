@@ -90,7 +90,7 @@ void NewButtonPage::SetSeborderwidth(int width) {
 }
 
 void NewButtonPage::ChooseSwatchColor(const NewButtonPageContext& context, Color& swatch) {
-  if (context.ui.ChooseColor(context.colorDialog)) swatch = context.colorDialog.color & 0xFFFFFF;
+  if (context.ui.ChooseColor(context.colorDialog)) swatch = context.colorDialog.Color & 0xFFFFFF;
   Risi();  // a cancelled dialog repaints all the same
 }
 
@@ -112,7 +112,7 @@ void NewButtonPage::shbackcolorMouseDown(const NewButtonPageContext& context) {
 }
 
 void NewButtonPage::mtcolorClick(const NewButtonPageContext& context) {
-  if (context.ui.ChooseColor(context.colorDialog)) backdrop_ = context.colorDialog.color & 0xFFFFFF;
+  if (context.ui.ChooseColor(context.colorDialog)) backdrop_ = context.colorDialog.Color & 0xFFFFFF;
 }
 
 void NewButtonPage::ReadFromSettings(const TSettings& in) {

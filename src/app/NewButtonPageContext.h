@@ -3,12 +3,13 @@
 // the colour dialog shared by every colour choice of the program (it starts
 // with the colour last chosen in it). Both outlive the call.
 #include "app/Ui.h"
+#include "project/ColorDialog.h"
 
 namespace glintex {
 
 struct NewButtonPageContext {
   Ui& ui;
-  ColorDialogState& colorDialog;
+  TColorDialog& colorDialog;
 };
 
 }  // namespace glintex

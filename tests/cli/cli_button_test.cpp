@@ -66,7 +66,7 @@ class CliButtonTest : public ::testing::Test {
 struct Page {
   Bitmap edited;
   testing::FakeUi ui;
-  ColorDialogState dialog;
+  TColorDialog dialog;
   NewButtonPage page{edited};
   NewButtonPageContext Context() { return {ui, dialog}; }
   void Colour(void (NewButtonPage::*mouseDown)(const NewButtonPageContext&), Color c) {

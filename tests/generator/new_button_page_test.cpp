@@ -17,7 +17,7 @@ using testing::FakeUi;
 struct PageFixture {
   Bitmap edited;
   FakeUi ui;
-  ColorDialogState colorDialog;
+  TColorDialog colorDialog;
   NewButtonPage page{edited};
   NewButtonPageContext Context() { return {ui, colorDialog}; }
 
@@ -221,12 +221,12 @@ TEST(NewButtonPage, CancelledColourDialogKeepsTheColourAndRepaintsAllTheSame) {
     f.page.CbBorderClick(true);
     const Color before = (f.page.*c.swatch)();
     f.edited = Bitmap(5, 5, 0x123456);  // the editor had put another picture there
-    f.colorDialog.color = 0x00FF00;     // the colour last chosen in the dialog
+    f.colorDialog.Color = 0x00FF00;     // the colour last chosen in the dialog
     f.ui.colorChoices.push_back(std::nullopt);
     (f.page.*c.mouseDown)(f.Context());
     EXPECT_TRUE(f.ui.colorChoices.empty());
     EXPECT_EQ((f.page.*c.swatch)(), before);
-    EXPECT_EQ(f.colorDialog.color, 0x00FF00u);
+    EXPECT_EQ(f.colorDialog.Color, 0x00FF00u);
     EXPECT_EQ(f.edited.Width(), 100);
     EXPECT_TRUE(f.edited == f.Expected());
   }
