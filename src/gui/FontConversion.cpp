@@ -1,6 +1,8 @@
 #include "gui/FontConversion.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <cmath>
 
 namespace glintex::gui {
@@ -20,6 +22,23 @@ double EmPixels(const QFont& face, int height) {
   return cell > 0 ? height * kProbe / cell : height;
 }
 
+// Qt's font dialog finds its style by name and otherwise shows the first
+// style listed, which for DejaVu Sans is "Oblique". Name the plainest style
+// of the family with the wanted weight and slant (the shortest name: "Book"
+// before "Condensed").
+QString StyleFor(const QString& family, bool bold, bool italic) {
+  QString plainest;
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const bool slanted = QFontDatabase::italic(family, style) ||
+                         style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive) ||
+                         style.contains(QLatin1String("Italic"), Qt::CaseInsensitive);
+    const int weight = QFontDatabase::weight(family, style);
+    if (slanted != italic || weight != (bold ? QFont::Bold : QFont::Normal)) continue;
+    if (plainest.isEmpty() || style.size() < plainest.size()) plainest = style;
+  }
+  return plainest;
+}
+
 }  // namespace
 
 QFont ToQFont(const Font& font) {
@@ -29,6 +48,8 @@ QFont ToQFont(const Font& font) {
   q.setItalic(font.italic);
   q.setUnderline(font.underline);
   q.setStrikeOut(font.strikeOut);
+  const QString style = StyleFor(q.family(), font.bold, font.italic);
+  if (!style.isEmpty()) q.setStyleName(style);
   return q;
 }
 
