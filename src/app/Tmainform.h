@@ -4,12 +4,17 @@
 // the entry dialog, ...) and the shell state that the desktop program draws.
 // Everything reaches the user through the Ui port, so every handler runs
 // without a display.
+#include <memory>
+
 #include "app/ShellState.h"
 #include "app/Ui.h"
+#include "base/RandomSource.h"
 #include "lang/LanguageTexts.h"
 #include "nav/NavigationList.h"
 #include "nav/NavigationListContext.h"
 #include "nav/Tfslide.h"
+#include "project/AppFolders.h"
+#include "project/Settings.h"
 #include "project/TProjectState.h"
 
 namespace glintex {
@@ -21,11 +26,18 @@ inline constexpr const char* kHintPreview = "1062009";
 
 class Tmainform {
  public:
-  explicit Tmainform(Ui& ui) : ui_(ui) {}
+  // `folders` comes prepared (PrepareProgramFolder); `random` is the run's
+  // one source of chance.
+  Tmainform(Ui& ui, TAppFolders folders, std::unique_ptr<RandomSource> random)
+      : folders(std::move(folders)), ui_(ui), random_(std::move(random)) {}
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 
   Ui& ui() { return ui_; }
+  RandomSource& random() { return *random_; }
+
+  TAppFolders folders;
+  TSettings settings;  // includes the shared colour dialog
 
   ShellState shell;
   TProjectState project;
@@ -43,6 +55,7 @@ class Tmainform {
 
  private:
   Ui& ui_;
+  std::unique_ptr<RandomSource> random_;
 };
 
 }  // namespace glintex

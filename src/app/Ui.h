@@ -10,6 +10,7 @@
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 #include "picture/Font.h"
+#include "project/ColorDialog.h"
 
 namespace glintex {
 
@@ -29,14 +30,6 @@ class DialogModel {
 struct FileFilter {
   std::string description;  // "Glintex File"
   std::string pattern;      // "*.glx"
-};
-
-// The colour dialog's state that persists between uses ("color.cld").
-struct ColorDialogState {
-  Color color = 0x000000;
-  Color customColors[16] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-                            0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-                            0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
 };
 
 class Ui {
@@ -63,9 +56,10 @@ class Ui {
                                                     const FileFilter& filter,
                                                     const std::string& defaultExtension,
                                                     const std::string& fileName) = 0;
-  // The colour dialog, fully opened; true when OK was pressed, and then
-  // state.color holds the chosen colour. Custom colours may change either way.
-  virtual bool ChooseColor(ColorDialogState& state) = 0;
+  // The program's one colour dialog, fully opened, starting at dialog.Color;
+  // true when OK was pressed, and then dialog.Color holds the choice. The
+  // custom colours may change either way.
+  virtual bool ChooseColor(TColorDialog& dialog) = 0;
   // The font dialog; true on OK, and then `font` holds the choice.
   virtual bool ChooseFont(Font& font) = 0;
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(TmainformShell, TranslucencyButtonToggles) {
   testing::FakeUi ui;
-  Tmainform form(ui);
+  Tmainform form(ui, TAppFolders{}, MakeSeededRandomSource(1));
   EXPECT_FALSE(form.shell.translucent);
   form.sbtranspClick();
   EXPECT_TRUE(form.shell.translucent);
@@ -19,7 +19,7 @@ TEST(TmainformShell, TranslucencyButtonToggles) {
 
 TEST(TmainformShell, HintCodesSwapThePreviewAndClearTheCanvasReadout) {
   testing::FakeUi ui;
-  Tmainform form(ui);
+  Tmainform form(ui, TAppFolders{}, MakeSeededRandomSource(1));
   form.shell.statusPanels[1] = "12, 7";
   form.HintChanged(kHintCanvas);
   EXPECT_EQ(form.shell.statusPanels[1], "12, 7");

@@ -77,10 +77,10 @@ class FakeUi : public Ui {
     saveTitles.push_back(title);
     return Pop(saveChoices, "save dialog");
   }
-  bool ChooseColor(ColorDialogState& state) override {
+  bool ChooseColor(TColorDialog& dialog) override {
     auto c = Pop(colorChoices, "colour dialog");
     if (!c) return false;
-    state.color = *c;
+    dialog.Color = *c;
     return true;
   }
   bool ChooseFont(Font& font) override {

@@ -1,0 +1,135 @@
+#include "project/FolderTools.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace glintex {
+namespace {
+
+// Limits the recursion (and the descriptors held open, one per level).
+constexpr int kMaxDepth = 256;
+
+// Owns one open descriptor.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool ok() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+std::string WithoutTrailingSeparator(const std::filesystem::path& folder) {
+  std::string s = folder.string();
+  while (!s.empty() && s.back() == '/') s.pop_back();
+  return s;
+}
+
+int OpenFolder(int parentFd, const char* name) {
+  return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Names of the entries of an open folder, without "." and "..". Read in full
+// before anything is deleted so that deleting does not disturb the scan.
+std::vector<std::string> EntryNames(int dirFd) {
+  std::vector<std::string> names;
+  const int copy = ::dup(dirFd);
+  if (copy < 0) return names;
+  DIR* dir = ::fdopendir(copy);
+  if (dir == nullptr) {
+    ::close(copy);
+    return names;
+  }
+  ::rewinddir(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool IsRealFolder(int dirFd, const std::string& name) {
+  struct stat st {};
+  return ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+void MakeWritable(int dirFd) {
+  struct stat st {};
+  if (::fstat(dirFd, &st) == 0) ::fchmod(dirFd, st.st_mode | S_IRWXU);
+}
+
+// Deletes `name` (a non-folder, or with `flags` AT_REMOVEDIR an empty
+// folder). On Linux what refuses a deletion is a folder we may not write to,
+// never the entry's own mode bits, so on refusal the folder is made writable
+// and the deletion tried once more.
+void DeleteEntry(int dirFd, const std::string& name, int flags) {
+  if (::unlinkat(dirFd, name.c_str(), flags) == 0) return;
+  if (errno != EACCES && errno != EPERM) return;
+  MakeWritable(dirFd);
+  ::unlinkat(dirFd, name.c_str(), flags);
+}
+
+void EmptyTreeAt(int dirFd, bool recurse, int depth) {
+  for (const std::string& name : EntryNames(dirFd)) {
+    if (!IsRealFolder(dirFd, name)) {
+      DeleteEntry(dirFd, name, 0);
+      continue;
+    }
+    if (!recurse || name[0] == '.' || depth >= kMaxDepth) continue;
+    int subFd = OpenFolder(dirFd, name.c_str());
+    if (subFd < 0 && errno == EACCES) {
+      // A folder we may not read is made readable first, as its owner may.
+      struct stat st {};
+      if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
+        ::fchmodat(dirFd, name.c_str(), st.st_mode | S_IRWXU, 0);
+      }
+      subFd = OpenFolder(dirFd, name.c_str());
+    }
+    const Fd sub(subFd);
+    if (!sub.ok()) continue;
+    EmptyTreeAt(sub.get(), true, depth + 1);
+    DeleteEntry(dirFd, name, AT_REMOVEDIR);
+  }
+}
+
+}  // namespace
+
+void EmptyFolderFiles(const std::filesystem::path& folder) {
+  const std::string path = WithoutTrailingSeparator(folder);
+  if (path.empty()) return;
+  const Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.ok()) return;
+  for (const std::string& name : EntryNames(dir.get())) {
+    if (!IsRealFolder(dir.get(), name)) ::unlinkat(dir.get(), name.c_str(), 0);
+  }
+}
+
+void EmptyFolderTree(const std::filesystem::path& folder, bool recurse) {
+  const std::string path = WithoutTrailingSeparator(folder);
+  if (path.empty()) return;
+  const Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.ok()) return;
+  EmptyTreeAt(dir.get(), recurse, 0);
+}
+
+bool IsFolderEmpty(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return false;
+  return it == std::filesystem::directory_iterator();
+}
+
+}  // namespace glintex

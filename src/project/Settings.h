@@ -1,0 +1,63 @@
+#pragma once
+// The settings file "glintex.cfg" and the side files written with it.
+//
+// TSettings holds the values the settings feed into the controls of later
+// pages; fields are named after those controls. The folder keys feed
+// TAppFolders. LoadSettings runs once while the main window is created,
+// SaveSettings once when it is allowed to close. Stored paths are native
+// ('/'-separated), not the backslash form of the program's old files.
+#include <string>
+#include <vector>
+
+#include "picture/Color.h"
+#include "project/AppFolders.h"
+#include "project/ColorDialog.h"
+
+namespace glintex {
+
+struct TSettings {
+  // New-button page.
+  Color shendcolor = 0xC08000;     // gradient end swatch (key Shend)
+  Color shbegincolor = 0xFFFFFF;   // gradient begin swatch (Shbegin)
+  Color shbordercolor = 0xC08000;  // border swatch (Shborder, then Okvir)
+  int seycor = 0;                  // corner Y track bar, 0..12 (Seykor)
+  int sexcor = 0;                  // corner X track bar, 0..12 (Sexkor)
+  int sesirina = 100;              // width spin edit, 0..200 (Xkor)
+  int sevisina = 25;               // height spin edit, 0..150 (Ykor)
+  bool CbBorder = false;           // border check box: saved as Border, never read back
+  // Editor page.
+  Color panelslika = 0x808080;     // canvas panel colour (Sbpanel)
+  // The shared colour dialog, kept in "color.cld".
+  TColorDialog ColorDialog;
+
+  bool operator==(const TSettings&) const = default;
+};
+
+struct LoadSettingsResult {
+  // For status-bar panel 2: "Buttons Folder: " + ButtonsFolder.
+  std::string statusText;
+  // Why an existing "color.cld" could not be read (the dialog then keeps its
+  // built-in state); empty when it was read or is missing.
+  std::string colorFileError;
+};
+
+// Reads "glintex.cfg" from folders.ProgramFolder into `folders` (ButtonsFolder,
+// PreviousButtonsFolder, LanguageFile) and `settings`, taking the default of
+// every missing or unusable key; empties the work folders (files of Laps and
+// Koda, the whole of preview and project); reads "color.cld" when present.
+// A missing or unreadable settings file gives every default, silently.
+LoadSettingsResult LoadSettings(TAppFolders& folders, TSettings& settings);
+
+// Empties the work folders (failures ignored), writes every key into
+// "glintex.cfg" (other keys and lines of the file stay), then writes
+// "color.cld" and "buttlist.dat" (`folderList`, the Buttons Folder dialog's
+// list) anew. Each file is replaced atomically; throws std::runtime_error or
+// std::invalid_argument (a path an INI file cannot hold) on the first
+// failure.
+void SaveSettings(const TAppFolders& folders, const TSettings& settings,
+                  const std::vector<std::string>& folderList);
+
+// "Buttons Folder: " followed by the current buttons folder.
+std::string ButtonsFolderStatusText(const TAppFolders& folders);
+
+}  // namespace glintex

@@ -1,0 +1,236 @@
+#include "project/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "TestFolder.h"
+#include "project/AtomicFile.h"
+#include "project/ButtonsFolderList.h"
+#include "project/IniFile.h"
+#include "project/ProgramFolderSetup.h"
+
+namespace fs = std::filesystem;
+
+namespace glintex {
+namespace {
+
+using glintex::testing::TestFolder;
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsTest() {
+    ProgramEnvironment env;
+    env.glintexHome = (t_.path() / "pf").string();
+    folders_ = PrepareProgramFolder(env);
+    pf_ = folders_.ProgramFolder;
+  }
+
+  void WriteConfig(const std::string& text) const { WriteFileAtomically(pf_ + "glintex.cfg", text); }
+  IniFile Config() const { return IniFile(pf_ + "glintex.cfg"); }
+
+  LoadSettingsResult Load() { return LoadSettings(folders_, settings_); }
+  void Save() { SaveSettings(folders_, settings_, {"/a", "/b"}); }
+
+  TestFolder t_;
+  TAppFolders folders_;
+  TSettings settings_;
+  std::string pf_;
+};
+
+TEST_F(SettingsTest, FirstStartWithoutASettingsFileGivesEveryDefault) {
+  settings_.shendcolor = 1;
+  settings_.sesirina = 7;
+  settings_.CbBorder = true;
+  folders_.LanguageFile = "/x/Deutsch.jez";
+  const LoadSettingsResult r = Load();
+
+  TSettings defaults;
+  EXPECT_EQ(settings_, defaults);
+  EXPECT_EQ(settings_.shendcolor, 0xC08000u);
+  EXPECT_EQ(settings_.shbordercolor, 0xC08000u);
+  EXPECT_EQ(settings_.shbegincolor, 0xFFFFFFu);
+  EXPECT_EQ(settings_.panelslika, 0x808080u);
+  EXPECT_EQ(settings_.sesirina, 100);
+  EXPECT_EQ(settings_.sevisina, 25);
+  EXPECT_EQ(folders_.ButtonsFolder, pf_ + "Buttons");
+  EXPECT_EQ(folders_.PreviousButtonsFolder, pf_ + "Buttons");
+  EXPECT_EQ(folders_.LanguageFile, "English");
+  EXPECT_EQ(r.statusText, "Buttons Folder: " + pf_ + "Buttons");
+  EXPECT_EQ(r.colorFileError, "");
+}
+
+TEST_F(SettingsTest, ConfiguredButtonsFolderEmptyGivesWayMissingIsKept) {
+  t_.Write("full/a.png", "png");
+  fs::create_directories(t_.path() / "empty");
+  struct Case {
+    std::string configured;
+    std::string expected;
+  };
+  const std::string root = t_.path().string();
+  const std::vector<Case> cases = {
+      {root + "/full", root + "/full"},
+      {root + "/empty", pf_ + "Buttons"},
+      {root + "/missing", root + "/missing"},
+      {"", pf_ + "Buttons"},
+  };
+  for (const Case& c : cases) {
+    WriteConfig("[Config]\nButtonpath=" + c.configured + "\n");
+    Load();
+    EXPECT_EQ(folders_.ButtonsFolder, c.expected) << c.configured;
+    // Without Previousbf the previous folder is the buttons folder as set.
+    EXPECT_EQ(folders_.PreviousButtonsFolder, c.expected) << c.configured;
+  }
+}
+
+TEST_F(SettingsTest, EmptyPreviousbfBecomesTheButtonsFolder) {
+  t_.Write("full/a.png", "png");
+  const std::string full = (t_.path() / "full").string();
+  WriteConfig("[Config]\nButtonpath=" + full + "\nPreviousbf=\n");
+  Load();
+  EXPECT_EQ(folders_.PreviousButtonsFolder, full);
+  WriteConfig("[Config]\nButtonpath=" + full + "\nPreviousbf=/elsewhere\n");
+  Load();
+  EXPECT_EQ(folders_.PreviousButtonsFolder, "/elsewhere");
+}
+
+TEST_F(SettingsTest, OkvirWinsOverShborderAndBothAreWrittenAlike) {
+  WriteConfig("[Config]\nShborder=255\nOkvir=65280\n");
+  Load();
+  EXPECT_EQ(settings_.shbordercolor, 65280u);
+  Save();
+  EXPECT_EQ(Config().ReadInteger("Config", "Shborder", 0), 65280);
+  EXPECT_EQ(Config().ReadInteger("Config", "Okvir", 0), 65280);
+  // Okvir's own default wins over a lone Shborder.
+  WriteConfig("[Config]\nShborder=255\n");
+  Load();
+  EXPECT_EQ(settings_.shbordercolor, 0xC08000u);
+}
+
+TEST_F(SettingsTest, BorderIsWrittenButNeverRead) {
+  WriteConfig("[Config]\nBorder=1\n");
+  Load();
+  EXPECT_FALSE(settings_.CbBorder);
+  settings_.CbBorder = true;
+  Save();
+  EXPECT_EQ(Config().ReadInteger("Config", "Border", -1), 1);
+  Load();
+  EXPECT_FALSE(settings_.CbBorder);
+  Save();
+  EXPECT_EQ(Config().ReadInteger("Config", "Border", -1), 0);
+}
+
+TEST_F(SettingsTest, ButtonpathIsWrittenFromTheRememberedFolderWhenItHoldsFourCharacters) {
+  struct Case {
+    std::string remembered;
+    std::string written;
+  };
+  folders_.ButtonsFolder = pf_ + "project";  // a project is open
+  const std::vector<Case> cases = {
+      {"/home/u/Buttons", "/home/u/Buttons"},
+      {"/abc", "/abc"},
+      {"/ab", pf_ + "project"},
+      {"", pf_ + "project"},
+      {"/\xC3\xA9\xC3\xA9", pf_ + "project"},  // three characters in five bytes
+  };
+  for (const Case& c : cases) {
+    folders_.RememberedButtonsFolder = c.remembered;
+    Save();
+    EXPECT_EQ(Config().ReadString("Config", "Buttonpath", "?"), c.written) << c.remembered;
+  }
+}
+
+TEST_F(SettingsTest, UnusableValuesFallBackAndControlsLimitTheirRange) {
+  WriteConfig(
+      "[config]\n"
+      "shend=-1\n"
+      "Shbegin=$FF\n"
+      "Sbpanel=grey\n"
+      "Okvir=16777216\n"
+      "Xkor=500\n"
+      "Ykor=0x20\n"
+      "Seykor=-3\n"
+      "Sexkor=99\n"
+      "[LANGUAGE]\n"
+      "file=\" /x/Fran\xE7" "ais.jez\"\n");
+  Load();
+  EXPECT_EQ(settings_.shendcolor, 0xC08000u);
+  EXPECT_EQ(settings_.shbegincolor, 0xFFu);
+  EXPECT_EQ(settings_.panelslika, 0x808080u);
+  EXPECT_EQ(settings_.shbordercolor, 0xC08000u);
+  EXPECT_EQ(settings_.sesirina, 200);
+  EXPECT_EQ(settings_.sevisina, 32);
+  EXPECT_EQ(settings_.seycor, 0);
+  EXPECT_EQ(settings_.sexcor, 12);
+  EXPECT_EQ(folders_.LanguageFile, " /x/Fran\xC3\xA7" "ais.jez");
+}
+
+TEST_F(SettingsTest, LoadEmptiesTheWorkFoldersAndLeavesTempAlone) {
+  t_.Write("pf/Laps/0.bmp", "x");
+  t_.Write("pf/Laps/keep/inner", "x");
+  t_.Write("pf/Koda/normal_0.png", "x");
+  t_.Write("pf/preview/preview.html", "x");
+  t_.Write("pf/preview/ABCDEFGH_IJK/normal_0.png", "x");
+  t_.Write("pf/project/osnova.dat", "x");
+  t_.Write("pf/temp/zacasni.dat", "x");
+  Load();
+  EXPECT_TRUE(fs::is_empty(pf_ + "Koda"));
+  EXPECT_TRUE(fs::is_empty(pf_ + "preview"));
+  EXPECT_TRUE(fs::is_empty(pf_ + "project"));
+  EXPECT_FALSE(fs::exists(pf_ + "Laps/0.bmp"));
+  EXPECT_TRUE(fs::exists(pf_ + "Laps/keep/inner"));
+  EXPECT_TRUE(fs::exists(pf_ + "temp/zacasni.dat"));
+}
+
+TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
+  Load();
+  settings_.shendcolor = 0x0000FF;
+  settings_.ColorDialog.CustomColors[2] = 0x123456;
+  t_.Write("pf/Koda/over_0.png", "x");
+  SaveSettings(folders_, settings_, {"/a", "/b\xC3\xA9"});
+
+  const std::string b = pf_ + "Buttons";
+  EXPECT_EQ(ReadWholeFile(pf_ + "glintex.cfg"),
+            "[Config]\nButtonpath=" + b + "\nPreviousbf=" + b +
+                "\nShend=255\nShbegin=16777215\nShborder=12615680\nSbpanel=8421504\n"
+                "Okvir=12615680\nSeykor=0\nSexkor=0\nXkor=100\nYkor=25\nBorder=0\n"
+                "[Language]\nFile=English\n");
+  EXPECT_FALSE(fs::exists(pf_ + "Koda/over_0.png"));
+  EXPECT_EQ(LoadButtonsFolderListFile(pf_ + "buttlist.dat"), (std::vector<std::string>{"/a", "/b\xC3\xA9"}));
+
+  TSettings reread;
+  const LoadSettingsResult r = LoadSettings(folders_, reread);
+  EXPECT_EQ(r.colorFileError, "");
+  EXPECT_EQ(reread, settings_);
+}
+
+TEST_F(SettingsTest, SaveKeepsTheFilesOwnOrderAndOtherLines) {
+  WriteConfig("; mine\n[Language]\nFile=English\n[Config]\nXkor=120\nMyKey=kept\n\n[Other]\nx=1\n");
+  Load();
+  Save();
+  const std::string text = ReadWholeFile(pf_ + "glintex.cfg");
+  EXPECT_EQ(text.rfind("; mine\n[Language]\nFile=English\n[Config]\nXkor=120\nMyKey=kept\nButtonpath=", 0), 0u)
+      << text;
+  EXPECT_NE(text.find("Border=0\n\n[Other]\nx=1\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsTest, FailuresAreReportedAndLoseNothing) {
+  // A damaged colour file is reported and leaves the dialog as it was.
+  WriteFileAtomically(pf_ + "color.cld", "TPF0\x0CTColorDialog");
+  settings_.ColorDialog.CustomColors[0] = 0x010101;
+  const LoadSettingsResult r = Load();
+  EXPECT_NE(r.colorFileError.find("color.cld"), std::string::npos) << r.colorFileError;
+  EXPECT_EQ(settings_.ColorDialog.CustomColors[0], 0x010101u);
+
+  // A settings file that cannot be read is never replaced by a save.
+  fs::create_directories(pf_ + "glintex.cfg/inside");
+  Load();
+  EXPECT_EQ(settings_.sesirina, 100);
+  EXPECT_THROW(Save(), std::runtime_error);
+  EXPECT_TRUE(fs::is_directory(pf_ + "glintex.cfg/inside"));
+}
+
+}  // namespace
+}  // namespace glintex
