@@ -158,18 +158,17 @@ std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const 
   return RunFileDialog(dialog, fileName);
 }
 
-bool QtUi::ChooseColor(ColorDialogState& state) {
-  constexpr int kCustomColors = 16;
-  for (int i = 0; i < kCustomColors; ++i) {
-    QColorDialog::setCustomColor(i, ToQColor(state.customColors[i]));
+bool QtUi::ChooseColor(TColorDialog& dialog) {
+  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+    QColorDialog::setCustomColor(i, ToQColor(dialog.CustomColors[static_cast<std::size_t>(i)]));
   }
-  QColorDialog dialog(ToQColor(state.color), mainWindow_);
-  const bool accepted = dialog.exec() == QDialog::Accepted;
+  QColorDialog window(ToQColor(dialog.Color), mainWindow_);
+  const bool accepted = window.exec() == QDialog::Accepted;
   // The user may have changed the custom colours even when cancelling.
-  for (int i = 0; i < kCustomColors; ++i) {
-    state.customColors[i] = FromQColor(QColorDialog::customColor(i));
+  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+    dialog.CustomColors[static_cast<std::size_t>(i)] = FromQColor(QColorDialog::customColor(i));
   }
-  if (accepted) state.color = FromQColor(dialog.selectedColor());
+  if (accepted) dialog.Color = FromQColor(window.selectedColor());
   return accepted;
 }
 

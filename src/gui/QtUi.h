@@ -35,7 +35,7 @@ class QtUi : public Ui {
   std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter& filter,
                                             const std::string& defaultExtension,
                                             const std::string& fileName) override;
-  bool ChooseColor(ColorDialogState& state) override;
+  bool ChooseColor(TColorDialog& dialog) override;
   bool ChooseFont(Font& font) override;
 
   // Throws std::logic_error when no window is registered for the model's kind.

@@ -25,14 +25,14 @@ constexpr int kExposeWaitMs = 1000;
 TfprogresDialog::TfprogresDialog(const LanguageTexts& texts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
-      texts_(texts),
+      texts_(&texts),
       pb_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("Tfprogres"));
   setFixedSize(kWidth, kHeight);
   pb_->setObjectName(QStringLiteral("pb"));
   pb_->setTextVisible(false);
   pb_->setGeometry((kWidth - kBarWidth) / 2, (kHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
-  ApplyTexts(*this, "Tfprogres", texts_);
+  ApplyTexts(*this, "Tfprogres", *texts_);
   CentreOnDesktop();
 }
 
@@ -63,7 +63,7 @@ void TfprogresDialog::SetPosition(int position) {
 
 void TfprogresDialog::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    ApplyTexts(*this, "Tfprogres", texts_);
+    ApplyTexts(*this, "Tfprogres", *texts_);
   }
   QDialog::changeEvent(event);
 }

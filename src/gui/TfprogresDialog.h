@@ -15,7 +15,12 @@ class TfprogresDialog : public QDialog {
   Q_OBJECT
 
  public:
+  // `texts` must outlive the window or be replaced through UseTexts.
   explicit TfprogresDialog(const LanguageTexts& texts, QWidget* parent = nullptr);
+
+  // The texts in force from now on (the window appears before the main
+  // window owns the program's texts).
+  void UseTexts(const LanguageTexts& texts) { texts_ = &texts; }
 
   // Shows the window and returns only once it is on screen and painted.
   void ShowAndPaint();
@@ -31,7 +36,7 @@ class TfprogresDialog : public QDialog {
  private:
   void CentreOnDesktop();
 
-  const LanguageTexts& texts_;
+  const LanguageTexts* texts_;
   QProgressBar* pb_;
 };
 

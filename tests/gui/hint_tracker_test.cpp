@@ -52,7 +52,7 @@ void HintTrackerTest::reportsTheHintUnderTheMouse() {
 
 void HintTrackerTest::previewHintSwapsThePictures() {
   QtUi ui;
-  Tmainform form(ui);
+  Tmainform form(ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1));
   MainWindow window(form, ui);
   form.shell.subPage = glintex::WizardPage::Button;
   window.Refresh();

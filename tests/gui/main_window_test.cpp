@@ -36,7 +36,7 @@ namespace {
 // A main window bound to a fresh core, shown and active.
 struct Fixture {
   QtUi ui;
-  Tmainform form{ui};
+  Tmainform form{ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1)};
   MainWindow window{form, ui};
 
   Fixture() {

@@ -38,7 +38,7 @@ namespace {
 
 struct Fixture {
   QtUi ui;
-  Tmainform form{ui};
+  Tmainform form{ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1)};
   MainWindow window{form, ui};
 
   Fixture() { window.show(); }

@@ -118,9 +118,9 @@ void QtUiTest::showModalFindsTheRegisteredWindow() {
 
 void QtUiTest::customColoursGoInAndComeOut() {
   QtUi ui;
-  ColorDialogState state;
-  state.color = MakeColor(10, 20, 30);
-  state.customColors[3] = MakeColor(200, 100, 50);
+  TColorDialog state;
+  state.Color = MakeColor(10, 20, 30);
+  state.CustomColors[3] = MakeColor(200, 100, 50);
   QColor seen, initial;
   WhenModal<QColorDialog>([&](QColorDialog& dialog) {
     seen = QColorDialog::customColor(3);
@@ -132,15 +132,15 @@ void QtUiTest::customColoursGoInAndComeOut() {
   QVERIFY(!ui.ChooseColor(state));
   QCOMPARE(seen, QColor(200, 100, 50));
   QCOMPARE(initial, QColor(10, 20, 30));
-  QCOMPARE(state.color, MakeColor(10, 20, 30));  // cancelled: no colour chosen
-  QCOMPARE(state.customColors[5], MakeColor(1, 2, 3));  // but the custom one is kept
+  QCOMPARE(state.Color, MakeColor(10, 20, 30));  // cancelled: no colour chosen
+  QCOMPARE(state.CustomColors[5], MakeColor(1, 2, 3));  // but the custom one is kept
 
   WhenModal<QColorDialog>([&](QColorDialog& dialog) {
     dialog.setCurrentColor(QColor(40, 50, 60));
     dialog.accept();
   });
   QVERIFY(ui.ChooseColor(state));
-  QCOMPARE(state.color, MakeColor(40, 50, 60));
+  QCOMPARE(state.Color, MakeColor(40, 50, 60));
 }
 
 void QtUiTest::fontKeepsHeightAndColour() {
