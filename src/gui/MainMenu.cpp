@@ -51,7 +51,8 @@ QAction* NewItem(QMainWindow& window, const MenuItem& entry) {
     item->setObjectName(QString::fromLatin1(entry.name));
   }
   if (entry.shortcut != nullptr) {
-    item->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText));
+    item->setShortcut(
+        QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText));
   }
   return item;
 }

@@ -32,11 +32,16 @@ constexpr int kNavigatorHeight = 42;
 constexpr int kTranslucencyButton = 24;
 
 // Controls whose handlers the core does not have yet: shown, but disabled.
+// clang-format off
 constexpr const char* kUnbound[] = {
-    "sb_navigation", "Sb_button", "SBHTML", "sbnazaj", "sbnaprej", "sb31", "sb14", "sb13",
-    "sb32", "sbnext", "sbprev", "New1", "OpenProject1", "Save3", "SAve2", "ExporttoHTML1",
-    "Buttonsfolder1", "SAveProjectAs1", "Save1", "ClearHistoryFiles1", "Copy1", "Paste1",
+    // the page flow and the workshop's bar
+    "sb_navigation", "Sb_button", "SBHTML", "sbnazaj", "sbnaprej",
+    "sb31", "sb14", "sb13", "sb32", "sbnext", "sbprev",
+    // the menu
+    "New1", "OpenProject1", "Save3", "SAve2", "ExporttoHTML1", "Buttonsfolder1",
+    "SAveProjectAs1", "Save1", "ClearHistoryFiles1", "Copy1", "Paste1",
     "ButtonsFolder2", "DefaultButtonsFolder1", "HTMLFolder1", "LaNGUAGES1"};
+// clang-format on
 
 QWidget* Page(QStackedWidget* book, const char* name) {
   auto* page = new QWidget(book);
@@ -186,9 +191,8 @@ void MainWindow::Refresh() {
   xinavigator_->setVisible(shell.xinavigatorVisible);
   buttonnavigator_->setVisible(shell.buttonnavigatorVisible);
   sbar_->SetTexts(shell.statusPanels);
-  setWindowOpacity(shell.translucent
-                       ? static_cast<double>(shell.opacity) / ShellState::kOpaque
-                       : 1.0);
+  setWindowOpacity(shell.translucent ? static_cast<double>(shell.opacity) / ShellState::kOpaque
+                                     : 1.0);
   buttonPage_->SlikaA()->setVisible(shell.SlikaAVisible);
   listPage_->Refresh();
 }

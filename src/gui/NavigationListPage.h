@@ -35,8 +35,8 @@ class NavigationListPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPushButton* CommandButton(const char* name, void (NavigationList::*handler)(
-                                                   const NavigationListContext&));
+  QPushButton* CommandButton(const char* name,
+                             void (NavigationList::*handler)(const NavigationListContext&));
   QWidget* LayoutGroups();
   void RefreshList();
 

@@ -1,8 +1,9 @@
 #include "gui/PanelStatusBar.h"
 
+#include <qdrawutil.h>
+
 #include <QMouseEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include "app/StatusBar.h"
 

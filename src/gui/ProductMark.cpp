@@ -36,11 +36,10 @@ void PaintProductMark(QPainter& painter, const QRectF& box) {
   // The pointer, its tip resting on the button.
   const qreal k = 0.42;
   const QPointF tip = at(0.56, 0.42);
-  const QPolygonF arrow({tip, tip + QPointF(0, 1.0 * k * s), tip + QPointF(0.25 * k * s, 0.77 * k * s),
-                         tip + QPointF(0.42 * k * s, 1.12 * k * s),
-                         tip + QPointF(0.57 * k * s, 1.05 * k * s),
-                         tip + QPointF(0.40 * k * s, 0.71 * k * s),
-                         tip + QPointF(0.72 * k * s, 0.71 * k * s)});
+  const QPolygonF arrow(
+      {tip, tip + QPointF(0, 1.0 * k * s), tip + QPointF(0.25 * k * s, 0.77 * k * s),
+       tip + QPointF(0.42 * k * s, 1.12 * k * s), tip + QPointF(0.57 * k * s, 1.05 * k * s),
+       tip + QPointF(0.40 * k * s, 0.71 * k * s), tip + QPointF(0.72 * k * s, 0.71 * k * s)});
   painter.setPen(QPen(QColor(0x1A, 0x1A, 0x1A), std::max<qreal>(1, s / 36), Qt::SolidLine,
                       Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(Qt::white);

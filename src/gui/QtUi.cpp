@@ -32,20 +32,28 @@ std::string PathOf(const QString& s) { return QFile::encodeName(s).toStdString()
 
 QMessageBox::Icon IconOf(MessageKind kind) {
   switch (kind) {
-    case MessageKind::Question: return QMessageBox::Question;
-    case MessageKind::Warning: return QMessageBox::Warning;
-    case MessageKind::Information: return QMessageBox::Information;
-    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Question:
+      return QMessageBox::Question;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
   }
   return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButton ButtonOf(Answer answer) {
   switch (answer) {
-    case Answer::Ok: return QMessageBox::Ok;
-    case Answer::Yes: return QMessageBox::Yes;
-    case Answer::No: return QMessageBox::No;
-    case Answer::Cancel: return QMessageBox::Cancel;
+    case Answer::Ok:
+      return QMessageBox::Ok;
+    case Answer::Yes:
+      return QMessageBox::Yes;
+    case Answer::No:
+      return QMessageBox::No;
+    case Answer::Cancel:
+      return QMessageBox::Cancel;
   }
   return QMessageBox::NoButton;
 }
@@ -53,18 +61,24 @@ QMessageBox::StandardButton ButtonOf(Answer answer) {
 // The answer a box gives when it is closed by Escape or its frame.
 Answer EscapeAnswer(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok: return Answer::Ok;
-    case MessageButtons::YesNo: return Answer::No;
-    case MessageButtons::YesNoCancel: return Answer::Cancel;
+    case MessageButtons::Ok:
+      return Answer::Ok;
+    case MessageButtons::YesNo:
+      return Answer::No;
+    case MessageButtons::YesNoCancel:
+      return Answer::Cancel;
   }
   return Answer::Cancel;
 }
 
 std::vector<Answer> AnswersOf(MessageButtons buttons) {
   switch (buttons) {
-    case MessageButtons::Ok: return {Answer::Ok};
-    case MessageButtons::YesNo: return {Answer::Yes, Answer::No};
-    case MessageButtons::YesNoCancel: return {Answer::Yes, Answer::No, Answer::Cancel};
+    case MessageButtons::Ok:
+      return {Answer::Ok};
+    case MessageButtons::YesNo:
+      return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel:
+      return {Answer::Yes, Answer::No, Answer::Cancel};
   }
   return {Answer::Ok};
 }

@@ -43,8 +43,8 @@ void ShowChoice(QComboBox& combo, const EditableChoice& choice) {
 }  // namespace
 
 TfslideDialog::TfslideDialog(Tmainform& form, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(form),
       ename_(Named(new QLineEdit(this), "ename")),
       elink_(EditableCombo(this, "elink")),
@@ -163,21 +163,35 @@ void TfslideDialog::ShowUrl() {
 
 void TfslideDialog::FocusBox(Tfslide::Box box) {
   switch (box) {
-    case Tfslide::Box::ename: ename_->setFocus(Qt::OtherFocusReason); break;
-    case Tfslide::Box::elink: elink_->setFocus(Qt::OtherFocusReason); break;
-    case Tfslide::Box::eurl: eurl_->setFocus(Qt::OtherFocusReason); break;
-    case Tfslide::Box::cblink: cblink_->setFocus(Qt::OtherFocusReason); break;
-    case Tfslide::Box::ealt: ealt_->setFocus(Qt::OtherFocusReason); break;
+    case Tfslide::Box::ename:
+      ename_->setFocus(Qt::OtherFocusReason);
+      break;
+    case Tfslide::Box::elink:
+      elink_->setFocus(Qt::OtherFocusReason);
+      break;
+    case Tfslide::Box::eurl:
+      eurl_->setFocus(Qt::OtherFocusReason);
+      break;
+    case Tfslide::Box::cblink:
+      cblink_->setFocus(Qt::OtherFocusReason);
+      break;
+    case Tfslide::Box::ealt:
+      ealt_->setFocus(Qt::OtherFocusReason);
+      break;
   }
 }
 
 void TfslideDialog::TrackFocus(QWidget* now) {
   // The URL box reports through eurlEnter; the others only move the focus.
   if (!model_ || now == nullptr || now == eurl_) return;
-  if (now == ename_) model_->SetFocus(Tfslide::Box::ename);
-  else if (now == ealt_) model_->SetFocus(Tfslide::Box::ealt);
-  else if (now == elink_ || elink_->isAncestorOf(now)) model_->SetFocus(Tfslide::Box::elink);
-  else if (now == cblink_ || cblink_->isAncestorOf(now)) model_->SetFocus(Tfslide::Box::cblink);
+  if (now == ename_)
+    model_->SetFocus(Tfslide::Box::ename);
+  else if (now == ealt_)
+    model_->SetFocus(Tfslide::Box::ealt);
+  else if (now == elink_ || elink_->isAncestorOf(now))
+    model_->SetFocus(Tfslide::Box::elink);
+  else if (now == cblink_ || cblink_->isAncestorOf(now))
+    model_->SetFocus(Tfslide::Box::cblink);
 }
 
 void TfslideDialog::CentreOnParent() {

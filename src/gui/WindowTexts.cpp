@@ -41,7 +41,9 @@ bool IsCoreTarget(std::string_view target) {
          target == "statusproject";
 }
 
-QString Qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 QWidget* OwnerWindow(const QObject* object) {
   for (QObject* p = object->parent(); p != nullptr; p = p->parent()) {

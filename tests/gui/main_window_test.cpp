@@ -75,9 +75,9 @@ void MainWindowTest::clientAreaIsFixed() {
 void MainWindowTest::languageReachesEveryControl() {
   Fixture f;
   // Only the new-button page, which its own work fills, lacks its controls.
-  const QStringList newButtonPage = {"p13", "lb21", "lb22", "l34", "p14", "l26",
-                                     "p27", "l28", "l29", "l30", "l31", "l32",
-                                     "p15", "CbBorder", "p17", "l36", "l37"};
+  const QStringList newButtonPage = {"p13", "lb21",     "lb22", "l34", "p14", "l26",
+                                     "p27", "l28",      "l29",  "l30", "l31", "l32",
+                                     "p15", "CbBorder", "p17",  "l36", "l37"};
   QCOMPARE(f.window.ApplyLanguage(), newButtonPage);
 
   // One key may serve several controls; a list role fills the headings.

@@ -8,8 +8,8 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QFontDatabase>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -66,14 +66,13 @@ void QtUiTest::messageAnswers_data() {
   QTest::addColumn<QString>("action");
   QTest::addColumn<Answer>("answer");
   QTest::newRow("OK box, Escape") << MessageButtons::Ok << Answer::Ok << "escape" << Answer::Ok;
-  QTest::newRow("Yes/No, Escape is No") << MessageButtons::YesNo << Answer::Yes << "escape"
-                                        << Answer::No;
+  QTest::newRow("Yes/No, Escape is No")
+      << MessageButtons::YesNo << Answer::Yes << "escape" << Answer::No;
   QTest::newRow("Yes/No/Cancel, Escape is Cancel")
       << MessageButtons::YesNoCancel << Answer::Yes << "escape" << Answer::Cancel;
-  QTest::newRow("Enter takes the default") << MessageButtons::YesNoCancel << Answer::No << "enter"
-                                           << Answer::No;
-  QTest::newRow("Yes clicked") << MessageButtons::YesNoCancel << Answer::No << "yes"
-                               << Answer::Yes;
+  QTest::newRow("Enter takes the default")
+      << MessageButtons::YesNoCancel << Answer::No << "enter" << Answer::No;
+  QTest::newRow("Yes clicked") << MessageButtons::YesNoCancel << Answer::No << "yes" << Answer::Yes;
 }
 
 void QtUiTest::messageAnswers() {
@@ -132,7 +131,7 @@ void QtUiTest::customColoursGoInAndComeOut() {
   QVERIFY(!ui.ChooseColor(state));
   QCOMPARE(seen, QColor(200, 100, 50));
   QCOMPARE(initial, QColor(10, 20, 30));
-  QCOMPARE(state.Color, MakeColor(10, 20, 30));  // cancelled: no colour chosen
+  QCOMPARE(state.Color, MakeColor(10, 20, 30));         // cancelled: no colour chosen
   QCOMPARE(state.CustomColors[5], MakeColor(1, 2, 3));  // but the custom one is kept
 
   WhenModal<QColorDialog>([&](QColorDialog& dialog) {
