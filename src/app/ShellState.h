@@ -37,6 +37,13 @@ struct ShellState {
   bool translucent = false;  // sbtransp toggles it
   int opacity = kTranslucentOpacity;
 
+  // File > "Previous Buttons Folder" (hidden; Ctrl+F11 works while enabled).
+  bool SAveProjectAs1Enabled = true;
+
+  // The floating preview window of the workshop and its background colour.
+  bool previewWindowVisible = false;
+  unsigned previewWindowColor = 0xFFFFFF;
+
   bool EditorShown = false;    // the workshop returns to the editor page
   bool PreviewWanted = false;  // the floating preview window is wanted
 

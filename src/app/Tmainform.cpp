@@ -1,6 +1,70 @@
 #include "app/Tmainform.h"
 
+#include <exception>
+
+#include "nav/HtmlCodeInput.h"
+
 namespace glintex {
+
+ButtonPageContext Tmainform::ButtonContext() {
+  return {ui_,           folders,          project,          settings.ColorDialog,
+          texts,         shell,            navigation.Entries(), exportPage.epath,
+          exportPage.FullPageMode};
+}
+
+ExportContext Tmainform::ExportCtx() {
+  ExportContext context{ui_, folders, texts, *random_, {}, {}, {}, {}, {}};
+  context.renderButtons = [this] { buttons.RenderButtons(ButtonContext()); };
+  context.htmlInput = [this] {
+    HtmlCodeInput input;
+    input.Entries = navigation.Entries();
+    input.Horizontal = navigation.rbhorizontal();
+    input.Vertical = navigation.rbvertical();
+    input.Space = navigation.TrackBar();
+    input.PictureWidth = buttons.WorkPictureSize().width;
+    input.PictureHeight = buttons.WorkPictureSize().height;
+    input.PageColor = buttons.look.PreviewColor;
+    return input;
+  };
+  context.runNext = [this] { sbnaprejClick(); };
+  context.showNavigationPage = [this] {
+    shell.page = MainPage::Navigation;
+    shell.xinavigatorVisible = true;
+    shell.buttonnavigatorVisible = false;
+  };
+  context.exportSubPageShown = [this] {
+    return shell.page == MainPage::Navigation && shell.subPage == WizardPage::Export;
+  };
+  return context;
+}
+
+std::string Tmainform::FormCreate() {
+  ui_.ProcessEvents();
+  const LoadSettingsResult loaded = LoadSettings(folders, settings);
+  newButton.ReadFromSettings(settings);
+  shell.page = MainPage::Navigation;
+  shell.subPage = WizardPage::List;
+  shell.statusPanels[2] = loaded.statusText;
+  ApplyLanguage();
+  return loaded.colorFileError;
+}
+
+void Tmainform::ApplyLanguage() {
+  shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
+  shell.statusPanels[2] = texts.Text("Statusbar", "Buttonsfolder") + " " + folders.ButtonsFolder;
+  newButton.ApplyTexts(texts);
+}
+
+void Tmainform::SaveSettingsOnClose(const std::vector<std::string>& folderList) {
+  newButton.WriteToSettings(settings);
+  try {
+    SaveSettings(folders, settings, folderList);
+  } catch (const std::exception& e) {
+    ui_.ReportError(e.what());
+  }
+}
+
+void Tmainform::nbookEnter() { buttons.nbookEnter(ButtonContext()); }
 
 void Tmainform::sbtranspClick() {
   shell.opacity = ShellState::kTranslucentOpacity;

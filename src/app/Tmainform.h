@@ -1,18 +1,29 @@
 #pragma once
 // The program as the user drives it: the state of a run and the main
 // window's handlers. It owns one object per subsystem (the navigation list,
-// the entry dialog, ...) and the shell state that the desktop program draws.
-// Everything reaches the user through the Ui port, so every handler runs
-// without a display.
+// the Button sub-page, the export sub-page, the new-button page, ...) and the
+// shell state that the desktop program draws. Everything reaches the user
+// through the Ui port, so every handler runs without a display.
+//
+// The handlers are defined by subsystem: start-up and texts in
+// Tmainform.cpp, the wizard's page flow in WizardFlow.cpp.
 #include <memory>
+#include <string>
 
+#include "app/NewButtonPage.h"
+#include "app/NewButtonPageContext.h"
 #include "app/ShellState.h"
 #include "app/Ui.h"
 #include "base/RandomSource.h"
 #include "lang/LanguageTexts.h"
+#include "nav/ButtonPage.h"
+#include "nav/ButtonPageContext.h"
+#include "nav/ExportContext.h"
+#include "nav/ExportPage.h"
 #include "nav/NavigationList.h"
 #include "nav/NavigationListContext.h"
 #include "nav/Tfslide.h"
+#include "picture/Bitmap.h"
 #include "project/AppFolders.h"
 #include "project/Settings.h"
 #include "project/TProjectState.h"
@@ -26,7 +37,7 @@ inline constexpr const char* kHintPreview = "1062009";
 
 class Tmainform {
  public:
-  // `folders` comes prepared (PrepareProgramFolder); `random` is the run's
+  // `appFolders` comes prepared (PrepareProgramFolder); `random` is the run's
   // one source of chance.
   Tmainform(Ui& ui, TAppFolders appFolders, std::unique_ptr<RandomSource> random)
       : folders(std::move(appFolders)), ui_(ui), random_(std::move(random)) {}
@@ -44,16 +55,55 @@ class Tmainform {
   LanguageTexts texts;
   NavigationList navigation;
   Tfslide fslide;
+  ButtonPage buttons;
+  ExportPage exportPage;
+  Bitmap EditedPicture;  // the workshop's picture at its real size
+  NewButtonPage newButton{EditedPicture};
 
   NavigationListContext NavContext() { return {ui_, project, fslide}; }
+  ButtonPageContext ButtonContext();
+  ExportContext ExportCtx();
+  NewButtonPageContext NewButtonContext() { return {ui_, settings.ColorDialog}; }
 
+  // Start-up: reads the settings (which also empties the work folders and
+  // loads the colour dialog), shows the list page of the wizard, fills the
+  // status bar and applies the texts. Returns a problem with "color.cld"
+  // worth telling the user, or an empty text.
+  std::string FormCreate();
+  // Applies the texts in force to what the core shows: the status panels and
+  // the pages' message texts.
+  void ApplyLanguage();
+  // Closing was agreed: empties the work folders and writes the settings,
+  // "color.cld" and "buttlist.dat" (`folderList`). Failures are reported.
+  void SaveSettingsOnClose(const std::vector<std::string>& folderList);
+
+  // The main page area receives the focus: the first scan of the buttons
+  // folder (hides the start-up window).
+  void nbookEnter();
+
+  // Top bar.
+  void sb_navigationClick();
+  void Sb_buttonClick();
   // The translucency button: opacity 200, translucency toggled.
   void sbtranspClick();
+
+  // Navigation navigator.
+  void sbnaprejClick();
+  void sbnazajClick();
+  // Workshop navigator's "Back" (never shown): the new-button page.
+  void sbprevClick();
+
   // The application's hint changed to `hint` (the hint text of the control
   // under the mouse); the codes above show and hide things.
   void HintChanged(const std::string& hint);
 
  private:
+  // "Export to HTML..." and "Export To HTML" are enabled past the list
+  // sub-page while the list has entries.
+  void UpdateExportEnabled();
+  // "No Pics in Folder", unless a project is being opened.
+  void WarnNoPictures();
+
   Ui& ui_;
   std::unique_ptr<RandomSource> random_;
 };
