@@ -1,5 +1,7 @@
 #include "project/ProjectFiles.h"
 
+#include <stdexcept>
+
 #include "picture/PictureFile.h"
 #include "project/AtomicFile.h"
 #include "project/FolderTools.h"
@@ -71,6 +73,9 @@ void EmptySaveFolders(const TAppFolders& folders) {
 
 void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders,
                      const fs::path& target) {
+  if (target.filename().empty()) {
+    throw std::invalid_argument("\"" + target.string() + "\" names no project file");
+  }
   const SaveFoldersCleanUp cleanUp(folders);
   const fs::path temp = folders.TempFolder;
   fs::create_directories(temp);
@@ -80,6 +85,7 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders
   WriteFileAtomically(temp / kNormalFontMember, WriteFontMember(snapshot.normalFont, kNormalFontDialog));
   WriteFileAtomically(temp / kOverFontMember, WriteFontMember(snapshot.overFont, kOverFontDialog));
   WriteFileAtomically(temp / kListMember, WriteListMember(snapshot.columns, snapshot.entries));
+  fs::remove(temp / kOsnovaMember);  // written anew, not merged into an old one
   IniFile osnova(temp / kOsnovaMember);
   WriteOsnova(osnova, OsnovaOf(snapshot));
   osnova.UpdateFile();

@@ -34,6 +34,29 @@ struct WindowStandIn {
   bool previewVisible = true;
 };
 
+// Also records how the file dialogs were set up.
+class FileDialogUi : public FakeUi {
+ public:
+  struct Setup {
+    std::string description;
+    std::string pattern;
+    std::string defaultExtension;  // empty for the open dialog
+  };
+  std::vector<Setup> dialogs;
+
+  std::optional<std::string> ChooseOpenFile(const std::string& title, const FileFilter& filter,
+                                            const std::string& fileName) override {
+    dialogs.push_back({filter.description, filter.pattern, ""});
+    return FakeUi::ChooseOpenFile(title, filter, fileName);
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter& filter,
+                                            const std::string& extension,
+                                            const std::string& fileName) override {
+    dialogs.push_back({filter.description, filter.pattern, extension});
+    return FakeUi::ChooseSaveFile(title, filter, extension, fileName);
+  }
+};
+
 class ProjectCommandsFixture : public ProgramFolderFixture {
  protected:
   ProjectCommandsFixture()
@@ -130,7 +153,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
     commands.OpenProjectFromDialog();
   }
 
-  FakeUi ui;
+  FileDialogUi ui;
   TProjectState project;
   LanguageTexts texts;
   ShellState shell;

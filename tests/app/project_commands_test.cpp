@@ -78,6 +78,13 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   ASSERT_EQ(history.Menu().entries.size(), 1u);
   EXPECT_EQ(history.Menu().entries[0].path, file);
   EXPECT_THAT(ui.errors, IsEmpty());
+
+  ASSERT_EQ(ui.dialogs.size(), 2u);
+  for (const auto& dialog : ui.dialogs) {
+    EXPECT_EQ(dialog.description, "Glintex File");
+    EXPECT_EQ(dialog.pattern, "*.glx");
+  }
+  EXPECT_EQ(ui.dialogs[0].defaultExtension, ".glx");  // the save dialog
 }
 
 TEST_F(ProjectCommandsTest, SaveWritesTheOpenedFileOrTheLastSavedOne) {

@@ -145,6 +145,8 @@ TEST_F(ProjectFilesTest, AFailedSaveLeavesTheTargetAndCleansUp) {
   EXPECT_THAT(FilesIn(root.path()), ::testing::Not(::testing::Contains(::testing::Key(::testing::StartsWith("keep.glx.")))));
 
   EXPECT_THROW(SaveProjectFile(s, folders, root.path() / "no" / "such" / "folder.glx"), std::runtime_error);
+  EXPECT_THROW(SaveProjectFile(s, folders, ""), std::invalid_argument);
+  EXPECT_THROW(SaveProjectFile(s, folders, root.str()), std::invalid_argument);
 }
 
 TEST_F(ProjectFilesTest, ADamagedProjectLeavesTheProjectFolderAlone) {
