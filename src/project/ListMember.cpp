@@ -53,7 +53,9 @@ ListMemberValues ReadListMember(std::string_view stream) {
   }
   ListMemberValues values;
   if (const StreamValue* columns = c.Find("Columns")) {
-    if (const auto* collection = columns->As<StreamCollection>()) {
+    const auto* collection = columns->As<StreamCollection>();
+    // A report list always has columns; an empty collection keeps the list's own.
+    if (collection != nullptr && !collection->items.empty()) {
       std::vector<TListColumn> read;
       for (const StreamCollectionItem& item : collection->items) read.push_back(ReadColumn(item));
       values.columns = std::move(read);

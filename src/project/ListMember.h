@@ -29,7 +29,8 @@ struct TListColumn {
 };
 
 struct ListMemberValues {
-  // nullopt when the stream holds no usable Columns: the list keeps its own.
+  // nullopt when the stream holds no usable Columns (missing, not a
+  // collection, or empty): the list keeps its own.
   std::optional<std::vector<TListColumn>> columns;
   // Empty when the stream holds no Items.Data.
   std::vector<TNavItem> entries;
@@ -41,8 +42,9 @@ std::string WriteListMember(const std::vector<TListColumn>& columns,
 
 // Throws ComponentStreamError for a damaged stream, ProjectMemberError for a
 // stream that is not a TListView or whose Items.Data is not binary or is
-// damaged (the entries would be lost). Columns that are not a collection are
-// skipped; in a column, a Caption or Width of another kind takes the default.
+// damaged (the entries would be lost). Columns that are not a collection or
+// hold no column are skipped; in a column, a Caption or Width of another kind
+// takes the default.
 ListMemberValues ReadListMember(std::string_view stream);
 
 }  // namespace glintex

@@ -101,6 +101,7 @@ TEST(ListMemberTest, ForeignOrDamagedStreamsAreRefusedButOddColumnsSkipped) {
   const ListMemberValues odd = ReadListMember(view(StreamBytes().Prop("Columns", 2).Byte(3)));
   EXPECT_EQ(odd.columns, std::nullopt);
   EXPECT_TRUE(odd.entries.empty());
+  EXPECT_EQ(ReadListMember(WriteListMember({}, {})).columns, std::nullopt);
   const ListMemberValues oddColumn = ReadListMember(
       view(StreamBytes().Prop("Columns", 14).Byte(1).Prop("Caption", 2).Byte(1).Prop("Width", 6).Short("9").End().End()));
   EXPECT_EQ(oddColumn.columns, (std::vector<TListColumn>{{"", TListColumn::kDefaultWidth}}));
