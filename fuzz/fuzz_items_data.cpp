@@ -20,13 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // writing, so the first write is the fixed point.
     const std::string written = glintex::WriteItemsData(entries);
     const auto again = glintex::ReadItemsData(written);
-    if (again.size() != entries.size() || glintex::WriteItemsData(again) != written) __builtin_trap();
+    if (again.size() != entries.size() || glintex::WriteItemsData(again) != written)
+      __builtin_trap();
   } catch (const glintex::ProjectMemberError&) {
   }
   try {
     const glintex::ListMemberValues values = glintex::ReadListMember(bytes);
-    const std::string written =
-        glintex::WriteListMember(values.columns.value_or(std::vector<glintex::TListColumn>{}), values.entries);
+    const std::string written = glintex::WriteListMember(
+        values.columns.value_or(std::vector<glintex::TListColumn>{}), values.entries);
     const glintex::ListMemberValues again = glintex::ReadListMember(written);
     if (again.entries.size() != values.entries.size()) __builtin_trap();
   } catch (const glintex::ProjectMemberError&) {

@@ -63,7 +63,8 @@ bool ProjectCommands::SaveProject() {
 }
 
 bool ProjectCommands::SaveProjectAs() {
-  const auto file = c_.ui.ChooseSaveFile("", kProjectFilter, kProjectExtension, saveDialogFileName_);
+  const auto file =
+      c_.ui.ChooseSaveFile("", kProjectFilter, kProjectExtension, saveDialogFileName_);
   if (!file) {
     c_.ui.ProcessEvents();
     EmptySaveFolders(c_.folders);

@@ -70,11 +70,11 @@ class BlockReader {
 std::string WriteItemsData(const std::vector<TNavItem>& entries) {
   std::string out(kBlockHeader, '\0');  // size and count, filled in below
   for (const TNavItem& e : entries) {
-    AppendLe(out, 0, 4);                                    // image index
-    AppendLe(out, static_cast<std::uint32_t>(-1), 4);       // state index
-    AppendLe(out, static_cast<std::uint32_t>(-1), 4);       // overlay index
+    AppendLe(out, 0, 4);                               // image index
+    AppendLe(out, static_cast<std::uint32_t>(-1), 4);  // state index
+    AppendLe(out, static_cast<std::uint32_t>(-1), 4);  // overlay index
     AppendLe(out, kSubItemsWritten, 4);
-    AppendLe(out, 0, 4);                                    // data word
+    AppendLe(out, 0, 4);  // data word
     AppendShort(out, e.Caption);
     AppendShort(out, e.URL);
     AppendShort(out, e.Target);
@@ -97,7 +97,8 @@ std::string WriteItemsData(const std::vector<TNavItem>& entries) {
 std::vector<TNavItem> ReadItemsData(std::string_view block) {
   BlockReader header(block);
   const std::int32_t size = header.Int32("the size of the entries");
-  if (size < static_cast<std::int32_t>(kBlockHeader) || static_cast<std::size_t>(size) > block.size()) {
+  if (size < static_cast<std::int32_t>(kBlockHeader) ||
+      static_cast<std::size_t>(size) > block.size()) {
     throw ProjectMemberError("the navigation entries state a size of " + std::to_string(size) +
                              " bytes in a block of " + std::to_string(block.size()));
   }

@@ -23,8 +23,9 @@ namespace glintex {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kKnownMembers[] = {kNormalFontMember, kOverFontMember,    kOsnovaMember,
-                                         kListMember,       kNormalPictureMember, kOverPictureMember};
+constexpr const char* kKnownMembers[] = {kNormalFontMember,    kOverFontMember,
+                                         kOsnovaMember,        kListMember,
+                                         kNormalPictureMember, kOverPictureMember};
 
 // A new, empty folder below `parent`, removed with its contents when done.
 class FreshFolder {
@@ -59,7 +60,8 @@ std::string CanonicalName(const std::string& name) {
 }
 
 // The first member, in container order, that is `canonical` in any case.
-std::optional<std::string> FindMember(const std::vector<std::string>& names, const char* canonical) {
+std::optional<std::string> FindMember(const std::vector<std::string>& names,
+                                      const char* canonical) {
   for (const std::string& name : names) {
     if (EqualsIgnoreAsciiCase(name, canonical)) return name;
   }
@@ -72,9 +74,11 @@ auto ReadMember(const fs::path& file, const fs::path& folder, const std::string&
   try {
     return read(ReadWholeFile(folder / name));
   } catch (const ComponentStreamError& e) {
-    throw ProjectMemberError("\"" + file.string() + "\": the member " + name + " is damaged: " + e.what());
+    throw ProjectMemberError("\"" + file.string() + "\": the member " + name +
+                             " is damaged: " + e.what());
   } catch (const ProjectMemberError& e) {
-    throw ProjectMemberError("\"" + file.string() + "\": the member " + name + " is damaged: " + e.what());
+    throw ProjectMemberError("\"" + file.string() + "\": the member " + name +
+                             " is damaged: " + e.what());
   }
 }
 

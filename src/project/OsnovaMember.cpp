@@ -32,7 +32,8 @@ OsnovaValues ReadOsnova(const IniFile& ini) {
   v.itenum = ini.ReadInteger(kOsnovaSection, "itenum", 0);
   const int canvas = ini.ReadInteger(kOsnovaSection, "canvas", static_cast<int>(kCanvasDefault));
   v.canvas = ColorFromStoredInteger(canvas).value_or(kCanvasDefault);
-  v.space = std::clamp(ini.ReadInteger(kOsnovaSection, "space", kSpaceDefault), kSpaceMin, kSpaceMax);
+  v.space =
+      std::clamp(ini.ReadInteger(kOsnovaSection, "space", kSpaceDefault), kSpaceMin, kSpaceMax);
   v.typehv = ini.ReadInteger(kOsnovaSection, "typehv", kTypehvDefault);
   const int align = ini.ReadInteger(kOsnovaSection, "cbalign", 0);
   v.cbalign = align >= 0 && align < kAlignCount ? align : 0;

@@ -43,7 +43,7 @@ struct LoadedProject {
   std::optional<bool> horizontal;  // nullopt: leave the orientation boxes alone
   Color canvas = 0xFFFFFF;
   std::string bffpath;
-  std::string map;  // always empty or a valid picture folder name
+  std::string map;                   // always empty or a valid picture folder name
   std::vector<std::string> members;  // the names found in the file, marker excepted
 
   // What the open changes in `snapshot` (the picture paths stay: the opened

@@ -1,11 +1,10 @@
-#include "project/ProjectFiles.h"
-
 #include <stdexcept>
 
 #include "picture/PictureFile.h"
 #include "project/AtomicFile.h"
 #include "project/FolderTools.h"
 #include "project/IniFile.h"
+#include "project/ProjectFiles.h"
 #include "project/ProjectMembers.h"
 #include "project/ProjectPacker.h"
 
@@ -82,7 +81,8 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders
   // Members left by an interrupted save must not slip into this one.
   EmptySaveFolders(folders);
 
-  WriteFileAtomically(temp / kNormalFontMember, WriteFontMember(snapshot.normalFont, kNormalFontDialog));
+  WriteFileAtomically(temp / kNormalFontMember,
+                      WriteFontMember(snapshot.normalFont, kNormalFontDialog));
   WriteFileAtomically(temp / kOverFontMember, WriteFontMember(snapshot.overFont, kOverFontDialog));
   WriteFileAtomically(temp / kListMember, WriteListMember(snapshot.columns, snapshot.entries));
   fs::remove(temp / kOsnovaMember);  // written anew, not merged into an old one

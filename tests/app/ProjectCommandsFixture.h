@@ -115,7 +115,8 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
       folders.ButtonsFolder = folders.DefaultButtonsFolder;
     };
     h.rescanTemplates = [this] {
-      log.push_back(std::string("rescan ") + folders.ButtonsFolder + (project.Loading ? " loading" : ""));
+      log.push_back(std::string("rescan ") + folders.ButtonsFolder +
+                    (project.Loading ? " loading" : ""));
     };
     h.selectProjectPictures = [this] { log.push_back("selectProjectPictures"); };
     h.hidePreviewWindow = [this] { window.previewVisible = false; };

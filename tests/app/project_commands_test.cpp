@@ -73,7 +73,8 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   EXPECT_EQ(folders.RememberedButtonsFolder, before);
   EXPECT_EQ(commands.OpenDialogFileName(), file);
   EXPECT_EQ(commands.SaveDialogFileName(), file);
-  EXPECT_THAT(log, ElementsAre("clearExportEdits", "apply", "rescan " + folders.ProjectFolder + " loading",
+  EXPECT_THAT(log, ElementsAre("clearExportEdits", "apply",
+                               "rescan " + folders.ProjectFolder + " loading",
                                "selectProjectPictures"));
   ASSERT_EQ(history.Menu().entries.size(), 1u);
   EXPECT_EQ(history.Menu().entries[0].path, file);
@@ -147,7 +148,8 @@ TEST_F(ProjectCommandsTest, NoDiscardsTheChangesWithoutWriting) {
   EXPECT_TRUE(shell.xinavigatorVisible);
   EXPECT_FALSE(shell.buttonnavigatorVisible);
   EXPECT_FALSE(window.previewVisible);
-  EXPECT_THAT(FilesIn(root.path()), ::testing::Not(::testing::Contains(::testing::Key(::testing::EndsWith(".glx")))));
+  EXPECT_THAT(FilesIn(root.path()),
+              ::testing::Not(::testing::Contains(::testing::Key(::testing::EndsWith(".glx")))));
 }
 
 TEST_F(ProjectCommandsTest, CancelOrAYesWithoutACompletedSaveStopsNewAndOpen) {
@@ -247,7 +249,8 @@ TEST_F(ProjectCommandsTest, OpeningFromTheHistory) {
   EXPECT_EQ(window.ButtonsFolderName, "from_file");
   EXPECT_EQ(shell.statusPanels[3], "Defaul Buttons Folder F8");
   EXPECT_EQ(shell.caption, "Glintex - two.glx");
-  ASSERT_EQ(history.Menu().entries.size(), 2u);  // the dialog put it on top; the history open did not move it
+  // The dialog put it on top; the open from the history moved nothing.
+  ASSERT_EQ(history.Menu().entries.size(), 2u);
   EXPECT_EQ(history.Menu().entries[0].path, vertical);
   EXPECT_EQ(history.Menu().entries[1].path, other);
 
@@ -272,7 +275,8 @@ TEST_F(ProjectCommandsTest, TheRealButtonsFolderIsRememberedAcrossOpensAndRestor
   log.clear();
   commands.NewProject();
   EXPECT_EQ(window.bffPath, "/home/u/buttons");
-  EXPECT_THAT(log, ElementsAre("clearExportNames", "switch /home/u/buttons", "clearExportEdits", "default"));
+  EXPECT_THAT(log, ElementsAre("clearExportNames", "switch /home/u/buttons", "clearExportEdits",
+                               "default"));
   EXPECT_EQ(shell.statusPanels[2], "Buttons Folder: /home/u/buttons");
   EXPECT_EQ(folders.ButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(folders.PreviousButtonsFolder, "/home/u/buttons");

@@ -23,8 +23,8 @@ class ProgramFolderFixture : public ::testing::Test {
  protected:
   ProgramFolderFixture()
       : folders(TAppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/")) {
-    for (const std::string& f : {folders.DefaultButtonsFolder, folders.LapsFolder, folders.ProjectFolder,
-                                 folders.TempFolder, folders.PackFolder}) {
+    for (const std::string& f : {folders.DefaultButtonsFolder, folders.LapsFolder,
+                                 folders.ProjectFolder, folders.TempFolder, folders.PackFolder}) {
       std::filesystem::create_directories(f);
     }
     WriteFileAtomically(folders.ProgramFolder + "ena.inf", "GLINTEX");
@@ -41,7 +41,8 @@ class ProgramFolderFixture : public ::testing::Test {
   // The member names of a project file, marker first.
   static std::vector<std::string> MemberNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
-    for (const ContainerMember& m : ParseProjectContainer(ReadWholeFile(file))) names.push_back(m.Name);
+    for (const ContainerMember& m : ParseProjectContainer(ReadWholeFile(file)))
+      names.push_back(m.Name);
     return names;
   }
 
@@ -56,8 +57,9 @@ class ProgramFolderFixture : public ::testing::Test {
   }
 
   // A project file packed from named member contents, after the marker.
-  std::filesystem::path PackProject(const std::string& fileName,
-                                    const std::vector<std::pair<std::string, std::string>>& members) {
+  std::filesystem::path PackProject(
+      const std::string& fileName,
+      const std::vector<std::pair<std::string, std::string>>& members) {
     const std::filesystem::path source = std::filesystem::path("members") / fileName;
     ProjectPacker packer;
     const std::filesystem::path file = root.path() / fileName;
@@ -72,7 +74,8 @@ class ProgramFolderFixture : public ::testing::Test {
   static std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
-      files[e.path().filename().string()] = e.is_regular_file() ? ReadWholeFile(e.path()) : "<folder>";
+      files[e.path().filename().string()] =
+          e.is_regular_file() ? ReadWholeFile(e.path()) : "<folder>";
     }
     return files;
   }

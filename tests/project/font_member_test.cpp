@@ -128,7 +128,8 @@ TEST(FontMemberTest, UnusableValuesAreSkippedAndForeignStreamsRefused) {
                                         .End();
   EXPECT_EQ(ReadFontMember(otherCharsets), FontProperties{});
 
-  const std::string listView = StreamBytes().Signature().Short("TListView").Short("navilist").End().End();
+  const std::string listView =
+      StreamBytes().Signature().Short("TListView").Short("navilist").End().End();
   EXPECT_THROW(ReadFontMember(listView), ProjectMemberError);
   const std::string good = WriteFontMember(Font{}, "FontDialognormal");
   EXPECT_THROW(ReadFontMember(good.substr(0, good.size() - 3)), ComponentStreamError);

@@ -14,7 +14,8 @@ namespace {
 using glintex::testing::StreamBytes;
 
 // One entry as the platform lays it out, with the given sub-items.
-StreamBytes& Entry(StreamBytes& b, std::string_view caption, const std::vector<std::string>& subItems) {
+StreamBytes& Entry(StreamBytes& b, std::string_view caption,
+                   const std::vector<std::string>& subItems) {
   b.Le(0, 4).Le(0xFFFFFFFF, 4).Le(0xFFFFFFFF, 4).Le(subItems.size(), 4).Le(0, 4).Short(caption);
   for (const std::string& s : subItems) b.Short(s);
   return b;
@@ -79,6 +80,11 @@ TEST(ItemsDataTest, DamagedBlocksAreRefused) {
   const std::string good = Block(one);
   ASSERT_EQ(ReadItemsData(good).size(), 1u);
 
+  // The fixed part of an entry: image, state and overlay index, sub-item
+  // count, data word.
+  const auto head = [](std::uint32_t subItems) {
+    return StreamBytes().Le(0, 4).Le(0, 4).Le(0, 4).Le(subItems, 4).Le(0, 4).str();
+  };
   struct Case {
     const char* what;
     std::string block;
@@ -93,12 +99,11 @@ TEST(ItemsDataTest, DamagedBlocksAreRefused) {
       {"count beyond the bytes", StreamBytes().Le(8 + 21, 4).Le(2, 4).Raw(std::string(21, '\0'))},
       {"huge count", StreamBytes().Le(8, 4).Le(0x7FFFFFFF, 4)},
       {"second entry cut in its header",  // the first one's 20 empty sub-items eat the bytes
-       StreamBytes().Le(50, 4).Le(2, 4).Le(0, 4).Le(0, 4).Le(0, 4).Le(20, 4).Le(0, 4).Raw(std::string(22, '\0'))},
-      {"negative sub-item count",
-       StreamBytes().Le(8 + 21, 4).Le(1, 4).Le(0, 4).Le(0, 4).Le(0, 4).Le(0xFFFFFFFF, 4).Le(0, 4).Byte(0)},
+       StreamBytes().Le(50, 4).Le(2, 4).Raw(head(20)).Raw(std::string(22, '\0'))},
+      {"negative sub-item count", StreamBytes().Le(29, 4).Le(1, 4).Raw(head(0xFFFFFFFF)).Byte(0)},
       {"sub-items beyond the bytes",
-       StreamBytes().Le(8 + 22, 4).Le(1, 4).Le(0, 4).Le(0, 4).Le(0, 4).Le(1000, 4).Le(0, 4).Byte(0).Byte(0)},
-      {"caption past the end", StreamBytes().Le(8 + 22, 4).Le(1, 4).Raw(std::string(16, '\0')).Le(0, 4).Byte(5).Raw("ab")},
+       StreamBytes().Le(30, 4).Le(1, 4).Raw(head(1000)).Byte(0).Byte(0)},
+      {"caption past the end", StreamBytes().Le(30, 4).Le(1, 4).Raw(head(0)).Byte(5).Raw("ab")},
       {"entries past the stated size", StreamBytes().Le(good.size() - 1, 4).Raw(good.substr(4))},
   };
   for (const Case& c : cases) {

@@ -15,10 +15,12 @@ namespace {
 
 using glintex::testing::StreamBytes;
 
-const std::vector<TListColumn> kColumns = {{"Caption", 150}, {"URL", 260}, {"Target", 100}, {"Alt", 100}};
+const std::vector<TListColumn> kColumns = {
+    {"Caption", 150}, {"URL", 260}, {"Target", 100}, {"Alt", 100}};
 
 TEST(ListMemberTest, ColumnsAndEntriesReadBackAsWritten) {
-  const std::vector<TNavItem> entries = {{"One", "http://a/", "_self", "first"}, {"Two", "", "", ""}};
+  const std::vector<TNavItem> entries = {{"One", "http://a/", "_self", "first"},
+                                         {"Two", "", "", ""}};
   const std::vector<TListColumn> translated = {{"Napis", 150}, {"Povezava \xC5\xA1", 260}};
   const ListMemberValues back = ReadListMember(WriteListMember(translated, entries));
   EXPECT_EQ(back.columns, translated);
@@ -84,26 +86,40 @@ TEST(ListMemberTest, ReadsThePlatformsFullForm) {
   const ListMemberValues values = ReadListMember(stream);
   EXPECT_EQ(values.entries, (std::vector<TNavItem>{{"Home", "http://h/", "_top", "alt"}}));
   EXPECT_EQ(values.columns,
-            (std::vector<TListColumn>{{"Caption", 150}, {"\xC5\xA0" "ef", TListColumn::kDefaultWidth}}));
+            (std::vector<TListColumn>{{"Caption", 150},
+                                      {"\xC5\xA0" "ef", TListColumn::kDefaultWidth}}));
 }
 
 TEST(ListMemberTest, ForeignOrDamagedStreamsAreRefusedButOddColumnsSkipped) {
   const auto view = [](StreamBytes props) {
-    return StreamBytes().Signature().Short("TListView").Short("navilist").Raw(props.str()).End().End().str();
+    return StreamBytes()
+        .Signature()
+        .Short("TListView").Short("navilist")
+        .Raw(props.str())
+        .End()
+        .End()
+        .str();
   };
-  EXPECT_THROW(ReadListMember(view(StreamBytes().Prop("Items.Data", 6).Short("text"))), ProjectMemberError);
+  EXPECT_THROW(ReadListMember(view(StreamBytes().Prop("Items.Data", 6).Short("text"))),
+               ProjectMemberError);
   EXPECT_THROW(ReadListMember(view(StreamBytes().Prop("Items.Data", 10).Le(4, 4).Le(0x30, 4))),
                ProjectMemberError);
-  EXPECT_THROW(ReadListMember(StreamBytes().Signature().Short("TListBox").Short("flist").End().End().str()),
-               ProjectMemberError);
+  const std::string listBox =
+      StreamBytes().Signature().Short("TListBox").Short("flist").End().End();
+  EXPECT_THROW(ReadListMember(listBox), ProjectMemberError);
   EXPECT_THROW(ReadListMember("TPF0\x09TListView"), ComponentStreamError);
 
   const ListMemberValues odd = ReadListMember(view(StreamBytes().Prop("Columns", 2).Byte(3)));
   EXPECT_EQ(odd.columns, std::nullopt);
   EXPECT_TRUE(odd.entries.empty());
   EXPECT_EQ(ReadListMember(WriteListMember({}, {})).columns, std::nullopt);
-  const ListMemberValues oddColumn = ReadListMember(
-      view(StreamBytes().Prop("Columns", 14).Byte(1).Prop("Caption", 2).Byte(1).Prop("Width", 6).Short("9").End().End()));
+  const ListMemberValues oddColumn = ReadListMember(view(StreamBytes()
+                                                             .Prop("Columns", 14)
+                                                             .Byte(1)
+                                                             .Prop("Caption", 2).Byte(1)
+                                                             .Prop("Width", 6).Short("9")
+                                                             .End()
+                                                             .End()));
   EXPECT_EQ(oddColumn.columns, (std::vector<TListColumn>{{"", TListColumn::kDefaultWidth}}));
 }
 

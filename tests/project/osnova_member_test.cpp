@@ -51,7 +51,8 @@ TEST(OsnovaMemberTest, MissingKeysTakeTheReadDefaultsAndOddValuesWhatTheControls
       {"canvas=-2147483633\nspace=$10\ntypehv=0x1\ncbalign=2", 0xF0F0F0, 16, 1, 2},  // clBtnFace
   };
   for (const Case& c : cases) {
-    const OsnovaValues v = ReadOsnova(IniFile::FromText(std::string("[default]\n") + c.text + "\n"));
+    const OsnovaValues v =
+        ReadOsnova(IniFile::FromText(std::string("[default]\n") + c.text + "\n"));
     EXPECT_EQ(v.canvas, c.canvas) << c.text;
     EXPECT_EQ(v.space, c.space) << c.text;
     EXPECT_EQ(v.typehv, c.typehv) << c.text;
@@ -66,10 +67,10 @@ TEST(OsnovaMemberTest, TypehvSetsTheOrientationByWhereTheOpenStarted) {
     std::optional<bool> horizontal;
   };
   const std::vector<Case> cases = {
-      {1, OpenSource::Dialog, true},   {0, OpenSource::Dialog, false},
+      {1, OpenSource::Dialog, true},         {0, OpenSource::Dialog, false},
       {2, OpenSource::Dialog, std::nullopt}, {-1, OpenSource::Dialog, std::nullopt},
-      {1, OpenSource::History, true},  {0, OpenSource::History, false},
-      {2, OpenSource::History, false}, {-1, OpenSource::History, false},
+      {1, OpenSource::History, true},        {0, OpenSource::History, false},
+      {2, OpenSource::History, false},       {-1, OpenSource::History, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HorizontalFromTypehv(c.typehv, c.source), c.horizontal)

@@ -61,8 +61,9 @@ TEST_F(ProjectFilesTest, SaveThenOpenGivesTheSameProject) {
   const fs::path file = root.path() / "site.glx";
 
   SaveProjectFile(saved, folders, file);
-  EXPECT_THAT(MemberNames(file), ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat", "osnova.dat",
-                                             "listfile.dat", "slikaa.png", "slikab.png"));
+  EXPECT_THAT(MemberNames(file),
+              ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat", "osnova.dat", "listfile.dat",
+                          "slikaa.png", "slikab.png"));
   EXPECT_THAT(FilesIn(folders.TempFolder), ElementsAre(::testing::Key("rs2354t")));
   EXPECT_THAT(FilesIn(folders.PackFolder), IsEmpty());
 
@@ -73,13 +74,14 @@ TEST_F(ProjectFilesTest, SaveThenOpenGivesTheSameProject) {
   loaded.ApplyTo(reopened);
   EXPECT_EQ(reopened, saved);
   EXPECT_EQ(loaded.horizontal, false);  // saved vertical, reopens vertical
-  EXPECT_THAT(loaded.members, ElementsAre("FontFileA.dat", "FontFileB.dat", "osnova.dat", "listfile.dat",
-                                          "slikaa.png", "slikab.png"));
+  EXPECT_THAT(loaded.members, ElementsAre("FontFileA.dat", "FontFileB.dat", "osnova.dat",
+                                          "listfile.dat", "slikaa.png", "slikab.png"));
 
   // The project folder holds the members; the pictures are the chosen ones.
   EXPECT_EQ(ReadPicture(folders.ProjectFolder + "/slikaa.png"), normal);
   EXPECT_EQ(ReadPicture(folders.ProjectFolder + "/slikab.png"), over);
-  EXPECT_EQ(ReadWholeFile(folders.ProjectFolder + "/listfile.dat"), MemberData(file, "listfile.dat"));
+  EXPECT_EQ(ReadWholeFile(folders.ProjectFolder + "/listfile.dat"),
+            MemberData(file, "listfile.dat"));
   // Nothing is left of the staging folder.
   EXPECT_THAT(FilesIn(folders.TempFolder), ElementsAre(::testing::Key("rs2354t")));
 }
@@ -102,12 +104,13 @@ TEST_F(ProjectFilesTest, PicturesAreStoredOpaque) {
 TEST_F(ProjectFilesTest, AnEmptyProjectWithoutPicturesHasFiveMembers) {
   const fs::path file = root.path() / "empty.glx";
   SaveProjectFile(ProjectSnapshot{}, folders, file);
-  EXPECT_THAT(MemberNames(file),
-              ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat", "osnova.dat", "listfile.dat"));
+  EXPECT_THAT(MemberNames(file), ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat",
+                                             "osnova.dat", "listfile.dat"));
   const IniFile osnova = IniFile::FromText(MemberData(file, "osnova.dat"));
   EXPECT_EQ(osnova.ReadString("Default", "itenum", "missing"), "0");
-  EXPECT_EQ(osnova.ReadSection("Default"),
-            (std::vector<std::string>{"itenum", "canvas", "space", "typehv", "cbalign", "bffpath", "map"}));
+  EXPECT_EQ(osnova.ReadSection("Default"), (std::vector<std::string>{"itenum", "canvas", "space",
+                                                                     "typehv", "cbalign",
+                                                                     "bffpath", "map"}));
   EXPECT_TRUE(ReadListMember(MemberData(file, "listfile.dat")).entries.empty());
   const LoadedProject loaded = OpenProjectFile(file, folders, OpenSource::Dialog, *random);
   EXPECT_TRUE(loaded.entries.empty());
@@ -123,8 +126,8 @@ TEST_F(ProjectFilesTest, WithoutBothChosenPicturesTheOpenedProjectsPicturesAreKe
   MakePicture(folders.TempFolder + "/slikab.png", 5);
   const fs::path file = root.path() / "p.glx";
   SaveProjectFile(s, folders, file);
-  EXPECT_THAT(MemberNames(file), ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat", "osnova.dat",
-                                             "listfile.dat", "slikaa.png"));
+  EXPECT_THAT(MemberNames(file), ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat",
+                                             "osnova.dat", "listfile.dat", "slikaa.png"));
   EXPECT_EQ(DecodePicture(MemberData(file, "slikaa.png")), opened);
 }
 
@@ -142,15 +145,18 @@ TEST_F(ProjectFilesTest, AFailedSaveLeavesTheTargetAndCleansUp) {
   EXPECT_EQ(ReadWholeFile(file), "the good old project");
   EXPECT_THAT(FilesIn(folders.TempFolder), ElementsAre(::testing::Key("rs2354t")));
   EXPECT_THAT(FilesIn(folders.PackFolder), IsEmpty());
-  EXPECT_THAT(FilesIn(root.path()), ::testing::Not(::testing::Contains(::testing::Key(::testing::StartsWith("keep.glx.")))));
+  EXPECT_THAT(FilesIn(root.path()), ::testing::Not(::testing::Contains(
+                                        ::testing::Key(::testing::StartsWith("keep.glx.")))));
 
-  EXPECT_THROW(SaveProjectFile(s, folders, root.path() / "no" / "such" / "folder.glx"), std::runtime_error);
+  EXPECT_THROW(SaveProjectFile(s, folders, root.path() / "no" / "such" / "folder.glx"),
+               std::runtime_error);
   EXPECT_THROW(SaveProjectFile(s, folders, ""), std::invalid_argument);
   EXPECT_THROW(SaveProjectFile(s, folders, root.str()), std::invalid_argument);
 }
 
 TEST_F(ProjectFilesTest, ADamagedProjectLeavesTheProjectFolderAlone) {
-  const std::map<std::string, std::string> before = {{"slikaa.png", "open project"}, {"osnova.dat", "x"}};
+  const std::map<std::string, std::string> before = {{"slikaa.png", "open project"},
+                                                      {"osnova.dat", "x"}};
   for (const auto& [name, data] : before) root.Write(fs::path("prog/project") / name, data);
 
   const fs::path garbage = root.Write("garbage.glx", "this is no project file at all");
@@ -166,17 +172,21 @@ TEST_F(ProjectFilesTest, ADamagedProjectLeavesTheProjectFolderAlone) {
                                .Prop("Items.Data", 10).Le(items.size(), 4).Raw(items)
                                .End()
                                .End();
-  const fs::path damagedList = PackProject("list.glx", {{"osnova.dat", "[Default]\n"}, {"listfile.dat", list}});
-  EXPECT_THROW(OpenProjectFile(damagedList, folders, OpenSource::Dialog, *random), ProjectMemberError);
+  const fs::path damagedList =
+      PackProject("list.glx", {{"osnova.dat", "[Default]\n"}, {"listfile.dat", list}});
+  EXPECT_THROW(OpenProjectFile(damagedList, folders, OpenSource::Dialog, *random),
+               ProjectMemberError);
   const fs::path damagedFont = PackProject("font.glx", {{"FontFileA.dat", "TPF0\x0BTFontDia"}});
-  EXPECT_THROW(OpenProjectFile(damagedFont, folders, OpenSource::Dialog, *random), ProjectMemberError);
+  EXPECT_THROW(OpenProjectFile(damagedFont, folders, OpenSource::Dialog, *random),
+               ProjectMemberError);
 
   EXPECT_EQ(FilesIn(folders.ProjectFolder), before);
   EXPECT_THAT(FilesIn(folders.TempFolder), ElementsAre(::testing::Key("rs2354t")));
 }
 
 TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
-  const std::string items = WriteItemsData({{"Domov", "http://d/", "_blank", "Na za\xC4\x8D" "etek"}});
+  const TNavItem entry{"Domov", "http://d/", "_blank", "Na za\xC4\x8D" "etek"};
+  const std::string items = WriteItemsData({entry});
   const std::string list =
       StreamBytes()
           .Signature()
@@ -224,7 +234,7 @@ TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
                   {"slikab.PNG", picture}});
 
   const LoadedProject loaded = OpenProjectFile(file, folders, OpenSource::Dialog, *random);
-  EXPECT_EQ(loaded.entries, (std::vector<TNavItem>{{"Domov", "http://d/", "_blank", "Na za\xC4\x8D" "etek"}}));
+  EXPECT_EQ(loaded.entries, std::vector<TNavItem>{entry});
   EXPECT_EQ(loaded.columns, (std::vector<TListColumn>{{"Napis", 150}, {"URL", 260}}));
   Font normal;
   loaded.normalFont->ApplyTo(normal);
@@ -248,7 +258,8 @@ TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
 }
 
 TEST_F(ProjectFilesTest, MissingMembersKeepTheirDefaults) {
-  const fs::path osnovaOnly = PackProject("a.glx", {{"osnova.dat", "[Default]\ntypehv=2\nspace=12\n"}});
+  const fs::path osnovaOnly =
+      PackProject("a.glx", {{"osnova.dat", "[Default]\ntypehv=2\nspace=12\n"}});
   const LoadedProject a = OpenProjectFile(osnovaOnly, folders, OpenSource::History, *random);
   EXPECT_EQ(a.normalFont, std::nullopt);
   EXPECT_EQ(a.overFont, std::nullopt);
@@ -256,9 +267,11 @@ TEST_F(ProjectFilesTest, MissingMembersKeepTheirDefaults) {
   EXPECT_TRUE(a.entries.empty());
   EXPECT_EQ(a.space, 12);
   EXPECT_EQ(a.horizontal, false);  // 2 from the history: vertical
-  EXPECT_EQ(OpenProjectFile(osnovaOnly, folders, OpenSource::Dialog, *random).horizontal, std::nullopt);
+  EXPECT_EQ(OpenProjectFile(osnovaOnly, folders, OpenSource::Dialog, *random).horizontal,
+            std::nullopt);
 
-  const fs::path listOnly = PackProject("b.glx", {{"listfile.dat", WriteListMember({}, {{"x", "", "", ""}})}});
+  const fs::path listOnly =
+      PackProject("b.glx", {{"listfile.dat", WriteListMember({}, {{"x", "", "", ""}})}});
   const LoadedProject b = OpenProjectFile(listOnly, folders, OpenSource::Dialog, *random);
   EXPECT_EQ(b.entries.size(), 1u);
   EXPECT_EQ(b.canvas, 0xFFFFFFu);

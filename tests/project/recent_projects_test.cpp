@@ -18,11 +18,14 @@ namespace {
 class RecentProjectsTest : public ::testing::Test {
  protected:
   RecentProjectsTest()
-      : folders(TAppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/glintex/")),
+      : folders(
+            TAppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/glintex/")),
         history(folders) {}
 
   // An existing project file.
-  std::string Project(const std::string& name) { return root.Write("projects/" + name, "glx").string(); }
+  std::string Project(const std::string& name) {
+    return root.Write("projects/" + name, "glx").string();
+  }
 
   std::vector<std::string> MenuPaths() const {
     std::vector<std::string> paths;
@@ -31,7 +34,8 @@ class RecentProjectsTest : public ::testing::Test {
   }
 
   std::string Key(int k) const {
-    return IniFile(history.File()).ReadString(RecentProjects::kSection, std::to_string(k), "<missing>");
+    return IniFile(history.File())
+        .ReadString(RecentProjects::kSection, std::to_string(k), "<missing>");
   }
 
   testing::TestFolder root;
@@ -93,8 +97,8 @@ TEST_F(RecentProjectsTest, ADeletedProjectDropsOutAndLaterOnesMoveUp) {
   std::vector<std::string> p;
   for (int i = 1; i <= 6; ++i) p.push_back(Project("p" + std::to_string(i) + ".glx"));
   for (int i = 0; i < 6; ++i) history.AddFile(p[i]);  // keys 1..6: p6 .. p1
-  fs::remove(p[4]);  // key 2
-  fs::remove(p[3]);  // key 3
+  fs::remove(p[4]);                                   // key 2
+  fs::remove(p[3]);                                   // key 3
   history.Build();
   EXPECT_EQ(MenuPaths(), (std::vector<std::string>{p[5], p[2], p[1], p[0]}));
   EXPECT_EQ(history.Menu().entries[1].caption, "&2 " + p[2]);
