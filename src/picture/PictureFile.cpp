@@ -92,7 +92,7 @@ std::string EncodePicture(const Bitmap& picture, PictureFormat format) {
   throw PictureError({}, "unknown picture format");
 }
 
-void WritePicture(const std::filesystem::path& path, const Bitmap& picture) {
+void WritePicture(const std::filesystem::path& path, const Bitmap& picture, WriteMode mode) {
   const auto format = PictureFormatFromExtension(path);
   if (!format) {
     throw PictureError(path.string(), "unknown picture file extension (use .png, .bmp, .jpg or .jpeg)");
@@ -103,7 +103,7 @@ void WritePicture(const std::filesystem::path& path, const Bitmap& picture) {
   } catch (const PictureError& e) {
     throw PictureError(path.string(), e.what());
   }
-  WriteFileAtomically(path, bytes);
+  WriteFileAtomically(path, bytes, mode);
 }
 
 }  // namespace glintex

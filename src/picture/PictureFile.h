@@ -10,6 +10,7 @@
 
 #include "picture/Bitmap.h"
 #include "picture/PictureSize.h"
+#include "project/AtomicFile.h"
 
 namespace glintex {
 
@@ -37,6 +38,8 @@ std::string EncodePicture(const Bitmap& picture, PictureFormat format);
 // Encodes by the extension of `path` and writes atomically: on any failure
 // the old file, if any, is left as it was. Throws PictureError for an
 // unknown extension or an empty picture, std::runtime_error for I/O errors.
-void WritePicture(const std::filesystem::path& path, const Bitmap& picture);
+// WriteMode::WorkFile is for pictures of the work folders (see AtomicFile.h).
+void WritePicture(const std::filesystem::path& path, const Bitmap& picture,
+                  WriteMode mode = WriteMode::Durable);
 
 }  // namespace glintex

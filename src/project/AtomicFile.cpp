@@ -27,7 +27,8 @@ std::string TempSuffix() {
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         WriteMode mode) {
   const std::filesystem::path temp = target.string() + TempSuffix();
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) throw IoError("cannot write", target, errno);
@@ -45,7 +46,7 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if ((mode == WriteMode::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
     const int err = errno;
     ::unlink(temp.c_str());
     throw IoError("cannot write", target, err);

@@ -8,9 +8,17 @@
 
 namespace glintex {
 
+// Durable flushes the temporary file to the disk before the rename, so the
+// target survives a power cut. WorkFile skips the flush (milliseconds per
+// file) for the program's own work folders (Laps, Koda), whose files are
+// rebuilt whenever needed and emptied at start: the replacement is still
+// atomic, only not durable.
+enum class WriteMode { Durable, WorkFile };
+
 // Throws std::runtime_error with the path and the reason on failure; the
 // target is then unchanged and no temporary file is left behind.
-void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                         WriteMode mode = WriteMode::Durable);
 
 // Reads a whole file; throws std::runtime_error when it cannot be read or is
 // larger than `maxBytes`.

@@ -24,11 +24,13 @@ class AtomicFileTest : public ::testing::Test {
 };
 
 TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
-  const fs::path target = dir_ / "a.txt";
-  WriteFileAtomically(target, "first");
-  WriteFileAtomically(target, std::string("sec\0ond", 7));
-  EXPECT_EQ(ReadWholeFile(target), std::string("sec\0ond", 7));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  for (const WriteMode mode : {WriteMode::Durable, WriteMode::WorkFile}) {
+    const fs::path target = dir_ / (mode == WriteMode::Durable ? "a.txt" : "b.txt");
+    WriteFileAtomically(target, "first", mode);
+    WriteFileAtomically(target, std::string("sec\0ond", 7), mode);
+    EXPECT_EQ(ReadWholeFile(target), std::string("sec\0ond", 7));
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
 TEST_F(AtomicFileTest, FailureKeepsTheOldFile) {

@@ -1,0 +1,36 @@
+#include "nav/ButtonCaption.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "nav/TButtonLook.h"
+
+namespace glintex {
+namespace {
+
+// Far enough outside any picture to draw nothing, and safe to add to.
+constexpr std::int64_t kFarOutside = 1 << 30;
+
+int Clamped(std::int64_t v) { return static_cast<int>(std::clamp(v, -kFarOutside, kFarOutside)); }
+
+}  // namespace
+
+Point CaptionOrigin(Size picture, Size text, int align) {
+  const std::int64_t w = picture.width;
+  const std::int64_t tw = text.width;
+  std::int64_t x = w / 2 - tw / 2;
+  if (align == TButtonLook::kAlignLeft) x = 3;
+  if (align == TButtonLook::kAlignRight) x = w - tw - 3;
+  const std::int64_t y = std::int64_t{picture.height} / 2 - std::int64_t{text.height} / 2;
+  return {Clamped(x), Clamped(y)};
+}
+
+void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align) {
+  Canvas canvas(picture);
+  canvas.font = font;
+  canvas.brush.style = BrushStyle::Clear;
+  const Point at = CaptionOrigin({picture.Width(), picture.Height()}, canvas.TextExtent(caption), align);
+  canvas.TextOut(at.x, at.y, caption);
+}
+
+}  // namespace glintex

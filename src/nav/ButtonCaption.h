@@ -1,0 +1,22 @@
+#pragma once
+// Where a caption goes on a button picture and drawing it there: one line,
+// no background, in the font's colour, cut at the picture's edges (no
+// wrapping, shortening or shrinking).
+#include <string_view>
+
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
+#include "picture/Font.h"
+
+namespace glintex {
+
+// Top-left corner of a text of size `text` on a picture of size `picture`:
+// x = W / 2 - tw / 2 (Center, and any unknown alignment), 3 (Left) or
+// W - tw - 3 (Right); y = H / 2 - th / 2; divisions truncate toward zero.
+Point CaptionOrigin(Size picture, Size text, int align);
+
+// Measures `caption` in `font` and draws it on `picture` at CaptionOrigin.
+// Throws std::runtime_error when no font can be loaded at all.
+void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align);
+
+}  // namespace glintex

@@ -1,0 +1,128 @@
+#pragma once
+// The Button sub-page of the navigation wizard: the button look, the
+// template tables, the size box, the two picture lists with their previews,
+// the three flags that say what must be rebuilt, and every handler of the
+// page, including the rendering of the bar's pictures into Koda.
+//
+// Flow: nbookEnter scans the buttons folder and makes the BMP copies when
+// RescanNeeded; PageControlChange filters the templates of the chosen size
+// into both lists when on the Button sub-page and RefilterNeeded; a click on
+// a list row takes that template and redraws its preview with a sample text;
+// RenderButtons draws every entry's caption on copies of the two templates.
+//
+// Programmatic choices never count as user changes: the window calls
+// lbnormalChange / lbmouseoverChange (and then the Click handler) only when
+// the user picks a row, after choosing it with SetItemIndex.
+#include <string>
+#include <string_view>
+
+#include "nav/ButtonPageContext.h"
+#include "nav/TButtonLook.h"
+#include "nav/TemplatePicker.h"
+#include "nav/TemplateTables.h"
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
+
+namespace glintex {
+
+class ButtonPage {
+ public:
+  static constexpr std::string_view kSampleText = "Abcde";
+  // The mouse-over preview's sample right after a project was opened.
+  static constexpr std::string_view kProjectOverSampleText = "Anta";
+
+  TButtonLook look;
+  TemplateTables tables;  // prvopolje, polje, TemplateCount, disponibile, ...
+  TemplatePicker lbnormal;
+  TemplatePicker lbmouseover;
+
+  bool RescanNeeded = true;
+  bool RefilterNeeded = true;
+  bool SelectProjectPictures = false;
+
+  // The template PNG of the row each list painted last (normally its chosen row).
+  std::string NormalTemplateFile;
+  std::string OverTemplateFile;
+
+  // The two previews, shown centred in the preview area, SlikaB beneath SlikaA.
+  Bitmap SlikaA;
+  Bitmap SlikaB;
+
+  // The size of the picture RenderButtons rendered last; the HTML generator
+  // reads the bar's picture size from it. {0, 0} until something is rendered.
+  Size WorkPictureSize() const { return workPicture_; }
+
+  // The main page area receives the focus: when RescanNeeded, scan the
+  // buttons folder, make the BMP copies and let events run.
+  void nbookEnter(const ButtonPageContext& context);
+
+  // On the Button sub-page with RefilterNeeded: filter the templates of the
+  // chosen size, refill both lists (RefillPickers). Then, in the outermost
+  // call only (a size applied from within calls it again), pick the project's
+  // pictures when SelectProjectPictures, and clear all three flags.
+  void PageControlChange(const ButtonPageContext& context);
+  // Refills both lists from `polje`: row height PickerRowHeight + 4, row 0
+  // chosen when there are templates, the first size applied when
+  // RescanNeeded, and on the new-button page the rows last clicked chosen
+  // again. PageControlChange runs it after the filter; so does adding a
+  // freshly saved template.
+  void RefillPickers(const ButtonPageContext& context);
+
+  // A size was chosen in `disponibile` (choose it with SetItemIndex first).
+  // With none chosen, the first entry is chosen and the lists rebuilt. The
+  // size is applied through the hidden size boxes, then both previews redrawn.
+  void disponibileChange(const ButtonPageContext& context);
+  // Chooses the first entry of the size list and applies it; nothing when
+  // the list is empty.
+  void ChooseFirstSize(const ButtonPageContext& context);
+  // The hidden size boxes changed: rebuild the lists.
+  void spinwidthChange(const ButtonPageContext& context);
+  void spinheightChange(const ButtonPageContext& context);
+
+  // Takes the chosen row as NormalPicture / OverPicture and redraws that
+  // preview with "Abcde"; any failure leaves the preview as it was.
+  void lbnormalClick();
+  void lbmouseoverClick();
+  // The user changed the chosen row.
+  void lbnormalChange(const ButtonPageContext& context);
+  void lbmouseoverChange(const ButtonPageContext& context);
+
+  // Paints row `row` of a list into `target`: `rect` filled with
+  // `background` (the selection colour for the chosen row, else the window
+  // colour), the row's picture at its own size at (left + 2, top + 2 +
+  // (PickerRowHeight - height) / 2), cut at the rectangle. Records the row's
+  // template as NormalTemplateFile / OverTemplateFile.
+  void lbnormalDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
+  void lbmouseoverDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
+
+  // "Font Normal" / "Font Mouse Over": the font dialog, both previews
+  // redrawn, and the project marked changed whether or not OK was pressed.
+  void sbf1Click(const ButtonPageContext& context);
+  void sbf2Click(const ButtonPageContext& context);
+  // The "Align" box now shows `itemIndex` (0 Center, 1 Left, 2 Right).
+  void cbalignChange(int itemIndex, const ButtonPageContext& context);
+  // The preview area's colour button: on OK the chosen colour is PreviewColor.
+  void mtbarvaozadjaClick(const ButtonPageContext& context);
+
+  // Among rows 0 and 1 of `polje`, "slikaa.png" becomes the normal choice and
+  // "slikab.png" the mouse-over choice; their previews show "Abcde" and "Anta".
+  void PickProjectPictures();
+
+  // Renders every entry into Koda (ButtonRenderer) unless the HTML File
+  // Location box names no existing folder outside FullPageMode, or the list
+  // is empty. Throws std::runtime_error like RenderButtonPictures.
+  void RenderButtons(const ButtonPageContext& context);
+
+ private:
+  void SetSpinWidth(int width, const ButtonPageContext& context);
+  void SetSpinHeight(int height, const ButtonPageContext& context);
+  void RefreshPreview(TemplatePicker& picker, std::string& picturePath, const Font& font,
+                      std::string_view sample, Bitmap& preview);
+  void DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& target, const Rect& rect,
+                     Color background, std::string& templateFile);
+
+  Size workPicture_;
+  int pageChangeDepth_ = 0;
+};
+
+}  // namespace glintex

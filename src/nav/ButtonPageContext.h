@@ -1,0 +1,33 @@
+#pragma once
+// What the Button sub-page's handlers reach outside the page: the user, the
+// program's folders, the project's flags, the shared colour dialog, the texts
+// in force, which page and sub-page the main window shows, the navigation
+// entries, and the export state RenderButtons reads (the "HTML File
+// Location" box and FullPageMode). All of it outlives the call; the handlers
+// read the shell, the entries and the export state and never change them.
+#include <string>
+#include <vector>
+
+#include "app/ShellState.h"
+#include "app/Ui.h"
+#include "lang/LanguageTexts.h"
+#include "nav/TNavItem.h"
+#include "project/AppFolders.h"
+#include "project/ColorDialog.h"
+#include "project/TProjectState.h"
+
+namespace glintex {
+
+struct ButtonPageContext {
+  Ui& ui;
+  const TAppFolders& folders;
+  TProjectState& project;
+  TColorDialog& colorDialog;
+  const LanguageTexts& texts;
+  const ShellState& shell;
+  const std::vector<TNavItem>& entries;
+  const std::string& htmlFileLocation;  // the "HTML File Location" box
+  const bool& FullPageMode;
+};
+
+}  // namespace glintex

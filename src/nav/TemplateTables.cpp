@@ -1,0 +1,146 @@
+#include "nav/TemplateTables.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <utility>
+
+#include "nav/PictureKind.h"
+#include "picture/PictureFile.h"
+
+namespace glintex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Folded(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+// The PNG files directly in `folder`, sorted by name without regard to case
+// (then exactly), so the table order does not depend on the file system.
+std::vector<fs::path> ListPngFiles(const fs::path& folder) {
+  std::vector<std::pair<std::string, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    const std::string name = it->path().filename().string();
+    if (PictureKind(name) == 2) found.emplace_back(Folded(name), it->path());
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return a.second.filename().string() < b.second.filename().string();
+  });
+  std::vector<fs::path> files;
+  files.reserve(found.size());
+  for (auto& entry : found) files.push_back(std::move(entry.second));
+  return files;
+}
+
+}  // namespace
+
+void TemplateTables::ScanTemplates(const std::string& buttonsFolder) {
+  // Fresh rows: a row left over from an earlier, larger scan must not be
+  // taken for a newly saved template by FilterTemplates.
+  prvopolje.Clear();
+  decoded_.clear();
+  TemplateCount = 0;
+  std::size_t decodedBytes = 0;
+
+  for (const fs::path& file : ListPngFiles(buttonsFolder)) {
+    Bitmap picture;
+    int width = 0;
+    int height = 0;
+    try {
+      const PictureSize size = ReadPictureSize(file);
+      width = size.width;
+      height = size.height;
+      if (SizeList::Offered(width, height)) {
+        picture = ReadPicture(file);
+        if (picture.Width() != width || picture.Height() != height) continue;
+      }
+    } catch (const std::exception&) {
+      continue;  // damaged or unreadable: not a template
+    }
+    const std::size_t row = static_cast<std::size_t>(TemplateCount);
+    prvopolje.SetRow(row, {file.string(), std::to_string(width), std::to_string(height), {}});
+    if (SizeList::Offered(width, height)) {
+      disponibile.Add(SizeList::SizeText(width, height));
+      const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+      if (decodedBytes + bytes <= decodedBudget_) {
+        decodedBytes += bytes;
+        decoded_.resize(row + 1);
+        decoded_[row] = std::move(picture);
+      }
+    }
+    ++TemplateCount;
+  }
+}
+
+void TemplateTables::CopyTemplatesToLaps(Ui& ui, const LanguageTexts& texts, bool loading,
+                                         const std::string& lapsFolder) {
+  if (TemplateCount == 0) {
+    ui.HideProgress();
+    if (!loading) {
+      ui.Message(MessageKind::Warning, texts.Text("Messages", "NoPicsinFolder"), MessageButtons::Ok);
+    }
+    return;
+  }
+  std::error_code ec;
+  fs::create_directories(lapsFolder, ec);
+
+  const int last = TemplateCount - 1;
+  ui.ShowProgress(last);
+  for (int n = 0; n < TemplateCount; ++n) {
+    const auto row = static_cast<std::size_t>(n);
+    const TemplateRow& entry = prvopolje.Row(row);
+    std::string bmpPath;
+    // Rows written by this program hold plain decimal sizes.
+    const auto size = SizeList::ParseSizeText(entry.Width + "X" + entry.Height);
+    if (size && SizeList::Offered(size->width, size->height)) {
+      try {
+        Bitmap picture = row < decoded_.size() && !decoded_[row].Empty()
+                             ? std::move(decoded_[row])
+                             : ReadPicture(entry.Path);
+        picture.SetTransparent(false);  // the copies are opaque
+        const std::string path = lapsFolder + "/" + std::to_string(n) + ".bmp";
+        WritePicture(path, picture, WriteMode::WorkFile);
+        bmpPath = path;
+      } catch (const std::exception&) {
+        // A failed copy leaves the row without one; it is then never offered.
+      }
+    }
+    prvopolje.SetBmpPath(row, std::move(bmpPath));
+    ui.SetProgress(std::min(n + 1, last));
+    ui.ProcessEvents();
+  }
+  decoded_.clear();
+  ui.HideProgress();
+}
+
+void TemplateTables::FilterTemplates(int width, int height) {
+  polje.clear();
+  PickerRowHeight = kMinPickerRowHeight;
+  const std::string widthText = std::to_string(width);
+  const std::string heightText = std::to_string(height);
+  for (int r = 0; r <= TemplateCount; ++r) {
+    const TemplateRow& row = prvopolje.Row(static_cast<std::size_t>(r));
+    if (row.Width != widthText || row.Height != heightText || row.BmpPath.empty()) continue;
+    PickerRowHeight = std::max(PickerRowHeight, height);
+    polje.push_back({row.Path, row.BmpPath});
+  }
+}
+
+void TemplateTables::Recreate() {
+  prvopolje.Clear();
+  polje.clear();
+  decoded_.clear();
+  TemplateCount = 0;
+}
+
+}  // namespace glintex
