@@ -1,0 +1,154 @@
+#include <stdlib.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "base/TextEncoding.h"
+#include "nav/HtmlGenerator.h"
+#include "nav/MakeRandomName.h"
+#include "project/AtomicFile.h"
+#include "project/ComponentStreamReader.h"
+#include "project/FolderTools.h"
+#include "project/IniFile.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectMemberError.h"
+#include "project/ProjectMembers.h"
+#include "project/UnpackProject.h"
+
+namespace glintex {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kKnownMembers[] = {kNormalFontMember,    kOverFontMember,
+                                         kOsnovaMember,        kListMember,
+                                         kNormalPictureMember, kOverPictureMember};
+
+// A new, empty folder below `parent`, removed with its contents when done.
+class FreshFolder {
+ public:
+  explicit FreshFolder(const fs::path& parent) {
+    fs::create_directories(parent);
+    std::string pattern = (parent / "opening-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("cannot create a folder in \"" + parent.string() +
+                               "\": " + std::strerror(errno));
+    }
+    path_ = pattern;
+  }
+  FreshFolder(const FreshFolder&) = delete;
+  FreshFolder& operator=(const FreshFolder&) = delete;
+  ~FreshFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The program's own name for a member name, whatever its letter case.
+std::string CanonicalName(const std::string& name) {
+  for (const char* known : kKnownMembers) {
+    if (EqualsIgnoreAsciiCase(name, known)) return known;
+  }
+  return name;
+}
+
+// The first member, in container order, that is `canonical` in any case.
+std::optional<std::string> FindMember(const std::vector<std::string>& names,
+                                      const char* canonical) {
+  for (const std::string& name : names) {
+    if (EqualsIgnoreAsciiCase(name, canonical)) return name;
+  }
+  return std::nullopt;
+}
+
+// Reads one member; a fault names the member and the file.
+template <typename Read>
+auto ReadMember(const fs::path& file, const fs::path& folder, const std::string& name, Read read) {
+  try {
+    return read(ReadWholeFile(folder / name));
+  } catch (const ComponentStreamError& e) {
+    throw ProjectMemberError("\"" + file.string() + "\": the member " + name +
+                             " is damaged: " + e.what());
+  } catch (const ProjectMemberError& e) {
+    throw ProjectMemberError("\"" + file.string() + "\": the member " + name +
+                             " is damaged: " + e.what());
+  }
+}
+
+LoadedProject ReadMembers(const fs::path& file, const fs::path& folder,
+                          const std::vector<std::string>& names, OpenSource source) {
+  LoadedProject loaded;
+  loaded.members = names;
+  if (const auto name = FindMember(names, kNormalFontMember)) {
+    loaded.normalFont = ReadMember(file, folder, *name, ReadFontMember);
+  }
+  if (const auto name = FindMember(names, kOverFontMember)) {
+    loaded.overFont = ReadMember(file, folder, *name, ReadFontMember);
+  }
+  if (const auto name = FindMember(names, kListMember)) {
+    ListMemberValues list = ReadMember(file, folder, *name, ReadListMember);
+    loaded.entries = std::move(list.entries);
+    loaded.columns = std::move(list.columns);
+  }
+  OsnovaValues osnova;  // the read defaults when the member is missing
+  if (const auto name = FindMember(names, kOsnovaMember)) {
+    const IniFile ini(folder / *name);
+    if (!ini.LoadError().empty()) {
+      throw ProjectMemberError("\"" + file.string() + "\": the member " + *name +
+                               " cannot be read: " + ini.LoadError());
+    }
+    osnova = ReadOsnova(ini);
+  }
+  loaded.align = osnova.cbalign;
+  loaded.bffpath = osnova.bffpath;
+  loaded.canvas = osnova.canvas;
+  loaded.space = osnova.space;
+  loaded.map = osnova.map;
+  loaded.horizontal = HorizontalFromTypehv(osnova.typehv, source);
+  return loaded;
+}
+
+void MoveFile(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+}
+
+// Replaces the project folder's files by the members checked in `staged`.
+void MoveMembersIn(const fs::path& staged, const std::vector<std::string>& names,
+                   const fs::path& projectFolder) {
+  fs::create_directories(projectFolder);
+  EmptyFolderFiles(projectFolder);
+  std::set<std::string> sources;
+  std::set<std::string> targets;
+  for (const std::string& name : names) {
+    // A name stored twice was written once; of two spellings of one member
+    // the first counts, as when it was read.
+    const std::string target = CanonicalName(name);
+    if (!sources.insert(name).second || !targets.insert(target).second) continue;
+    MoveFile(staged / name, projectFolder / target);
+  }
+}
+
+}  // namespace
+
+LoadedProject OpenProjectFile(const fs::path& file, const TAppFolders& folders, OpenSource source,
+                              RandomSource& random) {
+  const FreshFolder staged(folders.TempFolder);
+  const std::vector<std::string> names = UnpackProject(file, staged.path());
+  LoadedProject loaded = ReadMembers(file, staged.path(), names, source);
+  if (!loaded.map.empty() && !IsValidButtonsFolderName(loaded.map)) {
+    loaded.map = MakeRandomName(random, [](const std::string&) { return false; });
+  }
+  MoveMembersIn(staged.path(), names, folders.ProjectFolder);
+  return loaded;
+}
+
+}  // namespace glintex

@@ -1,0 +1,19 @@
+#pragma once
+// The member files of a project, in container order after the marker, and
+// the component names their streams carry. Members are matched without
+// regard to letter case when a project is opened.
+namespace glintex {
+
+inline constexpr const char* kMarkerFile = "ena.inf";  // in the program folder
+inline constexpr const char* kNormalFontMember = "FontFileA.dat";
+inline constexpr const char* kOverFontMember = "FontFileB.dat";
+inline constexpr const char* kOsnovaMember = "osnova.dat";
+inline constexpr const char* kListMember = "listfile.dat";
+inline constexpr const char* kNormalPictureMember = "slikaa.png";
+inline constexpr const char* kOverPictureMember = "slikab.png";
+
+inline constexpr const char* kNormalFontDialog = "FontDialognormal";
+inline constexpr const char* kOverFontDialog = "FontDialogOver";
+inline constexpr const char* kNavilist = "navilist";
+
+}  // namespace glintex

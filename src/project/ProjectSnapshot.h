@@ -1,0 +1,54 @@
+#pragma once
+// A project's content as values: ProjectSnapshot is what a save writes,
+// LoadedProject what an open read and what it changes. The main window fills
+// the one from its controls and applies the other to them.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "nav/TNavItem.h"
+#include "picture/Color.h"
+#include "picture/Font.h"
+#include "project/FontMember.h"
+#include "project/ListMember.h"
+
+namespace glintex {
+
+struct ProjectSnapshot {
+  std::vector<TNavItem> entries;     // navilist, in display order
+  std::vector<TListColumn> columns;  // navilist's headings and widths
+  Font normalFont;                   // FontDialognormal
+  Font overFont;                     // FontDialogOver
+  int align = 0;                     // cbalign: 0 Center, 1 Left, 2 Right
+  int space = 4;                     // TrackBar, 0..25
+  bool horizontal = true;            // rbhorizontal checked; typehv 1, else 0
+  Color canvas = 0xFFFFFF;           // face colour of the preview panel gb9
+  std::string bffpath;               // the folder browser's path (HTML start folder)
+  std::string map;                   // ButtonsFolderName
+  // The BMP copies of the chosen templates (NormalPicture, OverPicture);
+  // empty when none is chosen.
+  std::string normalPicture;
+  std::string overPicture;
+
+  bool operator==(const ProjectSnapshot&) const = default;
+};
+
+struct LoadedProject {
+  std::vector<TNavItem> entries;
+  std::optional<std::vector<TListColumn>> columns;  // nullopt: keep the current headings
+  std::optional<FontProperties> normalFont;         // nullopt: the member is missing
+  std::optional<FontProperties> overFont;
+  int align = 0;
+  int space = 4;
+  std::optional<bool> horizontal;  // nullopt: leave the orientation boxes alone
+  Color canvas = 0xFFFFFF;
+  std::string bffpath;
+  std::string map;                   // always empty or a valid picture folder name
+  std::vector<std::string> members;  // the names found in the file, marker excepted
+
+  // What the open changes in `snapshot` (the picture paths stay: the opened
+  // pictures are picked from the project folder by the rescan).
+  void ApplyTo(ProjectSnapshot& snapshot) const;
+};
+
+}  // namespace glintex

@@ -1,0 +1,106 @@
+#include <stdexcept>
+
+#include "picture/PictureFile.h"
+#include "project/AtomicFile.h"
+#include "project/FolderTools.h"
+#include "project/IniFile.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectMembers.h"
+#include "project/ProjectPacker.h"
+
+namespace glintex {
+namespace fs = std::filesystem;
+namespace {
+
+// Empties the save folders when a save ends, however it ends.
+class SaveFoldersCleanUp {
+ public:
+  explicit SaveFoldersCleanUp(const TAppFolders& folders) : folders_(folders) {}
+  SaveFoldersCleanUp(const SaveFoldersCleanUp&) = delete;
+  SaveFoldersCleanUp& operator=(const SaveFoldersCleanUp&) = delete;
+  ~SaveFoldersCleanUp() { EmptySaveFolders(folders_); }
+
+ private:
+  const TAppFolders& folders_;
+};
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+// A template's BMP copy written as the project's PNG, without a transparent
+// colour.
+void ReEncodeAsPng(const fs::path& source, const fs::path& target) {
+  Bitmap picture = ReadPicture(source);
+  picture.SetTransparent(false);
+  picture.ClearFixedTransparentColor();
+  WritePicture(target, picture);
+}
+
+void StagePictures(const ProjectSnapshot& snapshot, const TAppFolders& folders,
+                   const fs::path& temp) {
+  if (IsFile(snapshot.normalPicture) && IsFile(snapshot.overPicture)) {
+    ReEncodeAsPng(snapshot.normalPicture, temp / kNormalPictureMember);
+    ReEncodeAsPng(snapshot.overPicture, temp / kOverPictureMember);
+    return;
+  }
+  for (const char* member : {kNormalPictureMember, kOverPictureMember}) {
+    const fs::path opened = fs::path(folders.ProjectFolder) / member;
+    if (IsFile(opened)) fs::copy_file(opened, temp / member, fs::copy_options::overwrite_existing);
+  }
+}
+
+OsnovaValues OsnovaOf(const ProjectSnapshot& snapshot) {
+  OsnovaValues v;
+  v.itenum = static_cast<int>(snapshot.entries.size());
+  v.canvas = snapshot.canvas;
+  v.space = snapshot.space;
+  v.typehv = snapshot.horizontal ? 1 : 0;
+  v.cbalign = snapshot.align;
+  v.bffpath = snapshot.bffpath;
+  v.map = snapshot.map;
+  return v;
+}
+
+}  // namespace
+
+void EmptySaveFolders(const TAppFolders& folders) {
+  EmptyFolderFiles(folders.TempFolder);
+  EmptyFolderFiles(folders.PackFolder);
+}
+
+void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders,
+                     const fs::path& target) {
+  if (target.filename().empty()) {
+    throw std::invalid_argument("\"" + target.string() + "\" names no project file");
+  }
+  const SaveFoldersCleanUp cleanUp(folders);
+  const fs::path temp = folders.TempFolder;
+  fs::create_directories(temp);
+  // Members left by an interrupted save must not slip into this one.
+  EmptySaveFolders(folders);
+
+  WriteFileAtomically(temp / kNormalFontMember,
+                      WriteFontMember(snapshot.normalFont, kNormalFontDialog));
+  WriteFileAtomically(temp / kOverFontMember, WriteFontMember(snapshot.overFont, kOverFontDialog));
+  WriteFileAtomically(temp / kListMember, WriteListMember(snapshot.columns, snapshot.entries));
+  fs::remove(temp / kOsnovaMember);  // written anew, not merged into an old one
+  IniFile osnova(temp / kOsnovaMember);
+  WriteOsnova(osnova, OsnovaOf(snapshot));
+  osnova.UpdateFile();
+  StagePictures(snapshot, folders, temp);
+
+  ProjectPacker packer;
+  packer.PackBegin(target, folders.PackFolder);
+  packer.PackAddFile(fs::path(folders.ProgramFolder) / kMarkerFile);
+  for (const char* member : {kNormalFontMember, kOverFontMember, kOsnovaMember, kListMember}) {
+    packer.PackAddFile(temp / member);
+  }
+  for (const char* member : {kNormalPictureMember, kOverPictureMember}) {
+    if (IsFile(temp / member)) packer.PackAddFile(temp / member);
+  }
+  packer.PackFinish();
+}
+
+}  // namespace glintex
