@@ -28,8 +28,8 @@ class Tmainform {
  public:
   // `folders` comes prepared (PrepareProgramFolder); `random` is the run's
   // one source of chance.
-  Tmainform(Ui& ui, TAppFolders folders, std::unique_ptr<RandomSource> random)
-      : folders(std::move(folders)), ui_(ui), random_(std::move(random)) {}
+  Tmainform(Ui& ui, TAppFolders appFolders, std::unique_ptr<RandomSource> random)
+      : folders(std::move(appFolders)), ui_(ui), random_(std::move(random)) {}
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 

@@ -1,20 +1,11 @@
 #include "lang/LanguageTexts.h"
 
-#include <cctype>
+#include "base/TextEncoding.h"
 
 namespace glintex {
-namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
 
 LanguageTexts::Key LanguageTexts::MakeKey(std::string_view section, std::string_view key) {
-  return {Lower(section), Lower(key)};
+  return {AsciiLowercase(section), AsciiLowercase(key)};
 }
 
 std::string LanguageTexts::Text(std::string_view section, std::string_view key,
@@ -22,10 +13,10 @@ std::string LanguageTexts::Text(std::string_view section, std::string_view key,
   if (auto it = overrides_.find(MakeKey(section, key)); it != overrides_.end()) {
     return it->second;
   }
-  const std::string s = Lower(section);
-  const std::string k = Lower(key);
+  const std::string s = AsciiLowercase(section);
+  const std::string k = AsciiLowercase(key);
   for (const LanguageEntry& e : BuiltInTexts()) {
-    if (Lower(e.section) == s && Lower(e.key) == k) return std::string(e.defaultText);
+    if (AsciiLowercase(e.section) == s && AsciiLowercase(e.key) == k) return std::string(e.defaultText);
   }
   return std::string(fallback);
 }

@@ -8,7 +8,7 @@
 
 #include "picture/Canvas.h"
 #include "picture/FontEngine.h"
-#include "picture/Utf8Codepoints.h"
+#include "base/Utf8Codepoints.h"
 
 namespace glintex {
 namespace {

@@ -39,7 +39,7 @@ ProgramEnvironment ProgramEnvironment::Current() {
   env.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) env.executable.clear();
   env.installedData = GLINTEX_INSTALLED_DATA;
-  env.sourceData = GLINTEX_SOURCE_DATA;
+  env.sourceData = GLINTEX_BUILD_DATA;
   return env;
 }
 

@@ -15,7 +15,7 @@ struct ProgramEnvironment {
   std::optional<std::string> home;           // $HOME, or the home folder of the user
   std::filesystem::path executable;          // empty when unknown
   std::filesystem::path installedData;       // <prefix>/share/glintex as configured
-  std::filesystem::path sourceData;          // the source tree's data/ folder
+  std::filesystem::path sourceData;          // the build tree's complete data/ folder (templates painted)
 
   // The environment of this process (/proc/self/exe for the executable).
   static ProgramEnvironment Current();

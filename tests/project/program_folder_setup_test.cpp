@@ -61,7 +61,7 @@ TEST(ProgramFolderSetupTest, CurrentEnvironmentReadsVariablesAndTheExecutable) {
   EXPECT_FALSE(ProgramEnvironment::Current().glintexHome.has_value());
   EXPECT_EQ(env.executable.filename(), "test_project");
   EXPECT_TRUE(fs::is_regular_file(env.executable));
-  EXPECT_EQ(env.sourceData, fs::path(GLINTEX_SOURCE_DATA));
+  EXPECT_EQ(env.sourceData, fs::path(GLINTEX_BUILD_DATA));
   EXPECT_FALSE(env.installedData.empty());
   ASSERT_TRUE(env.home.has_value());
   EXPECT_FALSE(env.home->empty());

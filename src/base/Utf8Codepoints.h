@@ -1,5 +1,5 @@
 #pragma once
-// Lenient UTF-8 decoding for drawing text: every ill-formed sequence (stray
+// Lenient UTF-8 decoding for drawing and escaping text: every ill-formed sequence (stray
 // continuation bytes, truncated or overlong sequences, surrogates, values
 // above U+10FFFF) becomes one U+FFFD per maximal invalid subpart, the way the
 // Unicode standard recommends, so a damaged caption still draws something.

@@ -1,4 +1,4 @@
-#include "picture/Utf8Codepoints.h"
+#include "base/Utf8Codepoints.h"
 
 #include <cstdint>
 

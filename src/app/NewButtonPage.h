@@ -1,0 +1,138 @@
+#pragma once
+// The new-button page: every control of the " New Button " group with its
+// range and start value, the preview backdrop, the page's gradient component
+// and the pictures the painter produces, plus every handler of the page.
+// Each change repaints at once (Risi); the painted picture is copied into the
+// shared EditedPicture and into the PNG image that Save as Template writes.
+// Invariant: the width and height held are always paintable (1..200, 1..150);
+// a smaller value typed into a size box is refused and the last good size kept.
+#include <optional>
+#include <string>
+
+#include "app/NewButtonPageContext.h"
+#include "generator/Risi.h"
+#include "generator/TGradient.h"
+#include "lang/LanguageTexts.h"
+#include "picture/Bitmap.h"
+#include "picture/Color.h"
+#include "project/Settings.h"
+
+namespace glintex {
+
+class NewButtonPage {
+ public:
+  static constexpr int kDefaultWidth = 100;
+  static constexpr int kDefaultHeight = 25;
+  static constexpr Color kDefaultBegin = 0xFFFFFF;
+  static constexpr Color kDefaultEnd = 0xC08000;
+  static constexpr Color kDefaultBorder = 0xC08000;
+
+  // `editedPicture` is the workshop's picture at real size, shared with the
+  // editor; it must outlive the page.
+  explicit NewButtonPage(Bitmap& editedPicture);
+
+  // Texts of the two limit warnings; the language files replace them.
+  std::string maxWidthMessage = "Max button width is 200 pixels";
+  std::string maxHeightMessage = "Max button height is  150 pixels";
+  // Reads the two warnings from section Messages of the texts in force.
+  void ApplyTexts(const LanguageTexts& texts);
+
+  // Control values as the page shows them.
+  int sesirina() const { return settings_.width; }
+  int sevisina() const { return settings_.height; }
+  Color shbackcolor() const { return settings_.background; }
+  Color shbegincolor() const { return settings_.begin; }
+  Color shendcolor() const { return settings_.end; }
+  Color shbordercolor() const { return settings_.borderColor; }
+  const std::string& cbstyleText() const { return styleText_; }
+  std::optional<int> cbstyleItemIndex() const { return settings_.styleIndex; }
+  bool cbreverse() const { return settings_.reverse; }
+  bool cbantialias() const { return settings_.antialias; }
+  int shiftbar() const { return settings_.shift; }
+  bool CbBorder() const { return border_; }
+  int seborderwidth() const { return settings_.borderWidth; }
+  int sexcor() const { return settings_.cornerX; }
+  int seycor() const { return settings_.cornerY; }
+  // The "Border color" label and swatch are enabled only while Border is checked.
+  bool shbordercolorEnabled() const { return border_; }
+  // Backdrop of the preview (p_slika); not part of the picture.
+  Color p_slika() const { return backdrop_; }
+
+  // What the painter is given on the next repaint.
+  const RisiSettings& PainterSettings() const { return settings_; }
+  const TGradient& rx3() const { return rx3_; }
+
+  // Outputs of the last repaint: the preview picture, the shared
+  // EditedPicture and the PNG image (a copy marked transparent, its colour
+  // taken from the bottom-left pixel until Save as Template fixes one).
+  const Bitmap& slika() const { return slika_; }
+  const Bitmap& EditedPicture() const { return editedPicture_; }
+  const Bitmap& PngImage() const { return pngImage_; }
+
+  // Repaints from the control values and replaces the outputs.
+  void Risi();
+
+  // A value typed into a size box: above the limit warns once, then the box
+  // is set to the limit, which repaints; below 1 is refused without a repaint.
+  void sesirinaChange(const NewButtonPageContext& context, int value);
+  void sevisinaChange(const NewButtonPageContext& context, int value);
+
+  void cbreverseClick(bool checked);
+  void cbantialiasClick(bool checked);
+  // Border checked: width 1 and the colour swatch enabled; unchecked: width 0
+  // and the swatch disabled. Repaints.
+  void CbBorderClick(bool checked);
+
+  // An entry of the Style list is chosen: its text shows and it repaints.
+  // An index outside the list is ignored.
+  void cbstyleClick(int index);
+  // Text typed into the Style box: no entry is selected any more, and nothing
+  // repaints; the style in use stays until an entry is chosen.
+  void cbstyleChange(const std::string& text);
+
+  // The three track bars share one handler; each setter takes the position
+  // (kept within the bar's range) and runs it.
+  void SetShiftbar(int position);
+  void SetSexcor(int position);
+  void SetSeycor(int position);
+  void shiftbarChange() { Risi(); }
+
+  // The hidden border-width box (0..50).
+  void SetSeborderwidth(int width);
+  void seborderwidthChange() { Risi(); }
+  void seborderwidthClick() { Risi(); }
+
+  // Colour swatches: the shared colour dialog; OK takes its colour. The page
+  // repaints either way. The border swatch does nothing while disabled.
+  void shbegincolorMouseDown(const NewButtonPageContext& context);
+  void shendcolorMouseDown(const NewButtonPageContext& context);
+  void shbordercolorMouseDown(const NewButtonPageContext& context);
+  void shbackcolorMouseDown(const NewButtonPageContext& context);
+  // The small button on the preview: the colour dialog; OK sets the backdrop.
+  // Nothing repaints.
+  void mtcolorClick(const NewButtonPageContext& context);
+
+  // The values kept in the settings file: read at start (a size below 1,
+  // which nothing can be painted at, falls back to the start value; the
+  // Border box always starts unchecked) and written at a normal close.
+  // Nothing repaints.
+  void ReadFromSettings(const TSettings& settings);
+  void WriteToSettings(TSettings& settings) const;
+
+ private:
+  void SetSize(const NewButtonPageContext& context, int value, int limit,
+               const std::string& warning, int& field);
+  void ChooseSwatchColor(const NewButtonPageContext& context, Color& swatch);
+
+  RisiSettings settings_;
+  std::string styleText_{"Linear Vertical"};
+  bool border_ = false;
+  Color backdrop_ = 0xFFFFFF;
+  TGradient rx3_;
+  RisiScratch scratch_;  // the corner mask and the intermediate canvas vmesnaslika
+  Bitmap slika_;
+  Bitmap pngImage_;
+  Bitmap& editedPicture_;
+};
+
+}  // namespace glintex

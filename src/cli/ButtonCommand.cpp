@@ -1,0 +1,162 @@
+// glintex-cli button: paints an empty button with the new-button painter,
+// from the same settings and defaults as the new-button page, and writes it
+// as a PNG template the way Save as Template does (transparent colour taken
+// from pixel (1, 1)).
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "cli/ColorText.h"
+#include "cli/Command.h"
+#include "generator/GradientStyle.h"
+#include "generator/Risi.h"
+#include "generator/TGradient.h"
+#include "picture/PictureFile.h"
+
+namespace glintex::cli {
+namespace {
+
+struct ButtonOptions {
+  std::string output;
+  RisiSettings settings;
+  bool transparent = true;
+};
+
+// Walks the arguments; every option that takes a value checks it.
+class OptionReader {
+ public:
+  explicit OptionReader(const Args& args) : args_(args) {}
+
+  bool Done() const { return next_ >= args_.size(); }
+  const std::string& Take() { return args_[next_++]; }
+
+  const std::string& Value(const std::string& option) {
+    if (Done()) throw UsageError{option + " needs a value"};
+    return Take();
+  }
+
+  int Number(const std::string& option, int min, int max) {
+    const std::string& text = Value(option);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < min || value > max) {
+      throw UsageError{option + " must be a whole number from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not \"" + text + "\""};
+    }
+    return value;
+  }
+
+  Color Colour(const std::string& option) {
+    const std::string& text = Value(option);
+    const std::optional<Color> c = ParseColorText(text);
+    if (!c) throw UsageError{option + " needs a colour #RRGGBB, not \"" + text + "\""};
+    return *c;
+  }
+
+  int Style(const std::string& option) {
+    const std::string& text = Value(option);
+    const std::optional<GradientStyle> style = FindGradientStyle(text);
+    if (!style) {
+      std::string names;
+      for (const GradientStyleEntry& e : kGradientStyleList) {
+        names += names.empty() ? "" : ", ";
+        names += e.text;
+      }
+      throw UsageError{"unknown style \"" + text + "\"; use one of " + names +
+                       " or its index 0 to 12"};
+    }
+    return GradientStyleIndex(*style);
+  }
+
+ private:
+  const Args& args_;
+  std::size_t next_ = 0;
+};
+
+bool IsPngName(const std::filesystem::path& path) {
+  std::string ext = path.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return ext == ".png";
+}
+
+ButtonOptions ReadOptions(const Args& args) {
+  ButtonOptions o;
+  RisiSettings& s = o.settings;
+  OptionReader in(args);
+  while (!in.Done()) {
+    const std::string option = in.Take();
+    if (option == "-o" || option == "--output") {
+      o.output = in.Value(option);
+    } else if (option == "--width") {
+      s.width = in.Number(option, 1, RisiSettings::kMaxWidth);
+    } else if (option == "--height") {
+      s.height = in.Number(option, 1, RisiSettings::kMaxHeight);
+    } else if (option == "--background") {
+      s.background = in.Colour(option);
+    } else if (option == "--begin") {
+      s.begin = in.Colour(option);
+    } else if (option == "--end") {
+      s.end = in.Colour(option);
+    } else if (option == "--style") {
+      s.styleIndex = in.Style(option);
+    } else if (option == "--reverse") {
+      s.reverse = true;
+    } else if (option == "--shift") {
+      s.shift = in.Number(option, 0, RisiSettings::kMaxShift);
+    } else if (option == "--border") {
+      s.borderWidth = 1;  // the page's Border box
+    } else if (option == "--border-color") {
+      s.borderColor = in.Colour(option);
+    } else if (option == "--corner-x") {
+      s.cornerX = in.Number(option, 0, RisiSettings::kMaxCorner);
+    } else if (option == "--corner-y") {
+      s.cornerY = in.Number(option, 0, RisiSettings::kMaxCorner);
+    } else if (option == "--antialias") {
+      s.antialias = true;
+    } else if (option == "--no-transparent") {
+      o.transparent = false;
+    } else {
+      throw UsageError{"unknown option \"" + option + "\""};
+    }
+  }
+  if (o.output.empty()) throw UsageError{"the output picture is missing: -o OUT.png"};
+  if (!IsPngName(o.output)) throw UsageError{"\"" + o.output + "\" must end in .png"};
+  return o;
+}
+
+int RunButton(const Args& args) {
+  const ButtonOptions o = ReadOptions(args);
+  TGradient rx3;
+  Bitmap picture = Risi(o.settings, rx3);
+  if (o.transparent) {
+    // As Save as Template: the colour of pixel (1, 1), or of the nearest
+    // pixel when the button is only one pixel wide or high.
+    picture.SetTransparentColor(picture.Pixel(std::min(1, picture.Width() - 1),
+                                              std::min(1, picture.Height() - 1)));
+  }
+  WritePicture(o.output, picture);
+  return 0;
+}
+
+const CommandRegistrar kButton{Command{
+    "button",
+    "  glintex-cli button -o OUT.png [--width W] [--height H] [--background #RRGGBB]\n"
+    "             [--begin #RRGGBB] [--end #RRGGBB] [--style NAME|INDEX] [--reverse]\n"
+    "             [--shift S] [--border] [--border-color #RRGGBB] [--corner-x X]\n"
+    "             [--corner-y Y] [--antialias] [--no-transparent]\n"
+    "                                             paint an empty button as the new-button\n"
+    "                                             page does (defaults: 100 x 25, white to\n"
+    "                                             #0080C0, Linear Vertical); W 1..200,\n"
+    "                                             H 1..150, S 0..60, X and Y 0..12. The PNG\n"
+    "                                             is a template: its transparent colour is\n"
+    "                                             pixel (1, 1) unless --no-transparent",
+    50, RunButton}};
+
+}  // namespace
+}  // namespace glintex::cli

@@ -1,0 +1,10 @@
+#include "gui/EnterLineEdit.h"
+
+namespace glintex::gui {
+
+void EnterLineEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit entered();
+}
+
+}  // namespace glintex::gui

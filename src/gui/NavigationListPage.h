@@ -1,0 +1,52 @@
+#pragma once
+// Sub-page "ena" of the navigation wizard: the group " Navigation " with the
+// report list `navilist`, the command buttons, the " Type " pair and the
+// " Space " slider. Every click goes to the core's NavigationList handler;
+// the page then redraws from the core's entries, selection and layout.
+#include <QWidget>
+
+#include "app/Tmainform.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTreeWidget;
+
+namespace glintex::gui {
+
+class NavigationListPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Widths of the list's columns: Caption, URL, Target, Alt.
+  static constexpr int kColumnWidths[] = {150, 260, 100, 100};
+
+  NavigationListPage(Tmainform& form, QWidget* parent = nullptr);
+
+  void Refresh();
+  QTreeWidget* list() const { return navilist_; }
+
+ signals:
+  // The core's state may have changed beyond this page (the change flags).
+  void changed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPushButton* CommandButton(const char* name,
+                             void (NavigationList::*handler)(const NavigationListContext&));
+  QWidget* LayoutGroups();
+  void RefreshList();
+
+  Tmainform& form_;
+  QTreeWidget* navilist_;
+  QCheckBox* rbhorizontal_;
+  QCheckBox* rbvertical_;
+  QSlider* trackBar_;
+  QLabel* lspace_;
+  bool refreshing_ = false;
+};
+
+}  // namespace glintex::gui

@@ -1,0 +1,251 @@
+#include "gui/QtUi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "gui/FontConversion.h"
+#include "gui/ImageConversion.h"
+#include "gui/TfprogresDialog.h"
+
+namespace glintex::gui {
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+// Paths go through the file-name codec so names that are not UTF-8 survive.
+QString PathText(const std::string& s) { return QFile::decodeName(s.c_str()); }
+std::string PathOf(const QString& s) { return QFile::encodeName(s).toStdString(); }
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Question:
+      return QMessageBox::Question;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButton ButtonOf(Answer answer) {
+  switch (answer) {
+    case Answer::Ok:
+      return QMessageBox::Ok;
+    case Answer::Yes:
+      return QMessageBox::Yes;
+    case Answer::No:
+      return QMessageBox::No;
+    case Answer::Cancel:
+      return QMessageBox::Cancel;
+  }
+  return QMessageBox::NoButton;
+}
+
+// The answer a box gives when it is closed by Escape or its frame.
+Answer EscapeAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return Answer::Ok;
+    case MessageButtons::YesNo:
+      return Answer::No;
+    case MessageButtons::YesNoCancel:
+      return Answer::Cancel;
+  }
+  return Answer::Cancel;
+}
+
+std::vector<Answer> AnswersOf(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return {Answer::Ok};
+    case MessageButtons::YesNo:
+      return {Answer::Yes, Answer::No};
+    case MessageButtons::YesNoCancel:
+      return {Answer::Yes, Answer::No, Answer::Cancel};
+  }
+  return {Answer::Ok};
+}
+
+// "Glintex File (*.glx)"; several patterns may come separated by ';'.
+QString NameFilter(const FileFilter& filter) {
+  QString patterns = Text(filter.pattern);
+  patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+  return Text(filter.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, const std::string& fileName) {
+  if (!fileName.empty()) dialog.selectFile(PathText(fileName));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return PathOf(chosen.first());
+}
+
+}  // namespace
+
+void QtUi::SetProgressWindow(TfprogresDialog* window) { progress_ = window; }
+
+void QtUi::RegisterModal(const std::string& kind, ModalWindow& window) { modals_[kind] = &window; }
+
+void QtUi::UnregisterModal(const std::string& kind) { modals_.erase(kind); }
+
+ModalWindow* QtUi::ModalFor(const std::string& kind) const {
+  const auto it = modals_.find(kind);
+  return it == modals_.end() ? nullptr : it->second;
+}
+
+Answer QtUi::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
+                     Answer defaultButton) {
+  // The box's caption is the application's title, "Glintex".
+  QMessageBox box(IconOf(kind), QCoreApplication::applicationName(), Text(text),
+                  QMessageBox::NoButton, mainWindow_);
+  const std::vector<Answer> answers = AnswersOf(buttons);
+  for (Answer a : answers) box.addButton(ButtonOf(a));
+  if (std::find(answers.begin(), answers.end(), defaultButton) != answers.end()) {
+    box.setDefaultButton(ButtonOf(defaultButton));
+  }
+  const Answer escape = EscapeAnswer(buttons);
+  box.setEscapeButton(box.button(ButtonOf(escape)));
+  QApplication::beep();
+  box.exec();
+  const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+  for (Answer a : answers) {
+    if (ButtonOf(a) == pressed) return a;
+  }
+  return escape;
+}
+
+void QtUi::ReportError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), Text(text),
+                  QMessageBox::Ok, mainWindow_);
+  QApplication::beep();
+  box.exec();
+}
+
+std::optional<std::string> QtUi::ChooseFolder(const std::string& title,
+                                              const std::string& startFolder) {
+  const QString folder =
+      QFileDialog::getExistingDirectory(mainWindow_, Text(title), PathText(startFolder));
+  if (folder.isEmpty()) return std::nullopt;
+  return PathOf(folder);
+}
+
+std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title, const FileFilter& filter,
+                                                const std::string& fileName) {
+  QFileDialog dialog(mainWindow_, Text(title));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(NameFilter(filter));
+  return RunFileDialog(dialog, fileName);
+}
+
+std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const FileFilter& filter,
+                                                const std::string& defaultExtension,
+                                                const std::string& fileName) {
+  QFileDialog dialog(mainWindow_, Text(title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(NameFilter(filter));
+  // Qt appends the suffix to a name typed without one and asks before it
+  // overwrites (the suffixed name).
+  QString suffix = Text(defaultExtension);
+  if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
+  dialog.setDefaultSuffix(suffix);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  return RunFileDialog(dialog, fileName);
+}
+
+bool QtUi::ChooseColor(TColorDialog& dialog) {
+  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+    QColorDialog::setCustomColor(i, ToQColor(dialog.CustomColors[static_cast<std::size_t>(i)]));
+  }
+  QColorDialog window(ToQColor(dialog.Color), mainWindow_);
+  const bool accepted = window.exec() == QDialog::Accepted;
+  // The user may have changed the custom colours even when cancelling.
+  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+    dialog.CustomColors[static_cast<std::size_t>(i)] = FromQColor(QColorDialog::customColor(i));
+  }
+  if (accepted) dialog.Color = FromQColor(window.selectedColor());
+  return accepted;
+}
+
+bool QtUi::ChooseFont(Font& font) {
+  bool accepted = false;
+  const QFont chosen = QFontDialog::getFont(&accepted, ToQFont(font), mainWindow_);
+  if (accepted) TakeQFont(chosen, font);
+  return accepted;
+}
+
+void QtUi::ShowModal(DialogModel& model) {
+  ModalWindow* window = ModalFor(model.Kind());
+  if (window == nullptr) {
+    throw std::logic_error(std::string("no window shows the dialog ") + model.Kind());
+  }
+  window->RunModal(model);
+}
+
+void QtUi::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(Text(text));
+}
+
+void QtUi::SetClipboardBitmap(const Bitmap& picture) {
+  QGuiApplication::clipboard()->setImage(ToQImage(picture));
+}
+
+std::optional<Bitmap> QtUi::ClipboardBitmap() {
+  return ToBitmap(QGuiApplication::clipboard()->image());
+}
+
+void QtUi::OpenInBrowser(const std::string& path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
+}
+
+void QtUi::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void QtUi::SetBusyCursor(bool busy) {
+  // The override cursors stack; keep exactly one while busy.
+  if (busy && !busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!busy && busy_) QApplication::restoreOverrideCursor();
+  busy_ = busy;
+}
+
+void QtUi::ShowProgress(int maximum) {
+  if (progress_) progress_->Start(maximum);
+}
+
+void QtUi::SetProgress(int position) {
+  if (progress_) progress_->SetPosition(position);
+}
+
+void QtUi::HideProgress() {
+  if (progress_) progress_->hide();
+}
+
+void QtUi::SetProgressCaption(const std::string& caption) {
+  if (progress_) progress_->setWindowTitle(Text(caption));
+}
+
+Bitmap QtUi::GrabScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return Bitmap();
+  return ToBitmap(screen->grabWindow(0).toImage()).value_or(Bitmap());
+}
+
+}  // namespace glintex::gui

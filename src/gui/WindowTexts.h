@@ -1,0 +1,25 @@
+#pragma once
+// Puts a window's texts on its controls. Design captions are the fixed
+// English texts a window is laid out with (items no language replaces, like
+// File > Save); the language texts then come from the built-in table by
+// target: a control's object name, "caption" for the window title, or a role
+// ("<combo>.item", "navilist.column", "mabout.line"). Targets that name the
+// core's own state (status texts, messages) are not a window's to set.
+#include <QStringList>
+#include <QWidget>
+#include <string_view>
+
+#include "lang/LanguageTexts.h"
+
+namespace glintex::gui {
+
+void ApplyDesignCaptions(QWidget& window, std::string_view windowName);
+
+// Returns the control names of the table that the window does not hold.
+QStringList ApplyTexts(QWidget& window, std::string_view windowName, const LanguageTexts& texts);
+
+// The object named `name` that belongs to `window` itself, not to a window
+// parented to it (dialogs share control names such as "bb1").
+QObject* FindInWindow(QWidget& window, const QString& name);
+
+}  // namespace glintex::gui

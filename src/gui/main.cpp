@@ -1,0 +1,57 @@
+// Glintex, the desktop program. Start-up runs in the program's order: the
+// start-up window first, painted at once; the application's title; the
+// program's folders and the main window with the windows it makes; then the
+// event loop.
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "app/Tmainform.h"
+#include "base/RandomSource.h"
+#include "gui/MainWindow.h"
+#include "gui/ProductMark.h"
+#include "gui/QtUi.h"
+#include "gui/TfprogresDialog.h"
+#include "lang/LanguageTexts.h"
+#include "project/ProgramFolderSetup.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  glintex::gui::QtUi ui;
+
+  // No language is read yet: the start-up window shows the built-in texts.
+  const glintex::LanguageTexts builtIn;
+  glintex::gui::TfprogresDialog startup(builtIn);
+  ui.SetProgressWindow(&startup);
+  startup.ShowAndPaint();
+
+  QApplication::setApplicationName(QStringLiteral("Glintex"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("glintex"));
+  QApplication::setWindowIcon(glintex::gui::ProductIcon());
+
+  // "glintex FILE.glx" names a project to open at start; it is kept here
+  // for the project opening that comes with the project files.
+  const QStringList arguments = QApplication::arguments();
+  [[maybe_unused]] const QString startProject = arguments.size() > 1 ? arguments.at(1) : QString();
+
+  std::optional<glintex::TAppFolders> folders;
+  try {
+    folders = glintex::PrepareProgramFolder(glintex::ProgramEnvironment::Current());
+  } catch (const std::exception& e) {
+    startup.hide();
+    ui.ReportError(e.what());
+    return 1;
+  }
+  glintex::Tmainform form(ui, std::move(*folders), glintex::MakeRandomSourceFromEnvironment());
+  startup.UseTexts(form.texts);
+
+  glintex::gui::MainWindow window(form, ui);
+  window.show();
+  // The first scan of the buttons folder hides the start-up window; until
+  // that scan exists, it goes once the main window is up.
+  startup.hide();
+  return QApplication::exec();
+}

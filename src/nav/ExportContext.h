@@ -1,0 +1,38 @@
+#pragma once
+// What the export sub-page's handlers reach outside the page: the user, the
+// program's folders, the texts in force, the run's random source, and the
+// steps that belong to other parts of the program, as callbacks. Everything
+// outlives the call.
+#include <functional>
+
+#include "app/Ui.h"
+#include "base/RandomSource.h"
+#include "lang/LanguageTexts.h"
+#include "nav/HtmlCodeInput.h"
+#include "project/AppFolders.h"
+
+namespace glintex {
+
+struct ExportContext {
+  Ui& ui;
+  const TAppFolders& folders;
+  const LanguageTexts& texts;
+  RandomSource& random;
+
+  // Renders every entry into Koda (RenderButtons); it reads the page's
+  // FullPageMode and epath and does nothing when their folder is missing in
+  // the code form.
+  std::function<void()> renderButtons;
+  // The generator's input for the current bar: entries, orientation, space,
+  // the size of the pictures just rendered, the page colour. The page fills
+  // in FullPageMode, ButtonsFolderName and HtmlFileLocation itself.
+  std::function<HtmlCodeInput()> htmlInput;
+  // "Next" of the navigation navigator (sbnaprejClick).
+  std::function<void()> runNext;
+  // Brings the navigation page to the front of the main page area.
+  std::function<void()> showNavigationPage;
+  // True while the navigation wizard shows its export sub-page.
+  std::function<bool()> exportSubPageShown;
+};
+
+}  // namespace glintex

@@ -1,0 +1,231 @@
+#include "nav/ExportPage.h"
+
+#include <exception>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "nav/CopyFolder.h"
+#include "nav/HtmlGenerator.h"
+#include "nav/MakeRandomName.h"
+#include "project/AtomicFile.h"
+#include "project/FolderTools.h"
+
+namespace glintex {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return !path.empty() && fs::is_directory(path, ec);
+}
+
+// Runs `step` when the scope ends, however it ends.
+template <class Step>
+class OnExit {
+ public:
+  explicit OnExit(Step step) : step_(std::move(step)) {}
+  OnExit(const OnExit&) = delete;
+  OnExit& operator=(const OnExit&) = delete;
+  ~OnExit() { step_(); }
+
+ private:
+  Step step_;
+};
+
+// Runs `step`; a failure is shown with the platform's error report.
+template <class Step>
+bool RunReportingErrors(Ui& ui, Step&& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& e) {
+    ui.ReportError(e.what());
+    return false;
+  }
+}
+
+std::string InvalidNameText(const std::string& name) {
+  return "The buttons folder name \"" + name +
+         "\" may only hold letters, digits and underscores; choose another with \"Change\".";
+}
+
+}  // namespace
+
+HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
+  HtmlCodeInput input = context.htmlInput();
+  input.FullPageMode = FullPageMode;
+  input.ButtonsFolderName = ButtonsFolderName;
+  input.HtmlFileLocation = epath;
+  return input;
+}
+
+std::string ExportPage::FreshName(const ExportContext& context,
+                                  const std::string& htmlFolder) const {
+  const fs::path buttons = context.folders.ButtonsFolder;
+  return MakeRandomName(context.random, [&](const std::string& name) {
+    std::error_code ec;
+    return fs::exists(buttons / name, ec) ||
+           (!htmlFolder.empty() && fs::exists(fs::path(htmlFolder) / name, ec));
+  });
+}
+
+std::optional<fs::path> ExportPage::PictureFolderIn(const fs::path& folder) const {
+  if (!IsValidButtonsFolderName(ButtonsFolderName)) return std::nullopt;
+  return folder / ButtonsFolderName;
+}
+
+void ExportPage::GenerateCode(const ExportContext& context) {
+  mc.clear();
+  RunReportingErrors(context.ui, [&] {
+    mc = BuildHtmlCode(GeneratorInput(context), context.random, context.folders.ButtonsFolder);
+  });
+}
+
+void ExportPage::RenderAndGenerate(const ExportContext& context) {
+  if (ButtonsFolderName.empty()) {
+    ButtonsFolderName = FreshName(context, IsFolder(epath) ? epath : std::string());
+  }
+  EmptyFolderFiles(context.folders.KodaFolder);
+  mc.clear();
+  if (!RunReportingErrors(context.ui, context.renderButtons)) return;
+  GenerateCode(context);
+}
+
+void ExportPage::PlacePictures(const ExportContext& context) {
+  if (mc.empty()) return;
+  if (IsFolder(epath)) {
+    egumb = ButtonsFolderName;
+    const std::optional<fs::path> pictureFolder = PictureFolderIn(epath);
+    if (!pictureFolder) {
+      context.ui.ReportError(InvalidNameText(ButtonsFolderName));
+      return;
+    }
+    EmptyFolderFiles(*pictureFolder);
+    context.ui.ProcessEvents();
+    CopyFolder(context.folders.KodaFolder, *pictureFolder);
+    return;
+  }
+  context.ui.Message(MessageKind::Warning,
+                     context.texts.Text("Messages", "HTMLfilelocationdoesnotexist"),
+                     MessageButtons::Ok);
+  EditNameInDialog(context);
+  egumb = ButtonsFolderName;
+  SpeedButton11Click(context);
+}
+
+void ExportPage::EditNameInDialog(const ExportContext& context) {
+  fbfn.nameBox.SetText(ButtonsFolderName.empty() ? FreshName(context, {}) : ButtonsFolderName);
+  fbfn.BeginModal();
+  context.ui.ShowModal(fbfn);
+  if (fbfn.Accepted()) ButtonsFolderName = fbfn.nameBox.Text();
+}
+
+void ExportPage::SpeedButton11Click(const ExportContext& context) {
+  const std::string start = IsFolder(epath) ? epath : HtmlStartFolder;
+  const std::optional<std::string> chosen =
+      context.ui.ChooseFolder(std::string(kHtmlLocationTitle), start);
+  if (!chosen) return;
+  HtmlFolder = *chosen;
+  epath = *chosen;
+  context.showNavigationPage();
+  if (ButtonsFolderName.empty()) ButtonsFolderName = FreshName(context, HtmlFolder);
+  // A name that is not valid makes no folder; Next then reports it.
+  if (const std::optional<fs::path> pictureFolder = PictureFolderIn(HtmlFolder)) {
+    std::error_code ec;
+    if (!fs::exists(*pictureFolder, ec)) fs::create_directory(*pictureFolder, ec);
+  }
+  context.runNext();
+}
+
+void ExportPage::sb303Click(const ExportContext& context) {
+  EditNameInDialog(context);
+  egumb = ButtonsFolderName;
+}
+
+void ExportPage::HTMLFolder1Click(const ExportContext& context) {
+  const std::optional<std::string> chosen =
+      context.ui.ChooseFolder(std::string(kHtmlLocationTitle), HtmlFolder);
+  if (!chosen) return;
+  HtmlFolder = *chosen;
+  epath = *chosen;
+  ButtonsFolderName = FreshName(context, HtmlFolder);
+  const fs::path pictureFolder = fs::path(HtmlFolder) / ButtonsFolderName;
+  std::error_code ec;
+  fs::create_directory(pictureFolder, ec);
+  if (ec) {
+    context.ui.ReportError("Cannot create the folder \"" + pictureFolder.string() +
+                           "\": " + ec.message());
+  }
+}
+
+void ExportPage::WritePage(const ExportContext& context, const fs::path& pageFile,
+                           const fs::path& pictureFolder) {
+  mc = BuildHtmlCode(GeneratorInput(context), context.random, context.folders.ButtonsFolder);
+  WriteFileAtomically(pageFile, JoinLinesCrLf(mc));
+  CopyFolder(context.folders.KodaFolder, pictureFolder);
+}
+
+void ExportPage::ExporttoHTML1Click(const ExportContext& context) {
+  const std::string remembered = ButtonsFolderName;
+  const std::optional<std::string> chosen =
+      context.ui.ChooseSaveFile(std::string(kExportTitle), {"HTML Files", "*.html"}, ".html",
+                                std::string(kExportFileName));
+  if (!chosen) return;
+  const fs::path pageFile = *chosen;
+  const fs::path exportFolder = pageFile.has_parent_path() ? pageFile.parent_path() : ".";
+
+  bool written = false;
+  {
+    // The project's name and the code form come back even when a step fails.
+    const OnExit restore([&] {
+      FullPageMode = false;
+      ButtonsFolderName = remembered;
+      mc.clear();
+    });
+    written = RunReportingErrors(context.ui, [&] {
+      FullPageMode = true;
+      context.renderButtons();
+      ButtonsFolderName = FreshName(context, exportFolder.string());
+      const fs::path pictureFolder = exportFolder / ButtonsFolderName;
+      EmptyFolderFiles(pictureFolder);
+      std::error_code ec;
+      fs::create_directory(pictureFolder, ec);
+      WritePage(context, pageFile, pictureFolder);
+    });
+  }
+  if (written && context.exportSubPageShown()) context.runNext();
+}
+
+void ExportPage::SpeedButton7Click(const ExportContext& context) {
+  const fs::path previewFolder = context.folders.PreviewFolder;
+  const fs::path pictureFolder = previewFolder / kPreviewFolderName;
+  const fs::path pageFile = previewFolder / kPreviewPageName;
+
+  bool written = false;
+  {
+    const OnExit restore([&] {
+      FullPageMode = false;
+      mc.clear();
+    });
+    written = RunReportingErrors(context.ui, [&] {
+      FullPageMode = true;
+      context.renderButtons();
+      // The preview's own name stays until the next name change.
+      ButtonsFolderName = kPreviewFolderName;
+      EmptyFolderFiles(pictureFolder);
+      EmptyFolderFiles(previewFolder);
+      std::error_code ec;
+      fs::create_directories(previewFolder, ec);
+      WritePage(context, pageFile, pictureFolder);
+    });
+  }
+  if (written) context.ui.OpenInBrowser(pageFile.string());
+}
+
+void ExportPage::sb12Click(const ExportContext& context) const {
+  context.ui.SetClipboardText(JoinLinesCrLf(mc));
+}
+
+}  // namespace glintex

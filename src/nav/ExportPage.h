@@ -1,0 +1,88 @@
+#pragma once
+// The export sub-page of the navigation wizard and the three ways a bar
+// leaves the program: the code form (pictures copied into a folder beside
+// the user's HTML, code on the clipboard), "Export to HTML" (a complete page
+// and its picture folder) and the preview (a page in the preview folder,
+// opened in the browser). Every way first renders the pictures into Koda,
+// then copies Koda's files to the picture folder.
+//
+// The picture folder is always a folder + "/" + ButtonsFolderName. A name
+// that is not one plain name of letters, digits and underscores (say one
+// restored from a damaged project) is never used as a path: the step that
+// would use it is refused with an error report.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nav/ExportContext.h"
+#include "nav/HtmlCodeInput.h"
+#include "nav/Tfbfn.h"
+
+namespace glintex {
+
+inline constexpr std::string_view kHtmlLocationTitle = "Html File Location";
+inline constexpr std::string_view kExportTitle = "Export To HTML";
+inline constexpr std::string_view kExportFileName = "Untilted1";
+inline constexpr std::string_view kPreviewFolderName = "glintexs";
+inline constexpr std::string_view kPreviewPageName = "preview.html";
+
+class ExportPage {
+ public:
+  std::string epath;              // the "HTML File Location" box (editable)
+  std::string HtmlFolder;         // last folder chosen for the HTML location
+  std::string HtmlStartFolder;    // browser start when epath names no folder (from the project)
+  std::string ButtonsFolderName;  // picture folder beside the HTML; empty = none yet
+  std::string egumb;              // the read-only "Buttons Folder Name" box
+  bool FullPageMode = false;      // true only while a page is exported or previewed
+  std::vector<std::string> mc;    // the code box, one line per element
+  Tfbfn fbfn;                     // the Buttons Folder Name dialog
+
+  // Next on the export sub-page, before the pictures are placed: an empty
+  // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
+  // pictures rendered and the code form generated into mc. A failure is
+  // reported and leaves mc empty.
+  void RenderAndGenerate(const ExportContext& context);
+  // The code form into mc for the current names (BuildHtmlCode): only the
+  // "does not exist" line when epath names no folder.
+  void GenerateCode(const ExportContext& context);
+  // Next on the export sub-page, after generating: with a code box that is
+  // not empty, either copies Koda into the picture folder beside epath or,
+  // when that folder is missing, warns, offers the name dialog and runs the
+  // browse step.
+  void PlacePictures(const ExportContext& context);
+
+  // The browse button: choose the HTML folder, make its picture folder, run Next.
+  void SpeedButton11Click(const ExportContext& context);
+  // "Change": edit ButtonsFolderName in the dialog; nothing is copied.
+  void sb303Click(const ExportContext& context);
+  // View > "HTML Folder": choose the HTML folder and make a new picture folder in it.
+  void HTMLFolder1Click(const ExportContext& context);
+  // File > "Export to HTML...": a complete page and a new picture folder
+  // beside it; the project's ButtonsFolderName is left as it was.
+  void ExporttoHTML1Click(const ExportContext& context);
+  // "Export To HTML" of the navigation navigator: the same.
+  void SBHTMLClick(const ExportContext& context) { ExporttoHTML1Click(context); }
+  // The preview button: a complete page in the preview folder, in the browser.
+  void SpeedButton7Click(const ExportContext& context);
+  // "Copy To Clipboard": every line of mc followed by CR LF.
+  void sb12Click(const ExportContext& context) const;
+
+ private:
+  HtmlCodeInput GeneratorInput(const ExportContext& context) const;
+  // A name from MakeRandomName that names nothing in the buttons folder nor
+  // in `htmlFolder`, so that a new picture folder never lands on an old one.
+  std::string FreshName(const ExportContext& context, const std::string& htmlFolder) const;
+  // `folder` + "/" + ButtonsFolderName, or nothing when the name is not valid.
+  std::optional<std::filesystem::path> PictureFolderIn(const std::filesystem::path& folder) const;
+  // Shows the name dialog filled with ButtonsFolderName (or a fresh name);
+  // an accepted text becomes ButtonsFolderName.
+  void EditNameInDialog(const ExportContext& context);
+  // Generates the page form for the current names, writes it to `pageFile`
+  // and copies Koda into `pictureFolder`. Throws on a failed write.
+  void WritePage(const ExportContext& context, const std::filesystem::path& pageFile,
+                 const std::filesystem::path& pictureFolder);
+};
+
+}  // namespace glintex

@@ -1,0 +1,81 @@
+// Hint codes follow the mouse: the tracker reports the code of the widget
+// under the pointer (inherited from its parents), and the main window hands
+// it to the core, which swaps the preview pictures.
+#include <QLabel>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/Tmainform.h"
+#include "gui/ButtonPage.h"
+#include "gui/HintTracker.h"
+#include "gui/MainWindow.h"
+#include "gui/QtUi.h"
+
+using glintex::Tmainform;
+using glintex::gui::HintTracker;
+using glintex::gui::MainWindow;
+using glintex::gui::QtUi;
+
+class HintTrackerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void reportsTheHintUnderTheMouse();
+  void previewHintSwapsThePictures();
+};
+
+void HintTrackerTest::reportsTheHintUnderTheMouse() {
+  QWidget window;
+  window.resize(300, 100);
+  auto* coded = new QWidget(&window);
+  coded->setGeometry(0, 0, 100, 100);
+  HintTracker::SetHint(*coded, "105");
+  auto* inner = new QWidget(coded);  // no code of its own
+  inner->setGeometry(10, 10, 30, 30);
+  auto* plain = new QWidget(&window);
+  plain->setGeometry(200, 0, 100, 100);
+  HintTracker tracker;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseMove(&window, QPoint(250, 50));
+  QSignalSpy changed(&tracker, &HintTracker::hintChanged);
+
+  for (const QPoint at : {QPoint(60, 80), QPoint(20, 20), QPoint(250, 50)}) {
+    QTest::mouseMove(&window, at);
+  }
+  // Into the coded widget, on into its child (no change), out again.
+  QCOMPARE(changed.count(), 2);
+  QCOMPARE(changed.at(0).first().toString(), QStringLiteral("105"));
+  QCOMPARE(changed.at(1).first().toString(), QString());
+}
+
+void HintTrackerTest::previewHintSwapsThePictures() {
+  QtUi ui;
+  Tmainform form(ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1));
+  MainWindow window(form, ui);
+  form.shell.subPage = glintex::WizardPage::Button;
+  window.Refresh();
+  auto* page = window.findChild<glintex::gui::ButtonPage*>();
+  // Stand-ins for the preview pictures the button look will render.
+  QPixmap picture(120, 40);
+  picture.fill(Qt::gray);
+  page->SlikaA()->setPixmap(picture);
+  page->SlikaB()->setPixmap(picture);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QLabel* normal = page->SlikaA();
+  QTest::mouseMove(normal, normal->rect().center());
+  QCOMPARE(form.shell.currentHint, std::string(glintex::kHintPreview));
+  QVERIFY(!normal->isVisible());
+  // The mouse now rests on SlikaB, which carries the same code.
+  QTest::mouseMove(page->SlikaB(), page->SlikaB()->rect().center());
+  QVERIFY(!normal->isVisible());
+  QTest::mouseMove(page, QPoint(5, 5));
+  QCOMPARE(form.shell.currentHint, std::string());
+  QVERIFY(normal->isVisible());
+}
+
+QTEST_MAIN(HintTrackerTest)
+#include "hint_tracker_test.moc"

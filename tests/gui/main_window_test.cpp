@@ -1,0 +1,184 @@
+// The main window binds to the core: its fixed client area, the shortcut of
+// a hidden menu item, the status bar's panels and the translucency button.
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/Tmainform.h"
+#include "gui/MainWindow.h"
+#include "gui/PanelStatusBar.h"
+#include "gui/QtUi.h"
+
+using glintex::Tmainform;
+using glintex::gui::MainWindow;
+using glintex::gui::PanelStatusBar;
+using glintex::gui::QtUi;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void clientAreaIsFixed();
+  void languageReachesEveryControl();
+  void hiddenItemShortcutFollowsItsState();
+  void statusBarReportsThePanelUnderTheMouse_data();
+  void statusBarReportsThePanelUnderTheMouse();
+  void panelThreeRunsDefaultButtonsFolder();
+  void translucencyButtonToggles();
+};
+
+namespace {
+
+// A main window bound to a fresh core, shown and active.
+struct Fixture {
+  QtUi ui;
+  Tmainform form{ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1)};
+  MainWindow window{form, ui};
+
+  Fixture() {
+    window.show();
+    window.activateWindow();  // shortcuts go to the active window
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+  }
+};
+
+}  // namespace
+
+void MainWindowTest::clientAreaIsFixed() {
+  Fixture f;
+  QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+  QCOMPARE(f.window.centralWidget()->size(), QSize(789, 584));
+  QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+  QVERIFY(!(f.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  QCOMPARE(f.window.windowTitle(), QStringLiteral("Glintex"));
+  // Top bar, page area and the bars at the bottom share the client area.
+  QCOMPARE(f.Find<QWidget>("p6")->height(), 36);
+  QCOMPARE(f.Find<QWidget>("xinavigator")->height(), 42);
+  QCOMPARE(f.Find<QWidget>("sbar")->height(), 19);
+  QCOMPARE(f.Find<QWidget>("nbook")->height(), 584 - 36 - 42 - 19);
+  QVERIFY(f.Find<QWidget>("xinavigator")->isVisible());
+  QVERIFY(!f.Find<QWidget>("buttonnavigator")->isVisible());
+  QVERIFY(!f.Find<QPushButton>("SBHTML")->isEnabled());
+  for (const char* name : {"sb_navigation", "Sb_button", "sb_exit"}) {
+    QCOMPARE(f.Find<QPushButton>(name)->size(), QSize(105, 33));
+  }
+}
+
+void MainWindowTest::languageReachesEveryControl() {
+  Fixture f;
+  // Only the new-button page, which its own work fills, lacks its controls.
+  const QStringList newButtonPage = {"p13", "lb21",     "lb22", "l34", "p14", "l26",
+                                     "p27", "l28",      "l29",  "l30", "l31", "l32",
+                                     "p15", "CbBorder", "p17",  "l36", "l37"};
+  QCOMPARE(f.window.ApplyLanguage(), newButtonPage);
+
+  // One key may serve several controls; a list role fills the headings.
+  f.form.texts.SetOverride("Navigate", "Back", "Zurueck");
+  f.form.texts.SetOverride("Navigate", "URL", "Adresse");
+  f.form.texts.SetOverride("Mainmenu", "File", "Datei");
+  f.window.ApplyLanguage();
+  QCOMPARE(f.Find<QPushButton>("sbnazaj")->text(), QStringLiteral("Zurueck"));
+  QCOMPARE(f.Find<QPushButton>("sbprev")->text(), QStringLiteral("Zurueck"));
+  auto* list = f.window.findChild<QTreeWidget*>("navilist");
+  QCOMPARE(list->headerItem()->text(1), QStringLiteral("Adresse"));
+  QCOMPARE(list->columnWidth(1), 260);
+  QCOMPARE(f.window.findChild<QMenu*>("File2")->title(), QStringLiteral("Datei"));
+}
+
+void MainWindowTest::hiddenItemShortcutFollowsItsState() {
+  Fixture f;
+  QVERIFY(QTest::qWaitFor([&] { return f.window.isActiveWindow(); }));
+  auto* item = f.Find<QAction>("SAveProjectAs1");
+  QVERIFY(item != nullptr);
+  QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F11));
+  // Hidden: its place in the File menu (after "Buttons Folder") shows nothing.
+  const QList<QAction*> file = f.Find<QMenu>("File2")->actions();
+  QVERIFY(!file.contains(item));
+  QCOMPARE(file.at(8)->objectName(), QStringLiteral("SAveProjectAs1Item"));
+  QVERIFY(!file.at(7)->isVisible());
+  QVERIFY(!file.at(8)->isVisible());
+  QSignalSpy triggered(item, &QAction::triggered);
+
+  // Its handler is not in the core yet, so the item starts disabled.
+  QVERIFY(!item->isEnabled());
+  QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
+  QCOMPARE(triggered.count(), 0);
+
+  item->setEnabled(true);
+  QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
+  QCOMPARE(triggered.count(), 1);
+
+  item->setEnabled(false);
+  QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
+  QCOMPARE(triggered.count(), 1);
+}
+
+void MainWindowTest::statusBarReportsThePanelUnderTheMouse_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("x");
+  QTest::addColumn<int>("panel");
+  QTest::addColumn<int>("cursor");
+  const int arrow = Qt::ArrowCursor;
+  const int hand = Qt::PointingHandCursor;
+  QTest::newRow("first panel") << 789 << 10 << 0 << arrow;
+  QTest::newRow("last pixel of panel 0") << 789 << 149 << 0 << arrow;
+  QTest::newRow("path panel") << 789 << 450 << 2 << arrow;
+  QTest::newRow("panel 3") << 789 << 650 << 3 << hand;
+  QTest::newRow("right of all panels") << 1000 << 950 << 3 << hand;
+}
+
+void MainWindowTest::statusBarReportsThePanelUnderTheMouse() {
+  QFETCH(int, width);
+  QFETCH(int, x);
+  QFETCH(int, panel);
+  QFETCH(int, cursor);
+  PanelStatusBar bar;
+  bar.resize(width, PanelStatusBar::kHeight);
+  bar.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&bar));
+  QSignalSpy clicked(&bar, &PanelStatusBar::panelClicked);
+
+  const QPoint at(x, PanelStatusBar::kHeight / 2);
+  QTest::mouseMove(&bar, at);
+  QCOMPARE(static_cast<int>(bar.cursor().shape()), cursor);
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, at);
+  QCOMPARE(clicked.count(), 1);
+  QCOMPARE(clicked.first().first().toInt(), panel);
+}
+
+void MainWindowTest::panelThreeRunsDefaultButtonsFolder() {
+  Fixture f;
+  QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+  auto* item = f.Find<QAction>("DefaultButtonsFolder1");
+  QSignalSpy triggered(item, &QAction::triggered);
+  item->setEnabled(true);  // as it will be once the core has its handler
+  PanelStatusBar& bar = f.window.statusBar();
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9));
+  QCOMPARE(triggered.count(), 0);
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar.width() - 5, 9));
+  QCOMPARE(triggered.count(), 1);
+}
+
+void MainWindowTest::translucencyButtonToggles() {
+  Fixture f;
+  QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+  auto* button = f.Find<QToolButton>("sbtransp");
+  QCOMPARE(f.window.windowOpacity(), 1.0);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(f.form.shell.translucent);
+  QCOMPARE(f.window.windowOpacity(), 200.0 / 255.0);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QVERIFY(!f.form.shell.translucent);
+  QCOMPARE(f.window.windowOpacity(), 1.0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

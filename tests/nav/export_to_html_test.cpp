@@ -1,0 +1,209 @@
+// "Export to HTML" and the preview: complete pages with their picture folders.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ExportPageFixture.h"
+#include "nav/HtmlGenerator.h"
+#include "nav/ScriptedRandomSource.h"
+
+namespace glintex {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// The script's array name and the picture folder a page names.
+struct PageNames {
+  std::string array;
+  std::string folder;
+};
+
+PageNames NamesInPage(const std::string& page) {
+  std::smatch m;
+  PageNames names;
+  if (std::regex_search(page, m, std::regex("var (\\w+) = new Array\\(\\);"))) names.array = m[1];
+  if (std::regex_search(page, m, std::regex("function roll_(\\w+)\\("))) names.folder = m[1];
+  return names;
+}
+
+class ExportToHtmlTest : public ExportPageTest {
+ protected:
+  ExportToHtmlTest() {
+    page.ButtonsFolderName = "Proj_1";
+    page.egumb = "Proj_1";
+    exportSubPageShown = false;
+  }
+  void ExportTo(const fs::path& file) {
+    ui.saveChoices.push_back(file.string());
+    page.ExporttoHTML1Click(Context());
+  }
+};
+
+TEST_F(ExportToHtmlTest, WritesThePageAndASecondPictureFolderLeavingTheOlderOneAlone) {
+  Write(site / "index.html", "the user's page");
+  Write(site / "OLDPICS1_AAA" / "normal_0.png", "older picture");
+
+  ExportTo(site / "bar.html");
+
+  EXPECT_THAT(ui.saveTitles, ElementsAre("Export To HTML"));
+  ASSERT_EQ(renders.size(), 1u);
+  EXPECT_TRUE(renders[0].fullPage);
+  const std::string written = Read(site / "bar.html");
+  const PageNames names = NamesInPage(written);
+  EXPECT_TRUE(IsValidButtonsFolderName(names.folder)) << names.folder;
+  EXPECT_NE(names.folder, "OLDPICS1_AAA");
+  EXPECT_NE(names.folder, "Proj_1");
+  EXPECT_EQ(Names(site), (std::set<std::string>{"index.html", "bar.html", "OLDPICS1_AAA",
+                                                names.folder}));
+  EXPECT_EQ(Names(site / names.folder), PicturesFor(2));
+  EXPECT_EQ(Names(site / "OLDPICS1_AAA"), std::set<std::string>{"normal_0.png"});
+  EXPECT_EQ(Read(site / "OLDPICS1_AAA" / "normal_0.png"), "older picture");
+  EXPECT_EQ(Read(site / "index.html"), "the user's page");
+
+  // The project's name survives the export's own name.
+  EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
+  EXPECT_EQ(page.egumb, "Proj_1");
+  EXPECT_FALSE(page.FullPageMode);
+  EXPECT_THAT(page.mc, IsEmpty());
+  EXPECT_EQ(nextRuns, 0);  // not on the export sub-page
+  EXPECT_TRUE(ui.errors.empty());
+}
+
+TEST_F(ExportToHtmlTest, ThePageIsThePageFormWithCrLfAfterEveryLine) {
+  entries = 1;
+  ExportTo(site / "bar.html");
+  const std::string written = Read(site / "bar.html");
+  const PageNames names = NamesInPage(written);
+
+  const std::string head =
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<HTML>\r\n<HEAD>\r\n";
+  EXPECT_EQ(written.substr(0, head.size()), head);
+  const std::string tail = "</TABLE>\r\n</body>\r\n</html>\r\n";
+  ASSERT_GE(written.size(), tail.size());
+  EXPECT_EQ(written.substr(written.size() - tail.size()), tail);
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (written[i] == '\n') {
+      EXPECT_TRUE(i > 0 && written[i - 1] == '\r') << "LF without CR at " << i;
+    } else if (written[i] == '\r') {
+      EXPECT_TRUE(i + 1 < written.size() && written[i + 1] == '\n') << "CR without LF at " << i;
+    }
+  }
+
+  HtmlCodeInput expected = Input();
+  expected.FullPageMode = true;
+  expected.ButtonsFolderName = names.folder;
+  EXPECT_EQ(written, JoinLinesCrLf(BuildHtmlLines(expected, names.array)));
+}
+
+TEST_F(ExportToHtmlTest, OlderPicturesInKodaAreCopiedButThePageNamesOnlyTheCurrentEntries) {
+  entries = 5;
+  page.epath = site.string();
+  Render();  // a list of five was rendered for the code form
+  entries = 3;
+  ExportTo(site / "bar.html");
+
+  const std::string written = Read(site / "bar.html");
+  const PageNames names = NamesInPage(written);
+  EXPECT_EQ(Names(site / names.folder), PicturesFor(5));
+  EXPECT_EQ(Read(site / names.folder / "normal_4.png"), "normal 4 run 1");
+  EXPECT_EQ(Read(site / names.folder / "normal_2.png"), "normal 2 run 2");
+  EXPECT_THAT(written, HasSubstr(names.folder + "/over_2.png"));
+  EXPECT_THAT(written, Not(HasSubstr("normal_3.png")));
+  EXPECT_THAT(written, Not(HasSubstr("over_3.png")));
+}
+
+TEST_F(ExportToHtmlTest, ANewPictureFolderNeverReusesAFolderThatIsAlreadyThere) {
+  // The draws repeat an older export's name first (as a repeated seed does).
+  std::vector<std::uint32_t> draws = DrawsFor("OLDPICS1_AAA");
+  for (const std::string name : {"NEWPICS1_BBB", "ARRAYNAM_CCC"}) {
+    const auto more = DrawsFor(name);
+    draws.insert(draws.end(), more.begin(), more.end());
+  }
+  random = std::make_unique<ScriptedRandomSource>(draws);
+  Write(site / "OLDPICS1_AAA" / "normal_0.png", "older picture");
+
+  ExportTo(site / "bar.html");
+
+  EXPECT_EQ(Read(site / "OLDPICS1_AAA" / "normal_0.png"), "older picture");
+  EXPECT_EQ(Names(site / "OLDPICS1_AAA"), std::set<std::string>{"normal_0.png"});
+  EXPECT_EQ(Names(site / "NEWPICS1_BBB"), PicturesFor(2));
+  const PageNames names = NamesInPage(Read(site / "bar.html"));
+  EXPECT_EQ(names.folder, "NEWPICS1_BBB");
+  EXPECT_EQ(names.array, "ARRAYNAM_CCC");
+}
+
+TEST_F(ExportToHtmlTest, OnTheExportSubPageNextRegeneratesTheCodeFormForTheProject) {
+  exportSubPageShown = true;
+  page.epath = site.string();
+  ExportTo(root.path() / "elsewhere.html");
+
+  EXPECT_EQ(nextRuns, 1);
+  ASSERT_EQ(renders.size(), 2u);
+  EXPECT_FALSE(renders[1].fullPage);
+  EXPECT_EQ(renders[1].buttonsFolderName, "Proj_1");
+  EXPECT_THAT(page.mc, ::testing::Contains("function roll_Proj_1(name, filename)"));
+  EXPECT_EQ(Names(site / "Proj_1"), PicturesFor(2));
+}
+
+TEST_F(ExportToHtmlTest, CancellingTheSaveDialogDoesNothing) {
+  ui.saveChoices.push_back(std::nullopt);
+  page.ExporttoHTML1Click(Context());
+  EXPECT_TRUE(renders.empty());
+  EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
+  EXPECT_TRUE(Names(site).empty());
+}
+
+TEST_F(ExportToHtmlTest, AFailedStepIsReportedAndTheProjectsNameAndCodeModeComeBack) {
+  exportSubPageShown = true;
+  page.epath = site.string();
+  ExportTo(root.path() / "no such folder" / "bar.html");
+  renderFails = true;
+  ExportTo(site / "bar.html");
+
+  ASSERT_EQ(ui.errors.size(), 2u);
+  EXPECT_THAT(ui.errors[0], HasSubstr("bar.html"));
+  EXPECT_THAT(ui.errors[1], HasSubstr("cannot write a picture"));
+  EXPECT_FALSE(page.FullPageMode);
+  EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
+  EXPECT_THAT(page.mc, IsEmpty());
+  EXPECT_EQ(nextRuns, 0);
+  EXPECT_TRUE(Names(site).empty());
+  EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
+}
+
+TEST_F(ExportToHtmlTest, PreviewWritesAFreshPreviewAndOpensItInTheBrowser) {
+  const fs::path preview = folders.PreviewFolder;
+  Write(preview / "old.html", "an older preview");
+  Write(preview / "glintexs" / "normal_7.png", "older picture");
+  entries = 1;
+
+  page.SpeedButton7Click(Context());
+
+  ASSERT_EQ(renders.size(), 1u);
+  EXPECT_TRUE(renders[0].fullPage);
+  EXPECT_EQ(Names(preview), (std::set<std::string>{"preview.html", "glintexs"}));
+  EXPECT_EQ(Names(preview / "glintexs"), PicturesFor(1));
+  const std::string written = Read(preview / "preview.html");
+  EXPECT_EQ(NamesInPage(written).folder, "glintexs");
+  EXPECT_THAT(written, HasSubstr("<BODY bgcolor=\"#FFFFFF\">\r\n"));
+  EXPECT_THAT(ui.browserOpened, ElementsAre((preview / "preview.html").string()));
+  EXPECT_FALSE(page.FullPageMode);
+  EXPECT_THAT(page.mc, IsEmpty());
+  EXPECT_EQ(page.ButtonsFolderName, "glintexs");  // the next Next uses it
+  EXPECT_EQ(page.egumb, "Proj_1");
+}
+
+TEST_F(ExportToHtmlTest, AFailedPreviewIsReportedAndNotOpened) {
+  renderFails = true;
+  page.SpeedButton7Click(Context());
+  EXPECT_EQ(ui.errors.size(), 1u);
+  EXPECT_TRUE(ui.browserOpened.empty());
+  EXPECT_FALSE(page.FullPageMode);
+}
+
+}  // namespace
+}  // namespace glintex
