@@ -13,7 +13,7 @@
 namespace glintex {
 namespace {
 
-// Counts the PageControlChange calls in progress, also when one throws.
+// Counts the calls in progress of a handler, also when one throws.
 class DepthGuard {
  public:
   explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
@@ -28,10 +28,15 @@ class DepthGuard {
 }  // namespace
 
 void ButtonPage::nbookEnter(const ButtonPageContext& context) {
-  if (!RescanNeeded) return;
-  tables.ScanTemplates(context.folders.ButtonsFolder);
-  tables.CopyTemplatesToLaps(context.ui, context.texts, context.project.Loading,
-                             context.folders.LapsFolder);
+  // The copy lets events run, and a focus event among them calls this again
+  // while RescanNeeded is still set: that scan is already under way.
+  if (!RescanNeeded || scanning_ > 0) return;
+  {
+    DepthGuard guard(scanning_);
+    tables.ScanTemplates(context.folders.ButtonsFolder);
+    tables.CopyTemplatesToLaps(context.ui, context.texts, context.project.Loading,
+                               context.folders.LapsFolder);
+  }
   context.ui.ProcessEvents();
 }
 

@@ -123,6 +123,7 @@ class ButtonPage {
 
   Size workPicture_;
   int pageChangeDepth_ = 0;
+  int scanning_ = 0;
 };
 
 }  // namespace glintex

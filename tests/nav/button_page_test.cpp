@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ButtonPageFixture.h"
@@ -136,6 +137,37 @@ TEST_F(ButtonPageHandlersTest, TheFolderIsScannedOnlyWhenARescanIsNeeded) {
   page.nbookEnter(Context());
   EXPECT_EQ(page.tables.TemplateCount, 2);
   EXPECT_THAT(page.tables.disponibile.Items(), ElementsAre("20X10", "30X10"));
+}
+
+TEST_F(ButtonPageHandlersTest, EventsLetThroughDuringTheCopyDoNotStartASecondScan) {
+  // The main page area gets the focus again while the copies are made.
+  struct FocusingUi : testing::FakeUi {
+    std::function<void()> onEvents;
+    int scans = 0;
+    void ProcessEvents() override {
+      FakeUi::ProcessEvents();
+      if (onEvents) onEvents();
+    }
+    void ShowProgress(int maximum) override {
+      ++scans;
+      FakeUi::ShowProgress(maximum);
+    }
+  } focusing;
+  AddTemplate("a.png", 20, 10);
+  AddTemplate("b.png", 30, 10);
+  const ButtonPageContext context{focusing, folders, project, colorDialog, texts,
+                                  shell, entries, htmlFileLocation, FullPageMode};
+  // The focus event arrives once, while the first copy is made.
+  bool focused = false;
+  focusing.onEvents = [&] {
+    if (focused) return;
+    focused = true;
+    page.nbookEnter(context);
+  };
+  page.nbookEnter(context);
+  EXPECT_EQ(focusing.scans, 1);
+  EXPECT_EQ(page.tables.TemplateCount, 2);
+  EXPECT_EQ(page.tables.prvopolje.Row(1).BmpPath, LapsCopy(1));
 }
 
 TEST_F(ButtonPageHandlersTest, AnOpenedProjectShowsAntaOnItsMouseOverPictureUntilTheNextRefresh) {
