@@ -1,0 +1,14 @@
+#pragma once
+// Runs a core handler from a widget's event. A failure the handler lets
+// through (a file that cannot be written, say) ends that command only: it
+// is shown as the platform's standard error report and the program goes on,
+// as it did when its event loop caught the exception.
+#include <functional>
+
+#include "app/Ui.h"
+
+namespace glintex::gui {
+
+void CallHandler(Ui& ui, const std::function<void()>& handler);
+
+}  // namespace glintex::gui
