@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "gui/Glyphs.h"
+#include "gui/HandlerCall.h"
 
 namespace glintex::gui {
 
@@ -27,33 +28,45 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
+QString CodeText(const std::vector<std::string>& lines) {
+  QStringList text;
+  for (const std::string& line : lines) text << QString::fromStdString(line);
+  return text.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
-ExportPage::ExportPage(QWidget* parent) : QWidget(parent) {
+ExportPage::ExportPage(Tmainform& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QStringLiteral("tri"));
 
   auto* note = Named(new QLabel(this), "LTISk2");
   note->setWordWrap(true);
   auto* copy = Named(new QPushButton(this), "sb12");
   copy->setMinimumSize(kCopyButtonWidth, kCopyButtonHeight);
+  connect(copy, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.exportPage.sb12Click(form_.ExportCtx()); }); });
   auto* noteRow = new QHBoxLayout;
   noteRow->addWidget(note, 1);
   noteRow->addSpacing(10);
   noteRow->addWidget(copy);
 
-  auto* code = Named(new QPlainTextEdit(this), "mc");
-  code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  code->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The code box shows what the core generated; the clipboard copies that.
+  mc_ = Named(new QPlainTextEdit(this), "mc");
+  mc_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  mc_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  mc_->setReadOnly(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 8);
   layout->addWidget(FileGroup());
   layout->addLayout(noteRow);
-  layout->addWidget(code, 1);
+  layout->addWidget(mc_, 1);
+  Refresh();
+}
 
-  // Export, folders and clipboard: not bound yet.
-  copy->setEnabled(false);
-  code->setEnabled(false);
+void ExportPage::Run(const std::function<void()>& handler) {
+  CallHandler(form_.ui(), handler);
+  emit changed();
 }
 
 QWidget* ExportPage::FileGroup() {
@@ -62,20 +75,37 @@ QWidget* ExportPage::FileGroup() {
   grid->setContentsMargins(10, 10, 10, 10);
 
   grid->addWidget(Named(new QLabel(group), "LTISk1"), 0, 0);
-  grid->addWidget(Named(new QLineEdit(group), "epath"), 0, 1);
+  epath_ = Named(new QLineEdit(group), "epath");
+  grid->addWidget(epath_, 0, 1);
+  connect(epath_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { form_.exportPage.epath = text.toStdString(); });
   auto* browse = Named(new QToolButton(group), "SpeedButton11");
   browse->setIcon(BrowseGlyph());
   browse->setFixedSize(kGlyphButton, kGlyphButton);
   grid->addWidget(browse, 0, 2);
+  connect(browse, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.exportPage.SpeedButton11Click(form_.ExportCtx()); }); });
 
   grid->addWidget(Named(new QLabel(group), "lbuttonsfoldername"), 1, 0);
-  auto* name = Named(new QLineEdit(group), "egumb");
-  name->setReadOnly(true);
-  grid->addWidget(name, 1, 1);
-  grid->addWidget(Named(new QPushButton(group), "sb303"), 1, 2, 1, 2);
+  egumb_ = Named(new QLineEdit(group), "egumb");
+  egumb_->setReadOnly(true);
+  grid->addWidget(egumb_, 1, 1);
+  auto* change = Named(new QPushButton(group), "sb303");
+  grid->addWidget(change, 1, 2, 1, 2);
+  connect(change, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.exportPage.sb303Click(form_.ExportCtx()); }); });
   grid->setColumnStretch(1, 1);
-  group->setEnabled(false);
   return group;
+}
+
+void ExportPage::Refresh() {
+  const glintex::ExportPage& page = form_.exportPage;
+  const QString path = QString::fromStdString(page.epath);
+  // Rewriting the box while the user types in it would move the caret.
+  if (epath_->text() != path) epath_->setText(path);
+  egumb_->setText(QString::fromStdString(page.egumb));
+  const QString code = CodeText(page.mc);
+  if (mc_->toPlainText() != code) mc_->setPlainText(code);
 }
 
 }  // namespace glintex::gui

@@ -1,8 +1,16 @@
 #pragma once
-// Sub-page "tri" of the navigation wizard: the HTML folder `epath` with its
-// browse button, the picture folder's name `egumb` with "Change", the note,
-// "Copy To Clipboard" and the generated code `mc` in a fixed-width font.
+// Sub-page "tri" of the navigation wizard, bound to the core's export page
+// (form.exportPage): the HTML folder `epath` with its browse button, the
+// picture folder's name `egumb` with "Change", the note, "Copy To Clipboard"
+// and the generated code `mc` in a fixed-width font. Every event goes to a
+// core handler; Refresh() redraws.
 #include <QWidget>
+#include <functional>
+
+#include "app/Tmainform.h"
+
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace glintex::gui {
 
@@ -10,10 +18,22 @@ class ExportPage : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ExportPage(QWidget* parent = nullptr);
+  ExportPage(Tmainform& form, QWidget* parent = nullptr);
+
+  void Refresh();
+
+ signals:
+  // A handler ran: the core's state may have changed beyond this page.
+  void changed();
 
  private:
   QWidget* FileGroup();
+  void Run(const std::function<void()>& handler);
+
+  Tmainform& form_;
+  QLineEdit* epath_ = nullptr;
+  QLineEdit* egumb_ = nullptr;
+  QPlainTextEdit* mc_ = nullptr;
 };
 
 }  // namespace glintex::gui

@@ -1,27 +1,34 @@
 #include "gui/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
 #include "gui/ExportPage.h"
 #include "gui/Glyphs.h"
+#include "gui/HandlerCall.h"
 #include "gui/HintTracker.h"
 #include "gui/MainMenu.h"
 #include "gui/NavigationListPage.h"
+#include "gui/NewButtonPage.h"
 #include "gui/PanelStatusBar.h"
 #include "gui/QtUi.h"
 #include "gui/TfaboutDialog.h"
+#include "gui/TfbfnDialog.h"
 #include "gui/TfslideDialog.h"
 #include "gui/WindowTexts.h"
+#include "project/ButtonsFolderList.h"
 
 namespace glintex::gui {
 
@@ -34,13 +41,12 @@ constexpr int kTranslucencyButton = 24;
 // Controls whose handlers the core does not have yet: shown, but disabled.
 // clang-format off
 constexpr const char* kUnbound[] = {
-    // the page flow and the workshop's bar
-    "sb_navigation", "Sb_button", "SBHTML", "sbnazaj", "sbnaprej",
+    // the workshop's bar: the editor and the template library come later
     "sb31", "sb14", "sb13", "sb32", "sbnext", "sbprev",
     // the menu
-    "New1", "OpenProject1", "Save3", "SAve2", "ExporttoHTML1", "Buttonsfolder1",
+    "New1", "OpenProject1", "Save3", "SAve2", "Buttonsfolder1",
     "SAveProjectAs1", "Save1", "ClearHistoryFiles1", "Copy1", "Paste1",
-    "ButtonsFolder2", "DefaultButtonsFolder1", "HTMLFolder1", "LaNGUAGES1"};
+    "ButtonsFolder2", "DefaultButtonsFolder1", "LaNGUAGES1"};
 // clang-format on
 
 QWidget* Page(QStackedWidget* book, const char* name) {
@@ -70,21 +76,39 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
     form_.HintChanged(hint.toStdString());
     Refresh();
   });
+  BindBars();
   BindMenu();
   DisableUnbound();
+
+  // The core's creation step: settings, work folders, the list page, texts.
+  std::string problem = form_.FormCreate();
+  try {
+    folderList_ = LoadButtonsFolderListFile(form_.folders.ButtonsFolderListFile());
+  } catch (const std::exception& e) {
+    if (problem.empty()) problem = e.what();
+  }
 
   // The windows made after the main one, in the program's order.
   fslide_ = new TfslideDialog(form_, this);
   ui_.RegisterModal(form_.fslide.Kind(), *fslide_);
   about_ = new TfaboutDialog(form_.texts, this);
+  fbfn_ = new TfbfnDialog(form_, this);
+  ui_.RegisterModal(form_.exportPage.fbfn.Kind(), *fbfn_);
 
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
   Refresh();
   CentreOnDesktop();
+  if (!problem.empty()) ui_.ReportError(problem);
+
+  // The page area is entered when the first control in it takes the focus.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && nbook_->isAncestorOf(now)) EnterPageArea();
+  });
 }
 
 MainWindow::~MainWindow() {
+  ui_.UnregisterModal(form_.exportPage.fbfn.Kind());
   ui_.UnregisterModal(form_.fslide.Kind());
   ui_.SetMainWindow(nullptr);
 }
@@ -97,16 +121,12 @@ QWidget* MainWindow::BuildClientArea() {
   p6_ = new ButtonBar("p6", kTopBarHeight, client);
   p6_->AddLeft("sb_navigation");
   p6_->AddLeft("Sb_button");
-  connect(p6_->AddLeft("sb_exit"), &QPushButton::clicked, this, &QWidget::close);
+  p6_->AddLeft("sb_exit");
   auto* transp = new QToolButton(p6_);
   transp->setObjectName(QStringLiteral("sbtransp"));
   transp->setIcon(TranslucencyGlyph());
   transp->setFixedSize(kTranslucencyButton, kTranslucencyButton);
   p6_->AddRight(transp);
-  connect(transp, &QToolButton::clicked, this, [this] {
-    form_.sbtranspClick();
-    Refresh();
-  });
 
   xinavigator_ = new ButtonBar("xinavigator", kNavigatorHeight, client);
   xinavigator_->AddLeft("SBHTML");
@@ -139,19 +159,24 @@ QWidget* MainWindow::BuildClientArea() {
 QWidget* MainWindow::BuildPages() {
   nbook_ = new QStackedWidget(this);
   nbook_->setObjectName(QStringLiteral("nbook"));
-  // The editor and the new-button page are filled by their own windows' code.
+  // The editor page is filled by the editor's own code.
   Page(nbook_, "Main");
-  Page(nbook_, "newbutton");
+  newButtonPage_ = new NewButtonPage(form_, nbook_);
+  nbook_->addWidget(newButtonPage_);
   QWidget* navigation = Page(nbook_, "newnavigation");
 
   notebook_ = new QStackedWidget(navigation);
   notebook_->setObjectName(QStringLiteral("Notebook"));
   listPage_ = new NavigationListPage(form_, notebook_);
-  buttonPage_ = new ButtonPage(notebook_);
+  buttonPage_ = new ButtonPage(form_, notebook_);
+  exportPage_ = new ExportPage(form_, notebook_);
   notebook_->addWidget(listPage_);
   notebook_->addWidget(buttonPage_);
-  notebook_->addWidget(new ExportPage(notebook_));
+  notebook_->addWidget(exportPage_);
   connect(listPage_, &NavigationListPage::changed, this, &MainWindow::Refresh);
+  connect(buttonPage_, &ButtonPage::changed, this, &MainWindow::Refresh);
+  connect(exportPage_, &ExportPage::changed, this, &MainWindow::Refresh);
+  connect(newButtonPage_, &NewButtonPage::changed, this, &MainWindow::Refresh);
 
   auto* layout = new QVBoxLayout(navigation);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -159,13 +184,35 @@ QWidget* MainWindow::BuildPages() {
   return nbook_;
 }
 
+void MainWindow::Run(const std::function<void()>& handler) {
+  CallHandler(ui_, handler);
+  Refresh();
+}
+
+void MainWindow::Bind(const char* name, const std::function<void()>& handler) {
+  QObject* control = FindInWindow(*this, QString::fromLatin1(name));
+  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { Run(handler); });
+  } else if (auto* item = qobject_cast<QAction*>(control)) {
+    connect(item, &QAction::triggered, this, [this, handler] { Run(handler); });
+  }
+}
+
+void MainWindow::BindBars() {
+  Bind("sb_navigation", [this] { form_.sb_navigationClick(); });
+  Bind("Sb_button", [this] { form_.Sb_buttonClick(); });
+  Bind("sb_exit", [this] { close(); });
+  Bind("sbtransp", [this] { form_.sbtranspClick(); });
+  Bind("SBHTML", [this] { form_.exportPage.SBHTMLClick(form_.ExportCtx()); });
+  Bind("sbnazaj", [this] { form_.sbnazajClick(); });
+  Bind("sbnaprej", [this] { form_.sbnaprejClick(); });
+}
+
 void MainWindow::BindMenu() {
-  if (auto* exit = findChild<QAction*>(QStringLiteral("Exit1"))) {
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-  }
-  if (auto* about = findChild<QAction*>(QStringLiteral("About1"))) {
-    connect(about, &QAction::triggered, this, [this] { about_->exec(); });
-  }
+  Bind("ExporttoHTML1", [this] { form_.exportPage.ExporttoHTML1Click(form_.ExportCtx()); });
+  Bind("HTMLFolder1", [this] { form_.exportPage.HTMLFolder1Click(form_.ExportCtx()); });
+  Bind("Exit1", [this] { close(); });
+  Bind("About1", [this] { about_->exec(); });
 }
 
 void MainWindow::DisableUnbound() {
@@ -183,6 +230,24 @@ QStringList MainWindow::ApplyLanguage() {
   return missing;
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Should no control of the page area take the focus, it is entered all
+  // the same once the window is up.
+  if (!pageAreaEntered_) QTimer::singleShot(0, this, &MainWindow::EnterPageArea);
+}
+
+void MainWindow::EnterPageArea() {
+  if (pageAreaEntered_) return;
+  pageAreaEntered_ = true;
+  Run([this] { form_.nbookEnter(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  form_.SaveSettingsOnClose(folderList_);
+  QMainWindow::closeEvent(event);
+}
+
 void MainWindow::Refresh() {
   const ShellState& shell = form_.shell;
   setWindowTitle(QString::fromStdString(shell.caption));
@@ -193,8 +258,15 @@ void MainWindow::Refresh() {
   sbar_->SetTexts(shell.statusPanels);
   setWindowOpacity(shell.translucent ? static_cast<double>(shell.opacity) / ShellState::kOpaque
                                      : 1.0);
-  buttonPage_->SlikaA()->setVisible(shell.SlikaAVisible);
+
+  findChild<QPushButton*>(QStringLiteral("sb_navigation"))->setEnabled(shell.sbnavigationEnabled);
+  findChild<QPushButton*>(QStringLiteral("SBHTML"))->setEnabled(shell.SBHTMLEnabled);
+  findChild<QAction*>(QStringLiteral("ExporttoHTML1"))->setEnabled(shell.ExporttoHTML1Enabled);
+
   listPage_->Refresh();
+  buttonPage_->Refresh();
+  exportPage_->Refresh();
+  newButtonPage_->Refresh();
 }
 
 void MainWindow::CentreOnDesktop() {

@@ -1,10 +1,15 @@
 #pragma once
 // The main window `Tmainform`: the top bar, the page area `nbook` with the
-// navigation wizard, the two navigators, the status bar and the menu, bound
-// to the core's Tmainform (which it does not own). Clicks go to the core's
-// handlers; Refresh() redraws everything from the core's state.
+// navigation wizard and the new-button page, the two navigators, the status
+// bar and the menu, bound to the core's Tmainform (which it does not own).
+// Clicks go to the core's handlers; Refresh() redraws everything from the
+// core's state. Creating the window runs the core's creation step; the
+// first time the page area is entered, the buttons folder is scanned.
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/Tmainform.h"
 
@@ -14,11 +19,14 @@ namespace glintex::gui {
 
 class ButtonBar;
 class ButtonPage;
+class ExportPage;
 class HintTracker;
 class NavigationListPage;
+class NewButtonPage;
 class PanelStatusBar;
 class QtUi;
 class TfaboutDialog;
+class TfbfnDialog;
 class TfslideDialog;
 
 class MainWindow : public QMainWindow {
@@ -41,12 +49,23 @@ class MainWindow : public QMainWindow {
   TfaboutDialog& aboutBox() const { return *about_; }
   PanelStatusBar& statusBar() const { return *sbar_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   QWidget* BuildClientArea();
   QWidget* BuildPages();
+  void BindBars();
   void BindMenu();
   void DisableUnbound();
   void CentreOnDesktop();
+  // The first time the page area is entered: the first scan.
+  void EnterPageArea();
+  // Runs a core handler of the window, then redraws.
+  void Run(const std::function<void()>& handler);
+  // Connects the control or menu item `name` to `handler`.
+  void Bind(const char* name, const std::function<void()>& handler);
 
   Tmainform& form_;
   QtUi& ui_;
@@ -55,12 +74,19 @@ class MainWindow : public QMainWindow {
   QStackedWidget* notebook_ = nullptr;
   NavigationListPage* listPage_ = nullptr;
   ButtonPage* buttonPage_ = nullptr;
+  ExportPage* exportPage_ = nullptr;
+  NewButtonPage* newButtonPage_ = nullptr;
   ButtonBar* xinavigator_ = nullptr;
   ButtonBar* buttonnavigator_ = nullptr;
   PanelStatusBar* sbar_ = nullptr;
   HintTracker* hints_ = nullptr;
   TfslideDialog* fslide_ = nullptr;
+  TfbfnDialog* fbfn_ = nullptr;
   TfaboutDialog* about_ = nullptr;
+  bool pageAreaEntered_ = false;
+  // The known buttons folders, written back at close; the Buttons Folder
+  // dialog that edits them comes with the template library.
+  std::vector<std::string> folderList_;
 };
 
 }  // namespace glintex::gui

@@ -32,6 +32,8 @@ constexpr DesignCaption kDesignCaptions[] = {
     {"Tmainform", "filegroup", " File "},
     {"Tmainform", "lbuttonsfoldername", "Buttons Folder Name:"},
     {"Tmainform", "sb303", "Change"},
+    {"Tmainform", "lcornerx", "X"},
+    {"Tmainform", "lcornery", "Y"},
     {"Tfabout", "lversion", "Version 1.01"},
 };
 

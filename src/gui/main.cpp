@@ -50,8 +50,7 @@ int main(int argc, char* argv[]) {
 
   glintex::gui::MainWindow window(form, ui);
   window.show();
-  // The first scan of the buttons folder hides the start-up window; until
-  // that scan exists, it goes once the main window is up.
-  startup.hide();
+  // The start-up window stays up until the first scan of the buttons folder,
+  // which runs as the page area is entered, hides it.
   return QApplication::exec();
 }

@@ -2,10 +2,11 @@
 // under the pointer (inherited from its parents), and the main window hands
 // it to the core, which swaps the preview pictures.
 #include <QLabel>
-#include <QPixmap>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ThrowawayProgramFolder.h"
 #include "app/Tmainform.h"
 #include "gui/ButtonPage.h"
 #include "gui/HintTracker.h"
@@ -51,21 +52,19 @@ void HintTrackerTest::reportsTheHintUnderTheMouse() {
 }
 
 void HintTrackerTest::previewHintSwapsThePictures() {
+  glintex::testing::ThrowawayProgramFolder program;
   QtUi ui;
-  Tmainform form(ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1));
+  Tmainform form(ui, program.folders, glintex::MakeSeededRandomSource(1));
   MainWindow window(form, ui);
-  form.shell.subPage = glintex::WizardPage::Button;
-  window.Refresh();
-  auto* page = window.findChild<glintex::gui::ButtonPage*>();
-  // Stand-ins for the preview pictures the button look will render.
-  QPixmap picture(120, 40);
-  picture.fill(Qt::gray);
-  page->SlikaA()->setPixmap(picture);
-  page->SlikaB()->setPixmap(picture);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-
+  // Next takes the templates of the first size: both previews show the core's pictures.
+  QVERIFY(QTest::qWaitFor([&] { return form.buttons.tables.TemplateCount == 2; }));
+  QTest::mouseClick(window.findChild<QPushButton*>("sbnaprej"), Qt::LeftButton);
+  auto* page = window.findChild<glintex::gui::ButtonPage*>();
   QLabel* normal = page->SlikaA();
+  QCOMPARE(normal->pixmap().size(), QSize(60, 20));
+
   QTest::mouseMove(normal, normal->rect().center());
   QCOMPARE(form.shell.currentHint, std::string(glintex::kHintPreview));
   QVERIFY(!normal->isVisible());

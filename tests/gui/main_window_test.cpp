@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "ThrowawayProgramFolder.h"
 #include "app/Tmainform.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelStatusBar.h"
@@ -35,8 +36,9 @@ namespace {
 
 // A main window bound to a fresh core, shown and active.
 struct Fixture {
+  glintex::testing::ThrowawayProgramFolder program;
   QtUi ui;
-  Tmainform form{ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1)};
+  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
   MainWindow window{form, ui};
 
   Fixture() {
@@ -74,11 +76,8 @@ void MainWindowTest::clientAreaIsFixed() {
 
 void MainWindowTest::languageReachesEveryControl() {
   Fixture f;
-  // Only the new-button page, which its own work fills, lacks its controls.
-  const QStringList newButtonPage = {"p13", "lb21",     "lb22", "l34", "p14", "l26",
-                                     "p27", "l28",      "l29",  "l30", "l31", "l32",
-                                     "p15", "CbBorder", "p17",  "l36", "l37"};
-  QCOMPARE(f.window.ApplyLanguage(), newButtonPage);
+  // Only the editor page, which its own work fills, lacks its labels.
+  QCOMPARE(f.window.ApplyLanguage(), QStringList({"l36", "l37"}));
 
   // One key may serve several controls; a list role fills the headings.
   f.form.texts.SetOverride("Navigate", "Back", "Zurueck");

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "ThrowawayProgramFolder.h"
 #include "app/Tmainform.h"
 #include "gui/MainWindow.h"
 #include "gui/QtUi.h"
@@ -37,8 +38,9 @@ class NavigationPageTest : public QObject {
 namespace {
 
 struct Fixture {
+  glintex::testing::ThrowawayProgramFolder program;
   QtUi ui;
-  Tmainform form{ui, glintex::TAppFolders{}, glintex::MakeSeededRandomSource(1)};
+  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
   MainWindow window{form, ui};
 
   Fixture() { window.show(); }

@@ -1,0 +1,74 @@
+#include "gui/NewButtonPage.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+#include "gui/Glyphs.h"
+#include "gui/HandlerCall.h"
+#include "gui/ImageConversion.h"
+#include "gui/NewButtonSettings.h"
+
+namespace glintex::gui {
+
+namespace {
+constexpr int kColorButton = 20;
+constexpr int kCornerInset = 2;
+}  // namespace
+
+NewButtonPage::NewButtonPage(Tmainform& form, QWidget* parent)
+    : QWidget(parent), form_(form), settings_(new NewButtonSettings(form, this)) {
+  setObjectName(QStringLiteral("newbutton"));
+  connect(settings_, &NewButtonSettings::changed, this, &NewButtonPage::changed);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(8, 6, 8, 8);
+  layout->setSpacing(10);
+  layout->addWidget(settings_);
+  layout->addWidget(Preview(), 1);
+  Refresh();
+}
+
+QWidget* NewButtonPage::Preview() {
+  p_slika_ = new QFrame(this);
+  p_slika_->setObjectName(QStringLiteral("p_slika"));
+  p_slika_->setFrameShape(QFrame::StyledPanel);
+  p_slika_->setFrameShadow(QFrame::Sunken);
+  p_slika_->setAutoFillBackground(true);
+
+  slika_ = new QLabel(p_slika_);
+  slika_->setObjectName(QStringLiteral("slika"));
+  auto* color = new QToolButton(p_slika_);
+  color->setObjectName(QStringLiteral("mtcolor"));
+  color->setIcon(ColorGlyph());
+  color->setAutoRaise(true);
+  color->setFixedSize(kColorButton, kColorButton);
+  connect(color, &QToolButton::clicked, this, [this] {
+    CallHandler(form_.ui(), [this] { form_.newButton.mtcolorClick(form_.NewButtonContext()); });
+    emit changed();
+  });
+
+  auto* grid = new QGridLayout(p_slika_);
+  grid->setContentsMargins(kCornerInset, kCornerInset, kCornerInset, kCornerInset);
+  grid->addWidget(slika_, 0, 0, Qt::AlignCenter);
+  grid->addWidget(color, 0, 0, Qt::AlignRight | Qt::AlignBottom);
+  return p_slika_;
+}
+
+void NewButtonPage::Refresh() {
+  const glintex::NewButtonPage& page = form_.newButton;
+  settings_->Refresh();
+  QPalette backdrop = p_slika_->palette();
+  backdrop.setColor(QPalette::Window, ToQColor(page.p_slika()));
+  p_slika_->setPalette(backdrop);
+  if (page.slika().Empty()) {
+    slika_->clear();
+  } else {
+    slika_->setPixmap(QPixmap::fromImage(ToQImage(page.slika())));
+  }
+  slika_->adjustSize();
+}
+
+}  // namespace glintex::gui

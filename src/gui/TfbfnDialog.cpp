@@ -1,0 +1,123 @@
+#include "gui/TfbfnDialog.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/EditBoxView.h"
+#include "gui/HandlerCall.h"
+
+namespace glintex::gui {
+
+namespace {
+
+constexpr int kBoxWidth = 260;
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+TfbfnDialog::TfbfnDialog(Tmainform& form, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      form_(form),
+      label_(Named(new QLabel(this), "l1")),
+      name_(Named(new QLineEdit(this), "ename")),
+      ok_(Named(new QPushButton(this), "bb2")),
+      cancel_(Named(new QPushButton(this), "bb1")),
+      reset_(Named(new QPushButton(this), "bb3")) {
+  setObjectName(QStringLiteral("Tfbfn"));
+  setModal(true);
+  name_->setMinimumWidth(kBoxWidth);
+  label_->setBuddy(name_);
+  ok_->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(reset_);
+  buttons->addStretch();
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addWidget(label_);
+  layout->addWidget(name_);
+  layout->addSpacing(6);
+  layout->addLayout(buttons);
+
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (model_) model_->nameBox.SetText(text.toStdString());
+  });
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (!model_) return;
+    model_->OKClick(form_.ui());
+    if (!model_->IsOpen()) {
+      accept();
+    } else if (model_->NameBoxFocused()) {
+      name_->setFocus(Qt::OtherFocusReason);
+    }
+  });
+  connect(cancel_, &QPushButton::clicked, this, &TfbfnDialog::reject);
+  connect(reset_, &QPushButton::clicked, this, [this] {
+    if (!model_) return;
+    CallHandler(form_.ui(),
+                [this] { model_->ResetClick(form_.random(), form_.folders.ButtonsFolder); });
+    ShowName();
+  });
+  ShowTexts();
+}
+
+void TfbfnDialog::RunModal(DialogModel& model) {
+  // Registered for the Tfbfn kind only.
+  model_ = &static_cast<Tfbfn&>(model);
+  ShowTexts();
+  ShowName();
+  CentreOnParent();
+  exec();
+  // However the window went away, an open model has not been accepted.
+  if (model_->IsOpen()) model_->FormClose();
+  model_ = nullptr;
+}
+
+void TfbfnDialog::reject() {
+  if (model_ && model_->IsOpen()) model_->CancelClick();
+  QDialog::reject();
+}
+
+void TfbfnDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!model_) return;
+  model_->FormShow();
+  if (model_->NameBoxFocused()) name_->setFocus(Qt::OtherFocusReason);
+}
+
+void TfbfnDialog::closeEvent(QCloseEvent* event) {
+  if (model_ && model_->IsOpen()) model_->FormClose();
+  QDialog::closeEvent(event);
+}
+
+void TfbfnDialog::ShowTexts() {
+  const Tfbfn::Texts& texts = form_.exportPage.fbfn.texts;
+  setWindowTitle(QString::fromStdString(texts.caption));
+  label_->setText(QString::fromStdString(texts.label));
+  ok_->setText(QString::fromStdString(texts.ok));
+  cancel_->setText(QString::fromStdString(texts.cancel));
+  reset_->setText(QString::fromStdString(texts.reset));
+}
+
+void TfbfnDialog::ShowName() { ShowEditBox(*name_, model_->nameBox); }
+
+void TfbfnDialog::CentreOnParent() {
+  adjustSize();
+  if (QWidget* owner = parentWidget()) {
+    move(owner->window()->geometry().center() - rect().center());
+  }
+}
+
+}  // namespace glintex::gui
