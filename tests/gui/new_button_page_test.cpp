@@ -1,0 +1,144 @@
+// The new-button page binds to the core's painter: the top "Button" shows
+// it painted, every control change repaints the picture at once with what
+// the core painted, and a width typed past the limit ends at the limit.
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+
+#include "ModalDriver.h"
+#include "ThrowawayProgramFolder.h"
+#include "app/Tmainform.h"
+#include "gui/ColorSwatch.h"
+#include "gui/ImageConversion.h"
+#include "gui/MainWindow.h"
+#include "gui/QtUi.h"
+
+using glintex::Tmainform;
+using glintex::gui::ColorSwatch;
+using glintex::gui::MainWindow;
+using glintex::gui::QtUi;
+using glintex::gui::ToQImage;
+
+class NewButtonPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyChangeRepaintsAtOnce_data();
+  void everyChangeRepaintsAtOnce();
+  void widthPastTheLimitEndsAtTheLimit();
+};
+
+namespace {
+
+// A main window up on its own program folder, showing the new-button page.
+struct Fixture {
+  glintex::testing::ThrowawayProgramFolder program;
+  QtUi ui;
+  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
+  MainWindow window{form, ui};
+
+  bool ShowPage() {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    QTest::mouseClick(Find<QPushButton>("Sb_button"), Qt::LeftButton);
+    return window.findChild<QStackedWidget*>("nbook")->currentWidget()->objectName() ==
+           QLatin1String("newbutton");
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+  }
+  QImage Shown() { return Find<QLabel>("slika")->pixmap().toImage(); }
+  QImage Painted() { return ToQImage(form.newButton.slika()).convertToFormat(Shown().format()); }
+};
+
+}  // namespace
+
+void NewButtonPageTest::everyChangeRepaintsAtOnce_data() {
+  QTest::addColumn<QString>("control");
+  for (const char* control : {"sesirina", "cbstyle", "cbreverse", "cbantialias", "shiftbar",
+                              "CbBorder", "sexcor", "seycor", "shbegincolor"}) {
+    QTest::newRow(control) << QString::fromLatin1(control);
+  }
+}
+
+void NewButtonPageTest::everyChangeRepaintsAtOnce() {
+  QFETCH(QString, control);
+  Fixture f;
+  QVERIFY(f.ShowPage());
+  QCOMPARE(f.Shown().size(), QSize(100, 25));
+  auto* style = f.Find<QComboBox>("cbstyle");
+  QCOMPARE(style->currentIndex(), -1);
+  QCOMPARE(style->currentText(), QStringLiteral("Linear Vertical"));
+  QVERIFY(!f.Find<ColorSwatch>("shbordercolor")->isEnabled());
+  // Y rounds only corners that X made round: a full ellipse first.
+  if (control == "seycor") QTest::keyClick(f.Find<QSlider>("sexcor"), Qt::Key_End);
+  const QImage before = f.Shown();
+
+  if (control == "sesirina") {
+    auto* width = f.Find<QSpinBox>("sesirina");
+    width->selectAll();
+    QTest::keyClicks(width, "80");
+    QCOMPARE(f.Shown().width(), 80);
+  } else if (control == "cbstyle") {
+    // The first entry is the style already in use; the second paints anew.
+    QTest::keyClick(style, Qt::Key_Down);
+    QTest::keyClick(style, Qt::Key_Down);
+    QCOMPARE(style->currentText(), QStringLiteral("Linear Horizontal"));
+  } else if (control == "shiftbar") {
+    QTest::keyClick(f.Find<QSlider>("shiftbar"), Qt::Key_End);
+    QCOMPARE(f.form.newButton.shiftbar(), 60);
+  } else if (control == "sexcor" || control == "seycor") {
+    QTest::keyClick(f.Find<QSlider>(control.toLatin1().constData()), Qt::Key_End);
+    QCOMPARE(control == "sexcor" ? f.form.newButton.sexcor() : f.form.newButton.seycor(), 12);
+  } else if (control == "shbegincolor") {
+    bool shown = false;
+    glintex::testing::WhenModalShows(
+        [](QWidget& w) { return qobject_cast<QColorDialog*>(&w) != nullptr; },
+        [](QWidget& dialog) {
+          auto& colors = static_cast<QColorDialog&>(dialog);
+          colors.setCurrentColor(QColor(200, 0, 0));
+          colors.accept();
+        },
+        shown);
+    QTest::mouseClick(f.Find<ColorSwatch>(control.toLatin1().constData()), Qt::LeftButton);
+    QVERIFY(shown);
+    QCOMPARE(f.Find<ColorSwatch>("shbegincolor")->color(), glintex::MakeColor(200, 0, 0));
+  } else {
+    QTest::mouseClick(f.Find<QCheckBox>(control.toLatin1().constData()), Qt::LeftButton);
+  }
+  QVERIFY(f.Shown() != before);
+  QCOMPARE(f.Shown(), f.Painted());
+  if (control == "CbBorder") QVERIFY(f.Find<ColorSwatch>("shbordercolor")->isEnabled());
+}
+
+void NewButtonPageTest::widthPastTheLimitEndsAtTheLimit() {
+  Fixture f;
+  QVERIFY(f.ShowPage());
+  auto* width = f.Find<QSpinBox>("sesirina");
+  bool warned = false;
+  QString warning;
+  glintex::testing::WhenModalShows(
+      glintex::testing::AnyMessageBox(),
+      [&](QWidget& box) {
+        warning = static_cast<QMessageBox&>(box).text();
+        glintex::testing::CloseMessageBox(box);
+      },
+      warned);
+  width->selectAll();
+  QTest::keyClicks(width, "250");
+  QVERIFY(warned);
+  QCOMPARE(warning, QStringLiteral("Max button width is 200 pixels"));
+  QCOMPARE(width->value(), 200);
+  QCOMPARE(f.form.newButton.sesirina(), 200);
+  QCOMPARE(f.Shown().width(), 200);
+}
+
+QTEST_MAIN(NewButtonPageTest)
+#include "new_button_page_test.moc"

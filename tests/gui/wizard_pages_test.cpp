@@ -1,0 +1,206 @@
+// The navigation wizard's Button and export sub-pages bind to the core: Next
+// walks from the list to the Button sub-page and on to the code, the picture
+// lists show rows painted by the core, and the Buttons Folder Name dialog
+// closes only on what its model accepts.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <filesystem>
+
+#include "ModalDriver.h"
+#include "ThrowawayProgramFolder.h"
+#include "app/Tmainform.h"
+#include "gui/ImageConversion.h"
+#include "gui/MainWindow.h"
+#include "gui/PicturePicker.h"
+#include "gui/QtUi.h"
+
+using glintex::Color;
+using glintex::Tmainform;
+using glintex::gui::FromQColor;
+using glintex::gui::MainWindow;
+using glintex::gui::PicturePicker;
+using glintex::gui::QtUi;
+using glintex::testing::ThrowawayProgramFolder;
+
+class WizardPagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void nextWalksToTheCode();
+  void pickerRowsArePaintedByTheCore();
+  void nameDialogClosesOnlyOnAcceptedNames();
+};
+
+namespace {
+
+// A main window on its own program folder, up and past its first scan.
+struct Fixture {
+  ThrowawayProgramFolder program;
+  QtUi ui;
+  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
+  MainWindow window{form, ui};
+
+  Fixture() { window.show(); }
+  bool Up() {
+    return QTest::qWaitForWindowExposed(&window) &&
+           QTest::qWaitFor([this] { return form.buttons.tables.TemplateCount == 2; });
+  }
+  template <typename T>
+  T* Find(const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+  }
+  QString SubPage() { return Find<QStackedWidget>("Notebook")->currentWidget()->objectName(); }
+  void Next() { QTest::mouseClick(Find<QPushButton>("sbnaprej"), Qt::LeftButton); }
+  // The Button sub-page, an entry, and the export sub-page for `htmlFolder`.
+  void WalkToTheCode(const std::string& htmlFolder) {
+    Next();
+    form.navigation.SetEntries({{"Home", "http://example.com", "", "Start"}});
+    form.exportPage.epath = htmlFolder;
+    window.Refresh();
+    Next();
+  }
+};
+
+Color PixelAt(const QImage& image, QPoint at) { return FromQColor(image.pixelColor(at)); }
+
+}  // namespace
+
+void WizardPagesTest::nextWalksToTheCode() {
+  Fixture f;
+  QVERIFY(f.Up());
+  f.Next();
+  QCOMPARE(f.SubPage(), QStringLiteral("dva"));
+  QCOMPARE(f.Find<QComboBox>("disponibile")->currentText(), QStringLiteral("60X20"));
+  QCOMPARE(f.Find<QComboBox>("lbnormal")->count(), 2);
+  QCOMPARE(f.Find<QLabel>("SlikaB")->pixmap().size(), QSize(60, 20));
+  QVERIFY(!f.Find<QPushButton>("SBHTML")->isEnabled());  // the list is empty
+
+  // With no entries Next stays on the Button sub-page.
+  f.Next();
+  QCOMPARE(f.SubPage(), QStringLiteral("dva"));
+
+  const std::string site = f.program.MakeFolder("site");
+  f.WalkToTheCode(site);
+  QCOMPARE(f.SubPage(), QStringLiteral("tri"));
+  QVERIFY(f.Find<QPushButton>("SBHTML")->isEnabled());
+  auto* code = f.Find<QPlainTextEdit>("mc");
+  const QString name = QString::fromStdString(f.form.exportPage.ButtonsFolderName);
+  QVERIFY(code->toPlainText().contains(name + QStringLiteral("/normal_0.png")));
+  QCOMPARE(f.Find<QLineEdit>("egumb")->text(), name);
+  QVERIFY(std::filesystem::exists(site + "/" + name.toStdString() + "/over_0.png"));
+
+  // What the user types into the location box is the folder the next Next uses.
+  const std::string other = f.program.MakeFolder("other");
+  auto* location = f.Find<QLineEdit>("epath");
+  QCOMPARE(location->text(), QString::fromStdString(site));
+  location->selectAll();
+  QTest::keyClicks(location, QString::fromStdString(other));
+  QCOMPARE(f.form.exportPage.epath, other);
+  f.Next();
+  QVERIFY(std::filesystem::exists(other + "/" + name.toStdString() + "/normal_0.png"));
+
+  QTest::mouseClick(f.Find<QPushButton>("sbnazaj"), Qt::LeftButton);
+  QCOMPARE(f.SubPage(), QStringLiteral("dva"));
+  QVERIFY(code->toPlainText().isEmpty());
+}
+
+void WizardPagesTest::pickerRowsArePaintedByTheCore() {
+  Fixture f;
+  QVERIFY(f.Up());
+  f.Next();
+  auto* picker = f.Find<PicturePicker>("lbnormal");
+  const int rowHeight = f.form.buttons.tables.PickerRowHeight + 4;
+  QCOMPARE(rowHeight, ThrowawayProgramFolder::kTemplateHeight + 4);
+
+  picker->showPopup();
+  QAbstractItemView* view = picker->view();
+  QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+  const QImage rows = view->viewport()->grab().toImage();
+  const Color colors[] = {ThrowawayProgramFolder::kFirstColor,
+                          ThrowawayProgramFolder::kSecondColor};
+  for (int row = 0; row < 2; ++row) {
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    QCOMPARE(cell.height(), rowHeight);
+    // The picture 2 pixels in from the left and top; the row's colour around it.
+    QCOMPARE(PixelAt(rows, cell.topLeft() + QPoint(2, 2)), colors[row]);
+    QCOMPARE(PixelAt(rows, cell.topLeft() + QPoint(2 + 59, 2 + 19)), colors[row]);
+    QVERIFY(PixelAt(rows, cell.topLeft() + QPoint(1, 2)) != colors[row]);
+    QVERIFY(PixelAt(rows, cell.topLeft() + QPoint(2 + 60, 2)) != colors[row]);
+  }
+
+  // Choosing the second row: the core takes it, and the closed box shows it.
+  const QRect second = view->visualRect(view->model()->index(1, 0));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+  QVERIFY(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
+  QCOMPARE(f.form.buttons.lbnormal.ItemIndex(), 1);
+  QVERIFY(f.form.project.ProjectChanged);
+  QCOMPARE(PixelAt(f.Find<QLabel>("SlikaA")->pixmap().toImage(), QPoint(1, 1)),
+           ThrowawayProgramFolder::kSecondColor);
+  QStyleOptionComboBox option;
+  option.initFrom(picker);
+  const QRect field = picker->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, picker);
+  QCOMPARE(PixelAt(picker->grab().toImage(), field.topLeft() + QPoint(4, 4)),
+           ThrowawayProgramFolder::kSecondColor);
+  QVERIFY(f.form.buttons.NormalTemplateFile.ends_with("b.png"));
+}
+
+void WizardPagesTest::nameDialogClosesOnlyOnAcceptedNames() {
+  Fixture f;
+  QVERIFY(f.Up());
+  f.WalkToTheCode(f.program.MakeFolder("site"));
+  const std::string before = f.form.exportPage.ButtonsFolderName;
+  auto* shownName = f.Find<QLineEdit>("egumb");
+
+  // A name that is not one plain name is refused and the dialog stays; Escape cancels.
+  bool shown = false, warned = false, stayed = false;
+  QString offered;
+  glintex::testing::WhenModalShows(
+      glintex::testing::WindowNamed("Tfbfn"),
+      [&](QWidget& dialog) {
+        auto* box = dialog.findChild<QLineEdit*>("ename");
+        offered = box->text();
+        box->selectAll();
+        QTest::keyClicks(box, "two words");
+        glintex::testing::WhenModalShows(glintex::testing::AnyMessageBox(),
+                                         glintex::testing::CloseMessageBox, warned);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("bb2"), Qt::LeftButton);
+        stayed = dialog.isVisible();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      },
+      shown);
+  QTest::mouseClick(f.Find<QPushButton>("sb303"), Qt::LeftButton);
+  QVERIFY(shown);
+  QCOMPARE(offered, QString::fromStdString(before));
+  QVERIFY(warned);
+  QVERIFY(stayed);
+  QCOMPARE(f.form.exportPage.ButtonsFolderName, before);
+
+  // Reset offers a fresh name; OK takes it and the read-only box shows it.
+  shown = false;
+  QString reset;
+  glintex::testing::WhenModalShows(
+      glintex::testing::WindowNamed("Tfbfn"),
+      [&](QWidget& dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("bb3"), Qt::LeftButton);
+        reset = dialog.findChild<QLineEdit*>("ename")->text();
+        QTest::mouseClick(dialog.findChild<QPushButton*>("bb2"), Qt::LeftButton);
+      },
+      shown);
+  QTest::mouseClick(f.Find<QPushButton>("sb303"), Qt::LeftButton);
+  QVERIFY(shown);
+  QCOMPARE(reset.size(), 12);
+  QVERIFY(reset != QString::fromStdString(before));
+  QCOMPARE(f.form.exportPage.ButtonsFolderName, reset.toStdString());
+  QCOMPARE(shownName->text(), reset);
+}
+
+QTEST_MAIN(WizardPagesTest)
+#include "wizard_pages_test.moc"
