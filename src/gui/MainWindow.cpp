@@ -98,6 +98,7 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
   Refresh();
+  ui_.SetRedraw([this] { Refresh(); });
   CentreOnDesktop();
   if (!problem.empty()) ui_.ReportError(problem);
 
@@ -108,6 +109,7 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
 }
 
 MainWindow::~MainWindow() {
+  ui_.SetRedraw(nullptr);
   ui_.UnregisterModal(form_.exportPage.fbfn.Kind());
   ui_.UnregisterModal(form_.fslide.Kind());
   ui_.SetMainWindow(nullptr);

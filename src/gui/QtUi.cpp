@@ -102,6 +102,10 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const std::string&
 
 void QtUi::SetProgressWindow(TfprogresDialog* window) { progress_ = window; }
 
+void QtUi::Redraw() const {
+  if (redraw_) redraw_();
+}
+
 void QtUi::RegisterModal(const std::string& kind, ModalWindow& window) { modals_[kind] = &window; }
 
 void QtUi::UnregisterModal(const std::string& kind) { modals_.erase(kind); }
@@ -113,6 +117,7 @@ ModalWindow* QtUi::ModalFor(const std::string& kind) const {
 
 Answer QtUi::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                      Answer defaultButton) {
+  Redraw();
   // The box's caption is the application's title, "Glintex".
   QMessageBox box(IconOf(kind), QCoreApplication::applicationName(), Text(text),
                   QMessageBox::NoButton, mainWindow_);
@@ -133,6 +138,7 @@ Answer QtUi::Message(MessageKind kind, const std::string& text, MessageButtons b
 }
 
 void QtUi::ReportError(const std::string& text) {
+  Redraw();
   QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), Text(text),
                   QMessageBox::Ok, mainWindow_);
   QApplication::beep();
@@ -141,6 +147,7 @@ void QtUi::ReportError(const std::string& text) {
 
 std::optional<std::string> QtUi::ChooseFolder(const std::string& title,
                                               const std::string& startFolder) {
+  Redraw();
   const QString folder =
       QFileDialog::getExistingDirectory(mainWindow_, Text(title), PathText(startFolder));
   if (folder.isEmpty()) return std::nullopt;
@@ -149,6 +156,7 @@ std::optional<std::string> QtUi::ChooseFolder(const std::string& title,
 
 std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title, const FileFilter& filter,
                                                 const std::string& fileName) {
+  Redraw();
   QFileDialog dialog(mainWindow_, Text(title));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -159,6 +167,7 @@ std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title, const 
 std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const FileFilter& filter,
                                                 const std::string& defaultExtension,
                                                 const std::string& fileName) {
+  Redraw();
   QFileDialog dialog(mainWindow_, Text(title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -173,6 +182,7 @@ std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const 
 }
 
 bool QtUi::ChooseColor(TColorDialog& dialog) {
+  Redraw();
   for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
     QColorDialog::setCustomColor(i, ToQColor(dialog.CustomColors[static_cast<std::size_t>(i)]));
   }
@@ -187,6 +197,7 @@ bool QtUi::ChooseColor(TColorDialog& dialog) {
 }
 
 bool QtUi::ChooseFont(Font& font) {
+  Redraw();
   bool accepted = false;
   const QFont chosen = QFontDialog::getFont(&accepted, ToQFont(font), mainWindow_);
   if (accepted) TakeQFont(chosen, font);
@@ -194,6 +205,7 @@ bool QtUi::ChooseFont(Font& font) {
 }
 
 void QtUi::ShowModal(DialogModel& model) {
+  Redraw();
   ModalWindow* window = ModalFor(model.Kind());
   if (window == nullptr) {
     throw std::logic_error(std::string("no window shows the dialog ") + model.Kind());
@@ -217,7 +229,10 @@ void QtUi::OpenInBrowser(const std::string& path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
 }
 
-void QtUi::ProcessEvents() { QCoreApplication::processEvents(); }
+void QtUi::ProcessEvents() {
+  Redraw();
+  QCoreApplication::processEvents();
+}
 
 void QtUi::SetBusyCursor(bool busy) {
   // The override cursors stack; keep exactly one while busy.

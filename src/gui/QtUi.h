@@ -4,8 +4,10 @@
 // finds the window for each dialog model the core shows modally.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/Ui.h"
 #include "gui/ModalWindow.h"
@@ -18,6 +20,10 @@ class QtUi : public Ui {
  public:
   // Parent of the message boxes and common dialogs (the main window).
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+  // Redraws the windows from the core's state. Run whenever a handler hands
+  // the user an event loop (letting events run, a box, a dialog), so what
+  // shows then is the state the handler has reached, not the one it began in.
+  void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
   void SetProgressWindow(TfprogresDialog* window);
   // `window` shows the models of `kind` and must outlive its registration.
   void RegisterModal(const std::string& kind, ModalWindow& window);
@@ -57,7 +63,10 @@ class QtUi : public Ui {
   Bitmap GrabScreen() override;
 
  private:
+  void Redraw() const;
+
   QPointer<QWidget> mainWindow_;
+  std::function<void()> redraw_;
   QPointer<TfprogresDialog> progress_;
   std::map<std::string, ModalWindow*> modals_;
   bool busy_ = false;

@@ -4,6 +4,7 @@
 // closes only on what its model accepts.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,7 @@ class WizardPagesTest : public QObject {
   void nextWalksToTheCode();
   void pickerRowsArePaintedByTheCore();
   void nameDialogClosesOnlyOnAcceptedNames();
+  void missingFolderWarningShowsOverTheExportPage();
 };
 
 namespace {
@@ -200,6 +202,34 @@ void WizardPagesTest::nameDialogClosesOnlyOnAcceptedNames() {
   QVERIFY(reset != QString::fromStdString(before));
   QCOMPARE(f.form.exportPage.ButtonsFolderName, reset.toStdString());
   QCOMPARE(shownName->text(), reset);
+}
+
+void WizardPagesTest::missingFolderWarningShowsOverTheExportPage() {
+  Fixture f;
+  QVERIFY(f.Up());
+  // While the handler asks, the window already shows where it has got to.
+  bool warned = false, named = false, browsed = false;
+  QString page, code;
+  glintex::testing::WhenModalShows(
+      glintex::testing::AnyMessageBox(),
+      [&](QWidget& box) {
+        page = f.SubPage();
+        code = f.Find<QPlainTextEdit>("mc")->toPlainText();
+        glintex::testing::CloseMessageBox(box);
+      },
+      warned);
+  glintex::testing::WhenModalShows(
+      glintex::testing::WindowNamed("Tfbfn"),
+      [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, named);
+  glintex::testing::WhenModalShows(
+      [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
+      [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }, browsed);
+  f.WalkToTheCode("");
+  QVERIFY(warned);
+  QCOMPARE(page, QStringLiteral("tri"));
+  QVERIFY(code.startsWith(QStringLiteral("HTML file location does not exist")));
+  QVERIFY(named);
+  QVERIFY(browsed);
 }
 
 QTEST_MAIN(WizardPagesTest)
