@@ -167,7 +167,7 @@ QWidget* ButtonPage::ButtonsGroup() {
     auto* row = new QHBoxLayout;
     list->setFixedWidth(kPickerWidth);
     row->addWidget(list);
-    row->addWidget(GlyphButton(group, remove, DeleteGlyph()), 0, Qt::AlignTop);
+    row->addWidget(GlyphButton(group, remove, DeleteGlyph()), 0, Qt::AlignVCenter);
     row->addStretch();
     layout->addLayout(row);
     auto* editButton = Named(new QPushButton(group), edit);

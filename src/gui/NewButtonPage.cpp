@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
@@ -23,11 +25,24 @@ NewButtonPage::NewButtonPage(Tmainform& form, QWidget* parent)
   setObjectName(QStringLiteral("newbutton"));
   connect(settings_, &NewButtonSettings::changed, this, &NewButtonPage::changed);
 
+  // The backdrop's top lines up with the frame of the group beside it.
+  QStyleOptionGroupBox frame;
+  frame.initFrom(settings_);
+  frame.text = QStringLiteral("X");
+  frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  const int frameTop =
+      style()
+          ->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxFrame, settings_)
+          .top();
+  auto* preview = new QVBoxLayout;
+  preview->setContentsMargins(0, frameTop, 0, 0);
+  preview->addWidget(Preview());
+
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 8);
   layout->setSpacing(10);
   layout->addWidget(settings_);
-  layout->addWidget(Preview(), 1);
+  layout->addLayout(preview, 1);
   Refresh();
 }
 

@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "generator/GradientStyle.h"
 #include "gui/ColorSwatch.h"
@@ -34,15 +35,6 @@ void AddRow(QGridLayout& grid, QWidget* caption, QWidget* control) {
   grid.addWidget(control, row, 1, Qt::AlignLeft);
 }
 
-QGridLayout* FormGrid(QWidget* owner) {
-  auto* grid = new QGridLayout(owner);
-  grid->setContentsMargins(8, 6, 8, 6);
-  grid->setHorizontalSpacing(10);
-  grid->setVerticalSpacing(4);
-  grid->setColumnStretch(1, 1);
-  return grid;
-}
-
 template <typename Widget, typename Value>
 void Show(Widget& widget, void (Widget::*set)(Value), Value value) {
   const QSignalBlocker quiet(&widget);
@@ -50,6 +42,16 @@ void Show(Widget& widget, void (Widget::*set)(Value), Value value) {
 }
 
 }  // namespace
+
+QGridLayout* NewButtonSettings::FormGrid(QWidget* owner) {
+  auto* grid = new QGridLayout(owner);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(4);
+  grid->setColumnStretch(1, 1);
+  grids_.push_back(grid);
+  return grid;
+}
 
 NewButtonSettings::NewButtonSettings(Tmainform& form, QWidget* parent)
     : QGroupBox(parent),
@@ -66,9 +68,9 @@ NewButtonSettings::NewButtonSettings(Tmainform& form, QWidget* parent)
   });
   shbackcolor_ = Swatch("shbackcolor", &NewButtonPage::shbackcolorMouseDown);
 
-  auto* sizes = new QWidget(this);
-  QGridLayout* grid = FormGrid(sizes);
-  grid->setContentsMargins(0, 0, 0, 0);
+  sizes_ = new QWidget(this);
+  QGridLayout* grid = FormGrid(sizes_);
+  QWidget* sizes = sizes_;
   AddRow(*grid, Named(new QLabel(sizes), "lb21"), sesirina_);
   AddRow(*grid, Named(new QLabel(sizes), "lb22"), sevisina_);
   AddRow(*grid, Named(new QLabel(sizes), "l34"), shbackcolor_);
@@ -77,7 +79,7 @@ NewButtonSettings::NewButtonSettings(Tmainform& form, QWidget* parent)
   layout->setContentsMargins(10, 8, 10, 10);
   layout->setSpacing(8);
   layout->addWidget(sizes);
-  layout->addWidget(GradientGroup());
+  layout->addWidget(gradient_ = GradientGroup());
   layout->addWidget(BorderGroup());
   layout->addWidget(CornerGroup());
   layout->addStretch();
@@ -175,7 +177,26 @@ QGroupBox* NewButtonSettings::CornerGroup() {
   return group;
 }
 
+void NewButtonSettings::AlignColumns() {
+  // The size rows sit as far in as the rows inside the groups, and every
+  // caption column is as wide as the widest caption, in whatever language.
+  gradient_->ensurePolished();
+  const QMargins inset = gradient_->contentsMargins();
+  sizes_->layout()->setContentsMargins(inset.left() + 8, 0, inset.right() + 8, 0);
+  int width = 0;
+  for (QGridLayout* grid : grids_) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      QLayoutItem* item = grid->itemAtPosition(row, 0);
+      if (auto* caption = item ? qobject_cast<QLabel*>(item->widget()) : nullptr) {
+        width = std::max(width, caption->sizeHint().width());
+      }
+    }
+  }
+  for (QGridLayout* grid : grids_) grid->setColumnMinimumWidth(0, width);
+}
+
 void NewButtonSettings::Refresh() {
+  AlignColumns();
   const NewButtonPage& page = form_.newButton;
   Show<QSpinBox, int>(*sesirina_, &QSpinBox::setValue, page.sesirina());
   Show<QSpinBox, int>(*sevisina_, &QSpinBox::setValue, page.sevisina());

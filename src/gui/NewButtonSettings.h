@@ -6,6 +6,7 @@
 // Refresh() then shows the values the core holds.
 #include <QGroupBox>
 #include <functional>
+#include <vector>
 
 #include "app/Tmainform.h"
 
@@ -33,6 +34,8 @@ class NewButtonSettings : public QGroupBox {
   void changed();
 
  private:
+  QGridLayout* FormGrid(QWidget* owner);
+  void AlignColumns();
   QGroupBox* GradientGroup();
   QGroupBox* BorderGroup();
   QGroupBox* CornerGroup();
@@ -44,6 +47,9 @@ class NewButtonSettings : public QGroupBox {
   void Run(const std::function<void()>& handler);
 
   Tmainform& form_;
+  std::vector<QGridLayout*> grids_;
+  QWidget* sizes_ = nullptr;
+  QGroupBox* gradient_ = nullptr;
   SpinEdit* sesirina_;
   SpinEdit* sevisina_;
   ColorSwatch* shbackcolor_ = nullptr;
