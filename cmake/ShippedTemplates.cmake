@@ -60,7 +60,28 @@ if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/data/language)
   endforeach()
 endif()
 
-add_custom_target(glintex_shipped_data ALL DEPENDS ${glintex_template_files} ${glintex_data_files})
+# The example project: a five-entry bar made from two shipped templates.
+set(glintex_example ${GLINTEX_BUILD_DATA}/examples/navigation.glx)
+add_custom_command(OUTPUT ${glintex_example}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GLINTEX_BUILD_DATA}/examples
+  COMMAND glintex-cli project create ${glintex_example}
+          --normal ${GLINTEX_BUILD_DATA}/Buttons/azure_200x40.png
+          --over ${GLINTEX_BUILD_DATA}/Buttons/azure_200x40_over.png
+          --entry "Home|http://www.example.com/|_self|Home page"
+          --entry "Products|http://www.example.com/products.html|_self|Our products"
+          --entry "Downloads|ftp://ftp.example.com/|_blank|Downloads"
+          --entry "About us|http://www.example.com/about.html|_self|About us"
+          --entry "Contact|mailto:info@example.com||Write to us"
+          --space 2 --folder-name navigation
+          --normal-font "DejaVu Sans,-13,b,#FFFFFF" --over-font "DejaVu Sans,-13,b,#1A3A6A"
+  DEPENDS glintex-cli ${GLINTEX_BUILD_DATA}/Buttons/azure_200x40.png
+          ${GLINTEX_BUILD_DATA}/Buttons/azure_200x40_over.png ${GLINTEX_BUILD_DATA}/ena.inf
+  COMMENT "Making the example project"
+  VERBATIM)
+
+add_custom_target(glintex_shipped_data ALL
+  DEPENDS ${glintex_template_files} ${glintex_data_files} ${glintex_example})
+install(FILES ${glintex_example} DESTINATION ${CMAKE_INSTALL_DATADIR}/glintex/examples)
 
 # Only the templates of the recipe are installed, not pictures a user may have
 # saved into the build tree's buttons folder.

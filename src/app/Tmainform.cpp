@@ -2,7 +2,9 @@
 
 #include <exception>
 
+#include "app/NavilistColumns.h"
 #include "nav/HtmlCodeInput.h"
+#include "project/ButtonsFolderList.h"
 
 namespace glintex {
 
@@ -42,17 +44,26 @@ std::string Tmainform::FormCreate() {
   ui_.ProcessEvents();
   const LoadSettingsResult loaded = LoadSettings(folders, settings);
   newButton.ReadFromSettings(settings);
+  std::string problem = loaded.colorFileError;
+  try {
+    flist = LoadButtonsFolderListFile(folders.ButtonsFolderListFile());
+  } catch (const std::exception& e) {
+    if (!problem.empty()) problem += "\n";
+    problem += e.what();
+  }
+  history.Build();
   shell.page = MainPage::Navigation;
   shell.subPage = WizardPage::List;
   shell.statusPanels[2] = loaded.statusText;
   ApplyLanguage();
-  return loaded.colorFileError;
+  return problem;
 }
 
 void Tmainform::ApplyLanguage() {
   shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
   shell.statusPanels[2] = texts.Text("Statusbar", "Buttonsfolder") + " " + folders.ButtonsFolder;
   newButton.ApplyTexts(texts);
+  navilistColumns = NavilistColumns(texts);
 }
 
 void Tmainform::SaveSettingsOnClose(const std::vector<std::string>& folderList) {

@@ -6,12 +6,15 @@
 // through the Ui port, so every handler runs without a display.
 //
 // The handlers are defined by subsystem: start-up and texts in
-// Tmainform.cpp, the wizard's page flow in WizardFlow.cpp.
+// Tmainform.cpp, the wizard's page flow in WizardFlow.cpp, the buttons
+// folder commands in ButtonsFolderCommands.cpp, the project commands' wiring
+// and the close query in ProjectWiring.cpp.
 #include <memory>
 #include <string>
 
 #include "app/NewButtonPage.h"
 #include "app/NewButtonPageContext.h"
+#include "app/ProjectCommands.h"
 #include "app/ShellState.h"
 #include "app/Ui.h"
 #include "base/RandomSource.h"
@@ -25,6 +28,8 @@
 #include "nav/Tfslide.h"
 #include "picture/Bitmap.h"
 #include "project/AppFolders.h"
+#include "project/ListMember.h"
+#include "project/RecentProjects.h"
 #include "project/Settings.h"
 #include "project/TProjectState.h"
 
@@ -36,11 +41,14 @@ inline constexpr const char* kHintCanvas = "1006";
 inline constexpr const char* kHintPreview = "1062009";
 
 class Tmainform {
+  // Declared first: the members below are built with them.
+  Ui& ui_;
+  std::unique_ptr<RandomSource> random_;
+
  public:
   // `appFolders` comes prepared (PrepareProgramFolder); `random` is the run's
   // one source of chance.
-  Tmainform(Ui& ui, TAppFolders appFolders, std::unique_ptr<RandomSource> random)
-      : folders(std::move(appFolders)), ui_(ui), random_(std::move(random)) {}
+  Tmainform(Ui& ui, TAppFolders appFolders, std::unique_ptr<RandomSource> random);
   Tmainform(const Tmainform&) = delete;
   Tmainform& operator=(const Tmainform&) = delete;
 
@@ -59,6 +67,17 @@ class Tmainform {
   ExportPage exportPage;
   Bitmap EditedPicture;  // the workshop's picture at its real size
   NewButtonPage newButton{EditedPicture};
+  // The folder browser's path (`bff`), shared by the buttons-folder and
+  // project commands.
+  std::string bffPath;
+  // The Buttons Folder dialog's list of known folders (`flist`), kept in
+  // "buttlist.dat".
+  std::vector<std::string> flist;
+  // The list view's columns, as the language in force heads them or as an
+  // opened project stored them.
+  std::vector<TListColumn> navilistColumns;
+  RecentProjects history{folders};
+  ProjectCommands projects;
 
   NavigationListContext NavContext() { return {ui_, project, fslide}; }
   ButtonPageContext ButtonContext();
@@ -76,6 +95,19 @@ class Tmainform {
   // Closing was agreed: empties the work folders and writes the settings,
   // "color.cld" and "buttlist.dat" (`folderList`). Failures are reported.
   void SaveSettingsOnClose(const std::vector<std::string>& folderList);
+
+  // The close query: asks about unsaved project changes (Yes saves, and a
+  // save that is cancelled or fails keeps the program open, as Cancel does).
+  // True when the program may close.
+  bool FormCloseQuery();
+
+  // Buttons folders: make `target` current and rescan it; the default
+  // folder (F8, status panel 3); the previous folder (Ctrl+F11).
+  void SwitchButtonsFolder(const std::string& target);
+  void DefaultButtonsFolder1Click();
+  void SAveProjectAs1Click();
+  // View menu opened: let events run, the progress window's caption "Progress".
+  void Edit1Click();
 
   // The main page area receives the focus: the first scan of the buttons
   // folder (hides the start-up window).
@@ -103,9 +135,10 @@ class Tmainform {
   void UpdateExportEnabled();
   // "No Pics in Folder", unless a project is being opened.
   void WarnNoPictures();
-
-  Ui& ui_;
-  std::unique_ptr<RandomSource> random_;
+  // Clears the size list, shows the list page of the wizard, recreates the
+  // template tables and rescans the buttons folder now.
+  void RescanButtonsFolder();
+  ProjectCommands::Context ProjectContext();
 };
 
 }  // namespace glintex

@@ -12,6 +12,7 @@
 
 #include "cli/ColorText.h"
 #include "cli/Command.h"
+#include "cli/OptionReader.h"
 #include "generator/GradientStyle.h"
 #include "generator/Risi.h"
 #include "generator/TGradient.h"
@@ -26,57 +27,21 @@ struct ButtonOptions {
   bool transparent = true;
 };
 
-// Walks the arguments; every option that takes a value checks it.
-class OptionReader {
- public:
-  explicit OptionReader(const Args& args) : args_(args) {}
-
-  bool Done() const { return next_ >= args_.size(); }
-  const std::string& Take() { return args_[next_++]; }
-
-  const std::string& Value(const std::string& option) {
-    if (Done()) throw UsageError{option + " needs a value"};
-    return Take();
-  }
-
-  int Number(const std::string& option, int min, int max) {
-    const std::string& text = Value(option);
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || value < min || value > max) {
-      throw UsageError{option + " must be a whole number from " + std::to_string(min) + " to " +
-                       std::to_string(max) + ", not \"" + text + "\""};
+// The button command's own option: a gradient style by text or index.
+int StyleOption(OptionReader& reader, const std::string& option) {
+  const std::string& text = reader.Value(option);
+  const std::optional<GradientStyle> style = FindGradientStyle(text);
+  if (!style) {
+    std::string names;
+    for (const GradientStyleEntry& e : kGradientStyleList) {
+      names += names.empty() ? "" : ", ";
+      names += e.text;
     }
-    return value;
+    throw UsageError{"unknown style \"" + text + "\"; use one of " + names +
+                     " or its index 0 to 12"};
   }
-
-  Color Colour(const std::string& option) {
-    const std::string& text = Value(option);
-    const std::optional<Color> c = ParseColorText(text);
-    if (!c) throw UsageError{option + " needs a colour #RRGGBB, not \"" + text + "\""};
-    return *c;
-  }
-
-  int Style(const std::string& option) {
-    const std::string& text = Value(option);
-    const std::optional<GradientStyle> style = FindGradientStyle(text);
-    if (!style) {
-      std::string names;
-      for (const GradientStyleEntry& e : kGradientStyleList) {
-        names += names.empty() ? "" : ", ";
-        names += e.text;
-      }
-      throw UsageError{"unknown style \"" + text + "\"; use one of " + names +
-                       " or its index 0 to 12"};
-    }
-    return GradientStyleIndex(*style);
-  }
-
- private:
-  const Args& args_;
-  std::size_t next_ = 0;
-};
+  return GradientStyleIndex(*style);
+}
 
 bool IsPngName(const std::filesystem::path& path) {
   std::string ext = path.extension().string();
@@ -104,7 +69,7 @@ ButtonOptions ReadOptions(const Args& args) {
     } else if (option == "--end") {
       s.end = in.Colour(option);
     } else if (option == "--style") {
-      s.styleIndex = in.Style(option);
+      s.styleIndex = StyleOption(in, option);
     } else if (option == "--reverse") {
       s.reverse = true;
     } else if (option == "--shift") {

@@ -11,33 +11,15 @@
 #include <system_error>
 #include <vector>
 
+#include "base/FileDescriptor.h"
+
 namespace glintex {
 namespace {
 
 // Limits the recursion (and the descriptors held open, two per level).
 constexpr int kMaxDepth = 256;
 
-// Owns one open descriptor.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-  // Closes now; false when closing reports an error (a write that failed late).
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return fd < 0 || ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+using Fd = FileDescriptor;
 
 // The folder a path names, so that "Koda/" and "Koda" are the same folder.
 std::string WithoutTrailingSeparator(const std::filesystem::path& folder) {

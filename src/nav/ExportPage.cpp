@@ -187,7 +187,12 @@ void ExportPage::ExporttoHTML1Click(const ExportContext& context) {
     written = RunReportingErrors(context.ui, [&] {
       FullPageMode = true;
       context.renderButtons();
-      ButtonsFolderName = FreshName(context, exportFolder.string());
+      if (!ExportFolderName.empty() && !IsValidButtonsFolderName(ExportFolderName)) {
+        throw std::invalid_argument("\"" + ExportFolderName +
+                                    "\" is not a usable picture folder name");
+      }
+      ButtonsFolderName = ExportFolderName.empty() ? FreshName(context, exportFolder.string())
+                                                   : ExportFolderName;
       const fs::path pictureFolder = exportFolder / ButtonsFolderName;
       EmptyFolderFiles(pictureFolder);
       std::error_code ec;

@@ -38,6 +38,10 @@ class ExportPage {
   bool FullPageMode = false;      // true only while a page is exported or previewed
   std::vector<std::string> mc;    // the code box, one line per element
   Tfbfn fbfn;                     // the Buttons Folder Name dialog
+  // When set, "Export to HTML" names its picture folder so instead of
+  // drawing a fresh name (the command line's --folder-name). Must be a valid
+  // picture folder name.
+  std::string ExportFolderName;
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the

@@ -9,27 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "base/FileDescriptor.h"
+
 namespace glintex {
 namespace {
 
 // Limits the recursion (and the descriptors held open, one per level).
 constexpr int kMaxDepth = 256;
 
-// Owns one open descriptor.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool ok() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
+using Fd = FileDescriptor;
 
 std::string WithoutTrailingSeparator(const std::filesystem::path& folder) {
   std::string s = folder.string();

@@ -3,7 +3,6 @@
 // mouse rests on it and back when it leaves.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -11,22 +10,18 @@ import { chromium } from 'playwright-core';
 
 const page = process.env.GLINTEX_PAGE;
 let browser;
-let profile;
 
 before(async () => {
   assert.ok(page, 'GLINTEX_PAGE names the exported page');
-  profile = mkdtempSync(join(tmpdir(), 'glintex-chromium-'));
   browser = await chromium.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`],
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
 });
 
 after(async () => {
   await browser?.close();
-  if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
 test('every picture loads and the second button swaps on mouse-over', async () => {

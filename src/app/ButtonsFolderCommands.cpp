@@ -1,0 +1,63 @@
+// Switching the buttons folder: a chosen folder, the default one and the
+// previous one. Each switch rescans the folder at once.
+#include "app/Tmainform.h"
+#include "base/TextEncoding.h"
+#include "project/FolderTools.h"
+#include "project/Settings.h"
+
+namespace glintex {
+
+void Tmainform::RescanButtonsFolder() {
+  buttons.tables.disponibile.Clear();
+  ui_.ProcessEvents();
+  shell.page = MainPage::Navigation;
+  shell.xinavigatorVisible = true;
+  shell.buttonnavigatorVisible = false;
+  shell.subPage = WizardPage::List;
+  buttons.RefilterNeeded = true;
+  buttons.tables.Recreate();
+  buttons.RescanNeeded = true;
+  nbookEnter();
+}
+
+void Tmainform::SwitchButtonsFolder(const std::string& target) {
+  bffPath = target;
+  ui_.SetBusyCursor(true);
+  folders.PreviousButtonsFolder = folders.ButtonsFolder;
+  folders.ButtonsFolder = target;
+  bool known = false;
+  for (const std::string& entry : flist) {
+    if (EqualsIgnoreAsciiCase(entry, target)) known = true;
+  }
+  if (!known) {
+    shell.caption = target;
+    flist.push_back(target);
+  }
+  RescanButtonsFolder();
+  ui_.SetBusyCursor(false);
+}
+
+void Tmainform::DefaultButtonsFolder1Click() {
+  if (EqualsIgnoreAsciiCase(folders.ButtonsFolder, folders.DefaultButtonsFolder)) return;
+  shell.SBHTMLEnabled = false;
+  bffPath = folders.ButtonsFolder;
+  SwitchButtonsFolder(folders.DefaultButtonsFolder);
+  shell.statusPanels[2] = ButtonsFolderStatusText(folders);
+}
+
+void Tmainform::SAveProjectAs1Click() {
+  if (IsFolderEmpty(folders.ButtonsFolder)) return;
+  const std::string kept = folders.ButtonsFolder;
+  ui_.SetBusyCursor(true);
+  folders.ButtonsFolder = folders.PreviousButtonsFolder;
+  RescanButtonsFolder();
+  folders.PreviousButtonsFolder = kept;
+  ui_.SetBusyCursor(false);
+}
+
+void Tmainform::Edit1Click() {
+  ui_.ProcessEvents();
+  ui_.SetProgressCaption("Progress");
+}
+
+}  // namespace glintex

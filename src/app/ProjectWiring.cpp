@@ -1,0 +1,57 @@
+// The project commands reach the rest of the main window through hooks; this
+// file wires each hook to the object that owns the state. Also the close
+// query, which asks about unsaved project changes.
+#include "app/NavilistColumns.h"
+#include "app/Tmainform.h"
+
+namespace glintex {
+
+Tmainform::Tmainform(Ui& ui, TAppFolders appFolders, std::unique_ptr<RandomSource> random)
+    : ui_(ui), random_(std::move(random)), folders(std::move(appFolders)), projects(ProjectContext()) {}
+
+ProjectCommands::Context Tmainform::ProjectContext() {
+  ProjectWindowHooks hooks;
+  hooks.fillSnapshot = [this](ProjectSnapshot& snapshot) {
+    snapshot.normalFont = buttons.look.NormalFont;
+    snapshot.overFont = buttons.look.OverFont;
+    snapshot.align = buttons.look.Align;
+    snapshot.canvas = buttons.look.PreviewColor;
+    snapshot.bffpath = bffPath;
+    snapshot.map = exportPage.ButtonsFolderName;
+    snapshot.columns = navilistColumns;
+    snapshot.normalPicture = buttons.look.NormalPicture;
+    snapshot.overPicture = buttons.look.OverPicture;
+  };
+  hooks.applyProject = [this](const LoadedProject& loaded) {
+    if (loaded.normalFont) loaded.normalFont->ApplyTo(buttons.look.NormalFont);
+    if (loaded.overFont) loaded.overFont->ApplyTo(buttons.look.OverFont);
+    buttons.look.Align = loaded.align;
+    buttons.look.PreviewColor = loaded.canvas;
+    bffPath = loaded.bffpath;
+    exportPage.HtmlStartFolder = loaded.bffpath;
+    exportPage.ButtonsFolderName = loaded.map;
+    if (loaded.columns) navilistColumns = *loaded.columns;
+  };
+  hooks.clearExportEdits = [this] {
+    exportPage.epath.clear();
+    exportPage.egumb.clear();
+  };
+  hooks.clearExportNames = [this] {
+    exportPage.HtmlStartFolder.clear();
+    exportPage.ButtonsFolderName.clear();
+  };
+  hooks.setHtmlFolder = [this](const std::string& folder) { exportPage.HtmlFolder = folder; };
+  hooks.setBrowserPath = [this](const std::string& path) { bffPath = path; };
+  hooks.switchButtonsFolder = [this](const std::string& target) { SwitchButtonsFolder(target); };
+  hooks.defaultButtonsFolder = [this] { DefaultButtonsFolder1Click(); };
+  hooks.rescanTemplates = [this] { RescanButtonsFolder(); };
+  hooks.selectProjectPictures = [this] { buttons.SelectProjectPictures = true; };
+  hooks.hidePreviewWindow = [this] { shell.previewWindowVisible = false; };
+  return {ui_, project, folders, texts, shell, navigation, history, *random_, std::move(hooks)};
+}
+
+bool Tmainform::FormCloseQuery() {
+  return projects.QuerySaveProjectChanges();
+}
+
+}  // namespace glintex

@@ -1,0 +1,66 @@
+#include "cli/HeadlessSession.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+#include "base/RandomSource.h"
+#include "project/ProgramEnvironment.h"
+#include "project/ProgramFolderSetup.h"
+
+namespace fs = std::filesystem;
+
+namespace glintex::cli {
+
+Answer CommandLineUi::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
+                              Answer) {
+  if (kind == MessageKind::Warning || kind == MessageKind::Error) problems.push_back(text);
+  return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+void CommandLineUi::ThrowIfProblems() {
+  if (problems.empty()) return;
+  std::string all;
+  for (const std::string& p : problems) all += (all.empty() ? "" : "; ") + p;
+  problems.clear();
+  throw std::runtime_error(all);
+}
+
+HeadlessSession::HeadlessSession() {
+  std::string pattern = (fs::temp_directory_path() / "glintex-cli-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a work folder in " + fs::temp_directory_path().string());
+  }
+  root_ = pattern;
+  folders_ = TAppFolders::ForProgramFolder(root_.string() + "/");
+  CreateFixedFolders(folders_);
+  // The container's first member is the program's marker file.
+  const fs::path data = FindShippedData(ProgramEnvironment::Current());
+  std::error_code ec;
+  if (data.empty() || !fs::copy_file(data / "ena.inf", root_ / "ena.inf", ec)) {
+    fs::remove_all(root_, ec);
+    throw std::runtime_error("the program's data folder with \"ena.inf\" was not found");
+  }
+  form_ = std::make_unique<Tmainform>(ui, folders_, MakeRandomSourceFromEnvironment());
+  form_->FormCreate();
+}
+
+HeadlessSession::~HeadlessSession() {
+  form_.reset();
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void HeadlessSession::OpenProject(const std::string& file) {
+  if (!fs::is_regular_file(file)) throw std::runtime_error("\"" + file + "\" is not a project file");
+  ui.openFile = fs::absolute(file).string();
+  form_->projects.OpenProjectFromDialog();
+  ui.ThrowIfProblems();
+  form_->sbnaprejClick();
+  ui.ThrowIfProblems();
+  if (form_->buttons.look.NormalPicture.empty() || form_->buttons.look.OverPicture.empty()) {
+    throw std::runtime_error("\"" + file + "\" holds no button pictures");
+  }
+}
+
+}  // namespace glintex::cli

@@ -1,0 +1,83 @@
+#pragma once
+// A run of the program without a window, for the project commands of
+// glintex-cli: a throwaway program folder (so parallel runs in a build script
+// never share work folders, and no settings or history of the user change),
+// a Ui that answers from what the command line said, and the main window's
+// state on top of them. Everything is removed when the session ends.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Tmainform.h"
+#include "app/Ui.h"
+#include "project/AppFolders.h"
+
+namespace glintex::cli {
+
+// Answers no question, cancels every dialog except the file choosers it was
+// given answers for, and keeps the errors and warnings it was shown.
+class CommandLineUi : public Ui {
+ public:
+  std::optional<std::string> openFile;
+  std::optional<std::string> saveFile;
+  std::vector<std::string> problems;  // warnings and errors, in order
+
+  Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons,
+                 Answer) override;
+  void ReportError(const std::string& text) override { problems.push_back(text); }
+  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> ChooseOpenFile(const std::string&, const FileFilter&,
+                                            const std::string&) override {
+    return openFile;
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string&, const FileFilter&,
+                                            const std::string&, const std::string&) override {
+    return saveFile;
+  }
+  bool ChooseColor(TColorDialog&) override { return false; }
+  bool ChooseFont(Font&) override { return false; }
+  void ShowModal(DialogModel&) override {}
+  void SetClipboardText(const std::string&) override {}
+  void SetClipboardBitmap(const Bitmap&) override {}
+  std::optional<Bitmap> ClipboardBitmap() override { return std::nullopt; }
+  void OpenInBrowser(const std::string&) override {}
+  void ProcessEvents() override {}
+  void SetBusyCursor(bool) override {}
+  void ShowProgress(int) override {}
+  void SetProgress(int) override {}
+  void HideProgress() override {}
+  void SetProgressCaption(const std::string&) override {}
+  Bitmap GrabScreen() override { return Bitmap(); }
+
+  // Throws std::runtime_error with every problem shown since the last call.
+  void ThrowIfProblems();
+};
+
+class HeadlessSession {
+ public:
+  HeadlessSession();
+  ~HeadlessSession();
+  HeadlessSession(const HeadlessSession&) = delete;
+  HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+  CommandLineUi ui;
+  const TAppFolders& folders() const { return folders_; }
+  // The main window's state, started as at program start (settings are the
+  // defaults of the throwaway folder).
+  Tmainform& form() { return *form_; }
+
+  // Opens `file` as File > Open Project does and walks to the Button
+  // sub-page, so the project's own pictures are the chosen templates.
+  void OpenProject(const std::string& file);
+
+ private:
+  std::filesystem::path root_;
+  TAppFolders folders_;
+  std::unique_ptr<Tmainform> form_;
+};
+
+}  // namespace glintex::cli
