@@ -5,13 +5,14 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
+#include <utility>
 
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
@@ -19,6 +20,7 @@
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
 #include "gui/HintTracker.h"
+#include "gui/HistoryMenu.h"
 #include "gui/MainMenu.h"
 #include "gui/NavigationListPage.h"
 #include "gui/NewButtonPage.h"
@@ -28,7 +30,6 @@
 #include "gui/TfbfnDialog.h"
 #include "gui/TfslideDialog.h"
 #include "gui/WindowTexts.h"
-#include "project/ButtonsFolderList.h"
 
 namespace glintex::gui {
 
@@ -39,15 +40,11 @@ constexpr int kNavigatorHeight = 42;
 constexpr int kTranslucencyButton = 24;
 
 // Controls whose handlers the core does not have yet: shown, but disabled.
-// clang-format off
-constexpr const char* kUnbound[] = {
-    // the workshop's bar: the editor and the template library come later
-    "sb31", "sb14", "sb13", "sb32", "sbnext", "sbprev",
-    // the menu
-    "New1", "OpenProject1", "Save3", "SAve2", "Buttonsfolder1",
-    "SAveProjectAs1", "Save1", "ClearHistoryFiles1", "Copy1", "Paste1",
-    "ButtonsFolder2", "DefaultButtonsFolder1", "LaNGUAGES1"};
-// clang-format on
+// The workshop's bar waits for the editor and the template library, the
+// buttons-folder items for their dialog, the Edit menu for the editor.
+constexpr const char* kUnbound[] = {"sb31",   "sb14",   "sb13",           "sb32",
+                                    "sbnext", "sbprev", "Save1",          "Buttonsfolder1",
+                                    "Copy1",  "Paste1", "ButtonsFolder2", "LaNGUAGES1"};
 
 QWidget* Page(QStackedWidget* book, const char* name) {
   auto* page = new QWidget(book);
@@ -80,13 +77,8 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   BindMenu();
   DisableUnbound();
 
-  // The core's creation step: settings, work folders, the list page, texts.
-  std::string problem = form_.FormCreate();
-  try {
-    folderList_ = LoadButtonsFolderListFile(form_.folders.ButtonsFolderListFile());
-  } catch (const std::exception& e) {
-    if (problem.empty()) problem = e.what();
-  }
+  // The core's creation step: settings, work folders, history, texts.
+  const std::string problem = form_.FormCreate();
 
   // The windows made after the main one, in the program's order.
   fslide_ = new TfslideDialog(form_, this);
@@ -211,10 +203,28 @@ void MainWindow::BindBars() {
 }
 
 void MainWindow::BindMenu() {
+  ProjectCommands& projects = form_.projects;
+  Bind("New1", [&projects] { projects.NewProject(); });
+  Bind("OpenProject1", [&projects] { projects.OpenProjectFromDialog(); });
+  Bind("Save3", [&projects] { projects.SaveProject(); });
+  Bind("SAve2", [&projects] { projects.SaveProjectAs(); });
   Bind("ExporttoHTML1", [this] { form_.exportPage.ExporttoHTML1Click(form_.ExportCtx()); });
-  Bind("HTMLFolder1", [this] { form_.exportPage.HTMLFolder1Click(form_.ExportCtx()); });
+  Bind("SAveProjectAs1", [this] { form_.SAveProjectAs1Click(); });
+  Bind("ClearHistoryFiles1", [&projects] { projects.ClearHistoryFiles1Click(); });
   Bind("Exit1", [this] { close(); });
+  Bind("DefaultButtonsFolder1", [this] { form_.DefaultButtonsFolder1Click(); });
+  Bind("HTMLFolder1", [this] { form_.exportPage.HTMLFolder1Click(form_.ExportCtx()); });
   Bind("About1", [this] { about_->exec(); });
+
+  auto* file = findChild<QMenu*>(QStringLiteral("File2"));
+  history_ = new HistoryMenu(*file);
+  connect(history_, &HistoryMenu::chosen, this, [this, &projects](const std::string& project) {
+    Run([&projects, project] { projects.OpenProjectFromHistory(project); });
+  });
+  connect(file, &QMenu::aboutToShow, this,
+          [this, &projects] { Run([&projects] { projects.File2Click(); }); });
+  connect(findChild<QMenu*>(QStringLiteral("Edit1")), &QMenu::aboutToShow, this,
+          [this] { Run([this] { form_.Edit1Click(); }); });
 }
 
 void MainWindow::DisableUnbound() {
@@ -243,12 +253,24 @@ void MainWindow::EnterPageArea() {
   if (pageAreaEntered_) return;
   pageAreaEntered_ = true;
   Run([this] { form_.nbookEnter(); });
+  if (startProject_.empty()) return;
+  const std::string project = std::exchange(startProject_, {});
+  Run([this, &project] { form_.projects.OpenProjectFromHistory(project); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  form_.SaveSettingsOnClose(folderList_);
+  bool allowed = false;
+  CallHandler(ui_, [this, &allowed] { allowed = form_.FormCloseQuery(); });
+  if (!allowed) {
+    event->ignore();
+    Refresh();
+    return;
+  }
+  form_.SaveSettingsOnClose(form_.flist);
   QMainWindow::closeEvent(event);
 }
+
+void MainWindow::OpenAtStart(const std::string& project) { startProject_ = project; }
 
 void MainWindow::Refresh() {
   const ShellState& shell = form_.shell;
@@ -264,6 +286,9 @@ void MainWindow::Refresh() {
   findChild<QPushButton*>(QStringLiteral("sb_navigation"))->setEnabled(shell.sbnavigationEnabled);
   findChild<QPushButton*>(QStringLiteral("SBHTML"))->setEnabled(shell.SBHTMLEnabled);
   findChild<QAction*>(QStringLiteral("ExporttoHTML1"))->setEnabled(shell.ExporttoHTML1Enabled);
+  findChild<QAction*>(QStringLiteral("Save3"))->setEnabled(shell.Save3Enabled);
+  findChild<QAction*>(QStringLiteral("SAveProjectAs1"))->setEnabled(shell.SAveProjectAs1Enabled);
+  history_->Show(form_.history.Menu());
 
   listPage_->Refresh();
   buttonPage_->Refresh();

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "app/Tmainform.h"
 
@@ -21,6 +20,7 @@ class ButtonBar;
 class ButtonPage;
 class ExportPage;
 class HintTracker;
+class HistoryMenu;
 class NavigationListPage;
 class NewButtonPage;
 class PanelStatusBar;
@@ -44,6 +44,9 @@ class MainWindow : public QMainWindow {
   // Puts the language's texts on the window; returns the table's control
   // names that the window does not hold (pages still to be built).
   QStringList ApplyLanguage();
+
+  // "glintex FILE.glx": the project opened once the first scan has run.
+  void OpenAtStart(const std::string& project);
 
   TfslideDialog& entryDialog() const { return *fslide_; }
   TfaboutDialog& aboutBox() const { return *about_; }
@@ -83,10 +86,9 @@ class MainWindow : public QMainWindow {
   TfslideDialog* fslide_ = nullptr;
   TfbfnDialog* fbfn_ = nullptr;
   TfaboutDialog* about_ = nullptr;
+  HistoryMenu* history_ = nullptr;
   bool pageAreaEntered_ = false;
-  // The known buttons folders, written back at close; the Buttons Folder
-  // dialog that edits them comes with the template library.
-  std::vector<std::string> folderList_;
+  std::string startProject_;
 };
 
 }  // namespace glintex::gui

@@ -150,12 +150,28 @@ QWidget* NavigationListPage::LayoutGroups() {
 void NavigationListPage::Refresh() {
   refreshing_ = true;
   const NavigationList& navigation = form_.navigation;
+  RefreshColumns();
   RefreshList();
   rbhorizontal_->setChecked(navigation.rbhorizontal());
   rbvertical_->setChecked(navigation.rbvertical());
   trackBar_->setValue(navigation.TrackBar());
   lspace_->setText(QString::fromStdString(navigation.lspace()));
   refreshing_ = false;
+}
+
+void NavigationListPage::RefreshColumns() {
+  // The headings the language gives or an opened project brought; widths
+  // the user dragged stay until the core's columns change.
+  const std::vector<TListColumn>& columns = form_.navilistColumns;
+  if (columns.empty() || columns == shownColumns_) return;
+  shownColumns_ = columns;
+  QStringList headings;
+  for (const TListColumn& column : columns) headings << QString::fromStdString(column.Caption);
+  navilist_->setColumnCount(static_cast<int>(columns.size()));
+  navilist_->setHeaderLabels(headings);
+  for (int i = 0; i < navilist_->columnCount(); ++i) {
+    navilist_->header()->resizeSection(i, columns[static_cast<std::size_t>(i)].Width);
+  }
 }
 
 void NavigationListPage::RefreshList() {

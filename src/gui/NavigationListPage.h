@@ -4,6 +4,7 @@
 // " Space " slider. Every click goes to the core's NavigationList handler;
 // the page then redraws from the core's entries, selection and layout.
 #include <QWidget>
+#include <vector>
 
 #include "app/Tmainform.h"
 
@@ -38,6 +39,7 @@ class NavigationListPage : public QWidget {
   QPushButton* CommandButton(const char* name,
                              void (NavigationList::*handler)(const NavigationListContext&));
   QWidget* LayoutGroups();
+  void RefreshColumns();
   void RefreshList();
 
   Tmainform& form_;
@@ -46,6 +48,7 @@ class NavigationListPage : public QWidget {
   QCheckBox* rbvertical_;
   QSlider* trackBar_;
   QLabel* lspace_;
+  std::vector<TListColumn> shownColumns_;
   bool refreshing_ = false;
 };
 

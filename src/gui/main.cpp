@@ -3,6 +3,8 @@
 // program's folders and the main window with the windows it makes; then the
 // event loop.
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <exception>
 #include <memory>
@@ -32,10 +34,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("glintex"));
   QApplication::setWindowIcon(glintex::gui::ProductIcon());
 
-  // "glintex FILE.glx" names a project to open at start; it is kept here
-  // for the project opening that comes with the project files.
+  // "glintex FILE.glx" names a project to open at start.
   const QStringList arguments = QApplication::arguments();
-  [[maybe_unused]] const QString startProject = arguments.size() > 1 ? arguments.at(1) : QString();
+  const QString startProject = arguments.size() > 1 ? arguments.at(1) : QString();
 
   std::optional<glintex::TAppFolders> folders;
   try {
@@ -49,6 +50,9 @@ int main(int argc, char* argv[]) {
   startup.UseTexts(form.texts);
 
   glintex::gui::MainWindow window(form, ui);
+  if (!startProject.isEmpty()) {
+    window.OpenAtStart(QFile::encodeName(QFileInfo(startProject).absoluteFilePath()).toStdString());
+  }
   window.show();
   // The start-up window stays up until the first scan of the buttons folder,
   // which runs as the page area is entered, hides it.

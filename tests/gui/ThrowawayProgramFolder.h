@@ -1,9 +1,11 @@
 #pragma once
-// A program folder of its own for a GUI test, with every fixed folder and
-// two small templates of one size in its Buttons folder (so the first scan
-// finds pictures and shows no warning). Removed with the test.
+// A program folder of its own for a GUI test, with its marker file, every
+// fixed folder and two small templates of one size in its Buttons folder (so
+// the first scan finds pictures and shows no warning), and a config folder
+// for the history beside it. Removed with the test.
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "picture/Bitmap.h"
@@ -23,8 +25,11 @@ struct ThrowawayProgramFolder {
   TAppFolders folders;
 
   ThrowawayProgramFolder()
-      : folders(TAppFolders::ForProgramFolder(dir.path().toStdString() + "/")) {
+      : folders(TAppFolders::ForProgramFolder(dir.path().toStdString() + "/prog/",
+                                              dir.path().toStdString() + "/config/")) {
     CreateFixedFolders(folders);
+    std::filesystem::create_directories(folders.ConfigFolder);
+    std::ofstream(folders.ProgramFolder + "ena.inf") << "Glintex program folder marker\n";
     AddTemplate("a.png", kFirstColor);
     AddTemplate("b.png", kSecondColor);
   }

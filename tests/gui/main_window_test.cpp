@@ -1,18 +1,26 @@
 // The main window binds to the core: its fixed client area, the shortcut of
-// a hidden menu item, the status bar's panels and the translucency button.
+// a hidden menu item, the status bar's panels, the translucency button, the
+// close query and the recent projects of the File menu.
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "ModalDriver.h"
 #include "ThrowawayProgramFolder.h"
 #include "app/Tmainform.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelStatusBar.h"
 #include "gui/QtUi.h"
+#include "project/ProjectFiles.h"
+#include "project/RecentProjects.h"
 
 using glintex::Tmainform;
 using glintex::gui::MainWindow;
@@ -30,6 +38,9 @@ class MainWindowTest : public QObject {
   void statusBarReportsThePanelUnderTheMouse();
   void panelThreeRunsDefaultButtonsFolder();
   void translucencyButtonToggles();
+  void closingAsksAboutUnsavedChanges_data();
+  void closingAsksAboutUnsavedChanges();
+  void historyEntriesOpenTheirProjects();
 };
 
 namespace {
@@ -106,16 +117,17 @@ void MainWindowTest::hiddenItemShortcutFollowsItsState() {
   QVERIFY(!file.at(8)->isVisible());
   QSignalSpy triggered(item, &QAction::triggered);
 
-  // Its handler is not in the core yet, so the item starts disabled.
-  QVERIFY(!item->isEnabled());
-  QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
-  QCOMPARE(triggered.count(), 0);
-
-  item->setEnabled(true);
+  // The previous buttons folder becomes current again.
+  const std::string previous = f.program.MakeFolder("previous");
+  glintex::WritePicture(previous + "/c.png", glintex::Bitmap(30, 10, 0x808080));
+  f.form.folders.PreviousButtonsFolder = previous;
   QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
   QCOMPARE(triggered.count(), 1);
+  QCOMPARE(f.form.folders.ButtonsFolder, previous);
 
-  item->setEnabled(false);
+  // The core disables it: the shortcut does nothing.
+  f.form.shell.SAveProjectAs1Enabled = false;
+  f.window.Refresh();
   QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
   QCOMPARE(triggered.count(), 1);
 }
@@ -158,12 +170,87 @@ void MainWindowTest::panelThreeRunsDefaultButtonsFolder() {
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
   auto* item = f.Find<QAction>("DefaultButtonsFolder1");
   QSignalSpy triggered(item, &QAction::triggered);
-  item->setEnabled(true);  // as it will be once the core has its handler
+  const std::string other = f.program.MakeFolder("other");
+  glintex::WritePicture(other + "/c.png", glintex::Bitmap(30, 10, 0x808080));
+  f.form.folders.ButtonsFolder = other;
   PanelStatusBar& bar = f.window.statusBar();
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 9));
   QCOMPARE(triggered.count(), 0);
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar.width() - 5, 9));
   QCOMPARE(triggered.count(), 1);
+  QCOMPARE(f.form.folders.ButtonsFolder, f.form.folders.DefaultButtonsFolder);
+  QVERIFY(bar.Text(2).endsWith(QString::fromStdString(f.form.folders.DefaultButtonsFolder)));
+}
+
+void MainWindowTest::closingAsksAboutUnsavedChanges_data() {
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("closes");
+  QTest::newRow("Cancel keeps the program open") << "Cancel" << false;
+  QTest::newRow("No closes without saving") << "No" << true;
+}
+
+void MainWindowTest::closingAsksAboutUnsavedChanges() {
+  QFETCH(QString, answer);
+  QFETCH(bool, closes);
+  Fixture f;
+  QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+  f.form.project.ProjectChanged = true;
+  bool asked = false;
+  QString question;
+  glintex::testing::WhenModalShows(
+      glintex::testing::AnyMessageBox(),
+      [&](QWidget& box) {
+        auto& message = static_cast<QMessageBox&>(box);
+        question = message.text();
+        for (QAbstractButton* button : message.buttons()) {
+          if (button->text().remove(QLatin1Char('&')) == answer) {
+            QTest::mouseClick(button, Qt::LeftButton);
+          }
+        }
+      },
+      asked);
+  QCOMPARE(f.window.close(), closes);
+  QVERIFY(asked);
+  QCOMPARE(question, QStringLiteral("Save project changes?"));
+  QCOMPARE(f.window.isVisible(), !closes);
+  // Only an agreed close writes the settings.
+  QCOMPARE(std::filesystem::exists(f.form.folders.SettingsFile()), closes);
+}
+
+void MainWindowTest::historyEntriesOpenTheirProjects() {
+  glintex::testing::ThrowawayProgramFolder program;
+  const std::string project = program.dir.path().toStdString() + "/bar.glx";
+  glintex::ProjectSnapshot saved;
+  saved.entries = {{"Saved", "http://example.com", "", ""}};
+  glintex::SaveProjectFile(saved, program.folders, project);
+  std::ofstream(program.folders.ConfigFolder + glintex::RecentProjects::kFileName)
+      << "[Glintex History Files]\n1=" << project << "\n2=\n";
+  QtUi ui;
+  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
+  MainWindow window{form, ui};
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  // The entry sits at position 9 of the File menu, between separators.
+  auto* file = window.findChild<QMenu*>("File2");
+  const QList<QAction*> items = file->actions();
+  QVERIFY(items.at(9)->isSeparator());
+  QCOMPARE(items.at(10)->text(), QStringLiteral("&1 ") + QString::fromStdString(project));
+  QVERIFY(items.at(11)->isSeparator());
+  QCOMPARE(items.last()->objectName(), QStringLiteral("Exit1"));
+
+  // Opening the menu tidies the history file: the blanked key goes.
+  file->popup(window.mapToGlobal(QPoint(0, 0)));
+  file->hide();
+  std::ifstream hst(program.folders.ConfigFolder + glintex::RecentProjects::kFileName);
+  const std::string text((std::istreambuf_iterator<char>(hst)), std::istreambuf_iterator<char>());
+  QVERIFY(text.find("2=") == std::string::npos);
+
+  items.at(10)->trigger();
+  QCOMPARE(window.windowTitle(), QStringLiteral("Glintex - bar.glx"));
+  QCOMPARE(window.findChild<QTreeWidget*>("navilist")->topLevelItem(0)->text(0),
+           QStringLiteral("Saved"));
+  QVERIFY(window.findChild<QAction*>("Save3")->isEnabled());
 }
 
 void MainWindowTest::translucencyButtonToggles() {
