@@ -25,15 +25,18 @@ NewButtonPage::NewButtonPage(Tmainform& form, QWidget* parent)
   setObjectName(QStringLiteral("newbutton"));
   connect(settings_, &NewButtonSettings::changed, this, &NewButtonPage::changed);
 
-  // The backdrop's top lines up with the frame of the group beside it.
-  QStyleOptionGroupBox frame;
-  frame.initFrom(settings_);
-  frame.text = QStringLiteral("X");
-  frame.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  // The backdrop's top lines up with the frame of the group beside it,
+  // which is drawn just below the group's title.
+  QStyleOptionGroupBox title;
+  title.initFrom(settings_);
+  title.rect = settings_->rect();
+  title.text = QStringLiteral("X");
+  title.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
   const int frameTop =
       style()
-          ->subControlRect(QStyle::CC_GroupBox, &frame, QStyle::SC_GroupBoxFrame, settings_)
-          .top();
+          ->subControlRect(QStyle::CC_GroupBox, &title, QStyle::SC_GroupBoxLabel, settings_)
+          .bottom() +
+      2;
   auto* preview = new QVBoxLayout;
   preview->setContentsMargins(0, frameTop, 0, 0);
   preview->addWidget(Preview());
