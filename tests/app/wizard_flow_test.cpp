@@ -138,6 +138,8 @@ TEST_F(WizardFlowTest, TopButtonsSwitchBetweenWizardAndWorkshop) {
 }
 
 TEST_F(WizardFlowTest, StartUpFillsTheStatusBar) {
+  AddTemplates();
+  form_->nbookEnter();
   EXPECT_EQ(form_->shell.statusPanels[2],
             "Butons Folder: " + form_->folders.ButtonsFolder);
   EXPECT_EQ(form_->shell.statusPanels[3], "Defaul Buttons Folder F8");
