@@ -1,6 +1,5 @@
 #include "nav/CopyFolder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "base/FileDescriptor.h"
+#include "base/PosixIo.h"
 
 namespace glintex {
 namespace {
@@ -35,39 +35,6 @@ struct FolderId {
   bool operator==(const FolderId&) const = default;
 };
 
-// Names of the entries of an open folder, without "." and "..", read in full
-// before anything is copied so that new entries do not disturb the scan.
-std::vector<std::string> EntryNames(int dirFd) {
-  std::vector<std::string> names;
-  const int copy = ::dup(dirFd);
-  if (copy < 0) return names;
-  DIR* dir = ::fdopendir(copy);
-  if (dir == nullptr) {
-    ::close(copy);
-    return names;
-  }
-  ::rewinddir(dir);
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 bool CopyBytes(int from, int to) {
   std::array<char, 64 * 1024> buffer{};
   for (;;) {
@@ -77,7 +44,7 @@ bool CopyBytes(int from, int to) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (!WriteAll(to, buffer.data(), static_cast<std::size_t>(n))) return false;
+    if (!WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(n)))) return false;
   }
 }
 
@@ -106,7 +73,7 @@ void CopyFileAt(int srcDir, int dstDir, const std::string& name) {
 }
 
 void CopyFolderAt(int srcDir, int dstDir, const FolderId& destination, int depth) {
-  for (const std::string& name : EntryNames(srcDir)) {
+  for (const std::string& name : FolderEntryNames(srcDir)) {
     struct stat st {};
     if (::fstatat(srcDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISREG(st.st_mode)) {

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/PosixIo.h"
+
 namespace glintex {
 namespace {
 
@@ -32,19 +34,11 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   const std::filesystem::path temp = target.string() + TempSuffix();
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) throw IoError("cannot write", target, errno);
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      throw IoError("cannot write", target, err);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+  if (!WriteAll(fd, bytes)) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    throw IoError("cannot write", target, err);
   }
   if ((mode == WriteMode::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
     const int err = errno;

@@ -1,6 +1,5 @@
 #include "project/FolderTools.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "base/FileDescriptor.h"
+#include "base/PosixIo.h"
 
 namespace glintex {
 namespace {
@@ -27,26 +27,6 @@ std::string WithoutTrailingSeparator(const std::filesystem::path& folder) {
 
 int OpenFolder(int parentFd, const char* name) {
   return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-}
-
-// Names of the entries of an open folder, without "." and "..". Read in full
-// before anything is deleted so that deleting does not disturb the scan.
-std::vector<std::string> EntryNames(int dirFd) {
-  std::vector<std::string> names;
-  const int copy = ::dup(dirFd);
-  if (copy < 0) return names;
-  DIR* dir = ::fdopendir(copy);
-  if (dir == nullptr) {
-    ::close(copy);
-    return names;
-  }
-  ::rewinddir(dir);
-  while (const dirent* e = ::readdir(dir)) {
-    const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  ::closedir(dir);
-  return names;
 }
 
 bool IsRealFolder(int dirFd, const std::string& name) {
@@ -71,7 +51,7 @@ void DeleteEntry(int dirFd, const std::string& name, int flags) {
 }
 
 void EmptyTreeAt(int dirFd, bool recurse, int depth) {
-  for (const std::string& name : EntryNames(dirFd)) {
+  for (const std::string& name : FolderEntryNames(dirFd)) {
     if (!IsRealFolder(dirFd, name)) {
       DeleteEntry(dirFd, name, 0);
       continue;
@@ -100,7 +80,7 @@ void EmptyFolderFiles(const std::filesystem::path& folder) {
   if (path.empty()) return;
   const Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.ok()) return;
-  for (const std::string& name : EntryNames(dir.get())) {
+  for (const std::string& name : FolderEntryNames(dir.get())) {
     if (!IsRealFolder(dir.get(), name)) ::unlinkat(dir.get(), name.c_str(), 0);
   }
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/PosixIo.h"
 #include "project/AtomicFile.h"
 #include "project/ContainerError.h"
 #include "project/FatDateTime.h"
@@ -26,15 +27,10 @@ std::runtime_error WriteError(const std::filesystem::path& path, int err) {
 void WriteMember(const std::filesystem::path& path, std::string_view data, std::int32_t stamp) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) throw WriteError(path, errno);
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      throw WriteError(path, err);
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
+  if (!WriteAll(fd, data)) {
+    const int err = errno;
+    ::close(fd);
+    throw WriteError(path, err);
   }
   if (const auto time = TimeFromFatStamp(stamp)) {
     const timespec times[2] = {{0, UTIME_OMIT}, {*time, 0}};
