@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/NewButtonPage.h"
+#include "cli/CliRunner.h"
 #include "fakes/FakeUi.h"
 #include "picture/PictureFile.h"
 
@@ -19,47 +20,14 @@ namespace glintex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CliRun;
 
-struct CliRun {
-  int exit = -1;
-  std::string err;
-};
-
-class CliButtonTest : public ::testing::Test {
+class CliButtonTest : public testing::CliTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("glintex-cli-button-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
+  testing::CliRun Button(std::vector<std::string> args) {
+    args.insert(args.begin(), "button");
+    return Cli(args);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-  }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  CliRun Button(const std::vector<std::string>& args) {
-    std::string command = Quote(GLINTEX_CLI_PATH) + " button";
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " >/dev/null 2>" + Quote((dir_ / "stderr").string());
-    const int status = std::system(command.c_str());
-    CliRun r;
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = Slurp(dir_ / "stderr");
-    return r;
-  }
-
-  std::string P(const std::string& name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
 };
 
 // The page, driven through its handlers the way a user sets the controls.

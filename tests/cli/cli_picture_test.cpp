@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "cli/CliRunner.h"
 #include "picture/PictureFile.h"
 #include "picture/PngCodec.h"
 
@@ -14,49 +15,9 @@ namespace glintex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CliRun;
 
-struct CliRun {
-  int exit = -1;
-  std::string out;
-  std::string err;
-};
-
-class CliPictureTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("glintex-cli-picture-" + std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-  }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
-  CliRun Cli(const std::vector<std::string>& args) {
-    std::string command = Quote(GLINTEX_CLI_PATH);
-    for (const auto& a : args) command += " " + Quote(a);
-    command += " >" + Quote((dir_ / "stdout").string()) + " 2>" + Quote((dir_ / "stderr").string());
-    const int status = std::system(command.c_str());
-    CliRun r;
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(dir_ / "stdout");
-    r.err = Slurp(dir_ / "stderr");
-    return r;
-  }
-
-  std::string P(const std::string& name) const { return (dir_ / name).string(); }
-
-  fs::path dir_;
-};
+class CliPictureTest : public testing::CliTest {};
 
 Bitmap Sample() {
   Bitmap b(7, 5);

@@ -1,14 +1,11 @@
 // glintex-cli project create / show, export and code, run as a build script
 // runs them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "cli/CliRunner.h"
 #include "picture/PictureFile.h"
 #include "project/AtomicFile.h"
 
@@ -16,52 +13,36 @@ namespace glintex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CliRun;
 
-struct CliResult {
-  int exit = -1;
-  std::string out;
-};
-
-class CliProjectTest : public ::testing::Test {
+class CliProjectTest : public testing::CliTest {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("glintex-cli-project-" + std::to_string(std::random_device{}()));
+    CliTest::SetUp();
     fs::create_directories(dir_ / "site");
     WritePicture(dir_ / "n.png", Bitmap(40, 12, 0xE0E0E0));
     WritePicture(dir_ / "o.png", Bitmap(40, 12, 0x303030));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
-  // Runs glintex-cli with `args` (already quoted) in the test folder; stdout
-  // is captured, stderr joins it after a marker.
-  CliResult Cli(const std::string& args) {
-    const std::string cmd = "cd '" + dir_.string() + "' && GLINTEX_SEED=11 '" +
-                            std::string(GLINTEX_CLI_PATH) + "' " + args + " 2>&1";
-    CliResult r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::array<char, 4096> buf{};
-    std::size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+  // Repeatable picture-folder and script names.
+  CliRun Run(const std::vector<std::string>& args) { return Cli(args, "GLINTEX_SEED=11"); }
+
+  CliRun Create(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"project", "create", "bar.glx", "--normal", "n.png",
+                                     "--over", "o.png", "--entry", "Home|http://a.example/|_self|Start",
+                                     "--entry", "Caf\xC3\xA9|ftp://f.example/||"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Run(args);
   }
-
-  CliResult Create(const std::string& extra = "") {
-    return Cli("project create bar.glx --normal n.png --over o.png "
-               "--entry 'Home|http://a.example/|_self|Start' --entry 'Caf\xC3\xA9|ftp://f.example/||' " +
-               extra);
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(CliProjectTest, CreateThenShowGivesTheProjectBack) {
-  ASSERT_EQ(Create("--vertical --space 7 --align right --canvas '#102030' --folder-name nav "
-                   "--normal-font 'DejaVu Sans,-13,bi,#FF0000'").exit, 0);
-  const CliResult shown = Cli("project show bar.glx");
-  ASSERT_EQ(shown.exit, 0) << shown.out;
+  ASSERT_EQ(Create({"--vertical", "--space", "7", "--align", "right", "--canvas", "#102030",
+                    "--folder-name", "nav", "--normal-font", "DejaVu Sans,-13,bi,#FF0000"})
+                .exit,
+            0);
+  const CliRun shown = Run({"project", "show", "bar.glx"});
+  ASSERT_EQ(shown.exit, 0) << shown.err;
   for (const char* part :
        {"{\"caption\":\"Home\",\"url\":\"http://a.example/\",\"target\":\"_self\",\"alt\":\"Start\"}",
         "\"caption\":\"Caf\xC3\xA9\"", "\"layout\":\"vertical\"", "\"space\":7", "\"align\":\"right\"",
@@ -76,8 +57,8 @@ TEST_F(CliProjectTest, CreateThenShowGivesTheProjectBack) {
 
 TEST_F(CliProjectTest, ExportWritesThePageAndAPictureFolderBesideIt) {
   ASSERT_EQ(Create().exit, 0);
-  const CliResult r = Cli("export bar.glx site/index.html --folder-name pics");
-  ASSERT_EQ(r.exit, 0) << r.out;
+  const CliRun r = Run({"export", "bar.glx", "site/index.html", "--folder-name", "pics"});
+  ASSERT_EQ(r.exit, 0) << r.err;
   const std::string page = ReadWholeFile(dir_ / "site" / "index.html");
   EXPECT_NE(page.find("<BODY bgcolor=\"#FFFFFF\">\r\n"), std::string::npos);
   EXPECT_NE(page.find("\"pics/over_1.png\""), std::string::npos);
@@ -94,9 +75,9 @@ TEST_F(CliProjectTest, ExportWritesThePageAndAPictureFolderBesideIt) {
 }
 
 TEST_F(CliProjectTest, CodePrintsTheFragmentAndPlacesThePictures) {
-  ASSERT_EQ(Create("--folder-name nav").exit, 0);
-  const CliResult r = Cli("code bar.glx site");
-  ASSERT_EQ(r.exit, 0) << r.out;
+  ASSERT_EQ(Create({"--folder-name", "nav"}).exit, 0);
+  const CliRun r = Run({"code", "bar.glx", "site"});
+  ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(r.out.rfind("<script>\r\n", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("\"nav/normal_1.png\""), std::string::npos);
   EXPECT_EQ(r.out.find("<HTML>"), std::string::npos);
@@ -107,22 +88,24 @@ TEST_F(CliProjectTest, RefusalsAreClearAndWriteNothing) {
   ASSERT_EQ(Create().exit, 0);
   WriteFileAtomically(dir_ / "broken.glx", "not a project at all");
   const struct {
-    const char* args;
+    std::vector<std::string> args;
     int exit;
     const char* says;
   } cases[] = {
-      {"project create x.glx --normal n.png", 2, "--normal and --over"},
-      {"project create x.glx --normal n.png --over o.png --folder-name ../up", 2, "letters, digits"},
-      {"project create x.glx --normal n.png --over missing.png", 1, "missing.png"},
-      {"export broken.glx site/page.html", 1, ""},
-      {"code bar.glx no-such-folder", 1, "does not exist"},
-      {"export bar.glx site/page.html --folder-name 'a b'", 2, "letters, digits"},
-      {"project frobnicate", 2, "unknown project command"},
+      {{"project", "create", "x.glx", "--normal", "n.png"}, 2, "--normal and --over"},
+      {{"project", "create", "x.glx", "--normal", "n.png", "--over", "o.png", "--folder-name", "../up"},
+       2, "letters, digits"},
+      {{"project", "create", "x.glx", "--normal", "n.png", "--over", "missing.png"}, 1, "missing.png"},
+      {{"export", "broken.glx", "site/page.html"}, 1, "glintex-cli export:"},
+      {{"code", "bar.glx", "no-such-folder"}, 1, "does not exist"},
+      {{"export", "bar.glx", "site/page.html", "--folder-name", "a b"}, 2, "letters, digits"},
+      {{"project", "frobnicate"}, 2, "unknown project command"},
   };
   for (const auto& c : cases) {
-    const CliResult r = Cli(c.args);
-    EXPECT_EQ(r.exit, c.exit) << c.args << "\n" << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << "\n" << r.out;
+    const CliRun r = Run(c.args);
+    EXPECT_EQ(r.exit, c.exit) << c.args[0] << " " << c.args[1] << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args[0] << " " << c.args[1] << "\n" << r.err;
+    EXPECT_EQ(r.out, "");
   }
   EXPECT_FALSE(fs::exists(dir_ / "x.glx"));
   EXPECT_FALSE(fs::exists(dir_ / "site" / "page.html"));
