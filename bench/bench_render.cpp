@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
 #include "base/RandomSource.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
 #include "nav/HtmlGenerator.h"
 #include "picture/PictureFile.h"
+#include "ui/ShownPages.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 namespace {
@@ -141,7 +142,7 @@ void BM_RenderBarAndHtml(benchmark::State& state) {
   LanguageTexts texts;
   TProjectState project;
   TColorDialog colorDialog;
-  ShellState shell;
+  ShownPages shell;
   shell.subPage = WizardPage::Button;
   std::vector<TNavItem> entries;
   for (int i = 0; i < 100; ++i) {

@@ -1,9 +1,10 @@
 // Switching the buttons folder: a chosen folder, the default one and the
 // previous one. Each switch rescans the folder at once.
 #include "app/Tmainform.h"
+#include "base/FolderTools.h"
 #include "base/TextEncoding.h"
-#include "project/FolderTools.h"
 #include "project/Settings.h"
+#include "ui/BusyCursor.h"
 
 namespace glintex {
 
@@ -22,7 +23,7 @@ void Tmainform::RescanButtonsFolder() {
 
 void Tmainform::SwitchButtonsFolder(const std::string& target) {
   bffPath = target;
-  ui_.SetBusyCursor(true);
+  const BusyCursor busy(ui_);
   folders.PreviousButtonsFolder = folders.ButtonsFolder;
   folders.ButtonsFolder = target;
   bool known = false;
@@ -34,7 +35,6 @@ void Tmainform::SwitchButtonsFolder(const std::string& target) {
     flist.push_back(target);
   }
   RescanButtonsFolder();
-  ui_.SetBusyCursor(false);
 }
 
 void Tmainform::DefaultButtonsFolder1Click() {
@@ -48,11 +48,10 @@ void Tmainform::DefaultButtonsFolder1Click() {
 void Tmainform::SAveProjectAs1Click() {
   if (IsFolderEmpty(folders.ButtonsFolder)) return;
   const std::string kept = folders.ButtonsFolder;
-  ui_.SetBusyCursor(true);
+  const BusyCursor busy(ui_);
   folders.ButtonsFolder = folders.PreviousButtonsFolder;
   RescanButtonsFolder();
   folders.PreviousButtonsFolder = kept;
-  ui_.SetBusyCursor(false);
 }
 
 void Tmainform::Edit1Click() {

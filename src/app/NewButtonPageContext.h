@@ -2,8 +2,8 @@
 // What the new-button page's handlers reach outside the page: the user and
 // the colour dialog shared by every colour choice of the program (it starts
 // with the colour last chosen in it). Both outlive the call.
-#include "app/Ui.h"
 #include "project/ColorDialog.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

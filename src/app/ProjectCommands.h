@@ -20,7 +20,6 @@
 
 #include "app/ProjectWindowHooks.h"
 #include "app/ShellState.h"
-#include "app/Ui.h"
 #include "base/RandomSource.h"
 #include "lang/LanguageTexts.h"
 #include "nav/NavigationList.h"
@@ -28,6 +27,7 @@
 #include "project/OsnovaMember.h"
 #include "project/RecentProjects.h"
 #include "project/TProjectState.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

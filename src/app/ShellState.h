@@ -6,20 +6,16 @@
 #include <array>
 #include <string>
 
+#include "ui/ShownPages.h"
+
 namespace glintex {
 
-// Pages of the main notebook `nbook`, numbered as the program refers to them.
-enum class MainPage { Editor = 0, NewButton = 1, Navigation = 2 };
-// Sub-pages of the navigation wizard `Notebook`.
-enum class WizardPage { List = 0, Button = 1, Export = 2 };
-
-struct ShellState {
+// The page fields (`page`, `subPage`) come from ShownPages.
+struct ShellState : ShownPages {
   static constexpr int kOpaque = 255;
   static constexpr int kTranslucentOpacity = 200;
 
   std::string caption = "Glintex";
-  MainPage page = MainPage::Navigation;
-  WizardPage subPage = WizardPage::List;
 
   bool xinavigatorVisible = true;       // navigation navigator: Export To HTML, Back, Next
   bool buttonnavigatorVisible = false;  // workshop navigator: New, Save as Template, ...

@@ -16,7 +16,6 @@
 #include "app/NewButtonPageContext.h"
 #include "app/ProjectCommands.h"
 #include "app/ShellState.h"
-#include "app/Ui.h"
 #include "base/RandomSource.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
@@ -32,6 +31,7 @@
 #include "project/RecentProjects.h"
 #include "project/Settings.h"
 #include "project/TProjectState.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/Tmainform.h"
-#include "app/Ui.h"
 #include "project/AppFolders.h"
+#include "ui/Ui.h"
 
 namespace glintex::cli {
 

@@ -5,7 +5,7 @@
 // as it did when its event loop caught the exception.
 #include <functional>
 
-#include "app/Ui.h"
+#include "ui/Ui.h"
 
 namespace glintex::gui {
 

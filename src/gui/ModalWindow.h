@@ -1,7 +1,7 @@
 #pragma once
 // A window that shows one kind of dialog model (DialogModel::Kind()) modally.
 // QtUi keeps a registry of them so the core's ShowModal finds its window.
-#include "app/Ui.h"
+#include "ui/Ui.h"
 
 namespace glintex::gui {
 

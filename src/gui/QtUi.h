@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Ui.h"
 #include "gui/ModalWindow.h"
+#include "ui/Ui.h"
 
 namespace glintex::gui {
 

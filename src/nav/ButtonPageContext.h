@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/ShellState.h"
-#include "app/Ui.h"
 #include "lang/LanguageTexts.h"
-#include "nav/TNavItem.h"
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
+#include "project/TNavItem.h"
 #include "project/TProjectState.h"
+#include "ui/ShownPages.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 
@@ -24,7 +24,7 @@ struct ButtonPageContext {
   TProjectState& project;
   TColorDialog& colorDialog;
   const LanguageTexts& texts;
-  const ShellState& shell;
+  const ShownPages& shell;  // the page and sub-page on screen
   const std::vector<TNavItem>& entries;
   const std::string& htmlFileLocation;  // the "HTML File Location" box
   const bool& FullPageMode;

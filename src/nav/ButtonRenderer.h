@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "nav/TButtonLook.h"
-#include "nav/TNavItem.h"
 #include "picture/Canvas.h"
+#include "project/TNavItem.h"
 
 namespace glintex {
 

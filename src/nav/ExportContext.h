@@ -5,11 +5,11 @@
 // outlives the call.
 #include <functional>
 
-#include "app/Ui.h"
 #include "base/RandomSource.h"
 #include "lang/LanguageTexts.h"
 #include "nav/HtmlCodeInput.h"
 #include "project/AppFolders.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

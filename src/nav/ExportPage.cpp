@@ -5,11 +5,11 @@
 #include <system_error>
 #include <utility>
 
-#include "nav/CopyFolder.h"
+#include "base/AtomicFile.h"
+#include "base/CopyFolder.h"
+#include "base/FolderTools.h"
 #include "nav/HtmlGenerator.h"
-#include "nav/MakeRandomName.h"
-#include "project/AtomicFile.h"
-#include "project/FolderTools.h"
+#include "project/MakeRandomName.h"
 
 namespace glintex {
 namespace {

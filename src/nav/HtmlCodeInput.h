@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "nav/TNavItem.h"
 #include "picture/Color.h"
+#include "project/TNavItem.h"
 
 namespace glintex {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "nav/HtmlAttribute.h"
-#include "nav/MakeRandomName.h"
+#include "project/MakeRandomName.h"
 
 namespace glintex {
 namespace {
@@ -102,16 +102,6 @@ void AddTable(Lines& out, const HtmlCodeInput& in) {
 }
 
 }  // namespace
-
-bool IsValidButtonsFolderName(std::string_view name) {
-  if (name.empty()) return false;
-  for (const char c : name) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '_';
-    if (!ok) return false;
-  }
-  return true;
-}
 
 std::string ColorToHtml(Color color) {
   static constexpr char kHex[] = "0123456789ABCDEF";

@@ -12,6 +12,7 @@
 #include "base/RandomSource.h"
 #include "nav/HtmlCodeInput.h"
 #include "picture/Color.h"
+#include "project/ButtonsFolderName.h"
 
 namespace glintex {
 
@@ -29,10 +30,6 @@ std::vector<std::string> BuildHtmlCode(const HtmlCodeInput& input, RandomSource&
 // Throws std::invalid_argument when ButtonsFolderName or arrayName is not a
 // valid folder name (IsValidButtonsFolderName).
 std::vector<std::string> BuildHtmlLines(const HtmlCodeInput& input, const std::string& arrayName);
-
-// True for one plain name of ASCII letters, digits and underscores: the
-// picture folder's name becomes part of a script function name and of paths.
-bool IsValidButtonsFolderName(std::string_view name);
 
 // "#RRGGBB" in upper-case hexadecimal from a 0x00BBGGRR colour.
 std::string ColorToHtml(Color color);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "nav/NavigationListContext.h"
-#include "nav/TNavItem.h"
+#include "project/TNavItem.h"
 
 namespace glintex {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
 #include "lang/LanguageTexts.h"
 #include "nav/SizeList.h"
 #include "nav/SizeMatch.h"
 #include "nav/TemplateTable.h"
 #include "picture/Bitmap.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

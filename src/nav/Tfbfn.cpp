@@ -1,7 +1,7 @@
 #include "nav/Tfbfn.h"
 
 #include "nav/HtmlGenerator.h"
-#include "nav/MakeRandomName.h"
+#include "project/MakeRandomName.h"
 
 namespace glintex {
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Ui.h"
 #include "base/RandomSource.h"
 #include "nav/EditBox.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

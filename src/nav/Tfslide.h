@@ -6,10 +6,10 @@
 // clears them. The outcome is 1 after OK and 0 after any other way out.
 #include <string>
 
-#include "app/Ui.h"
 #include "nav/EditBox.h"
 #include "nav/EditableChoice.h"
 #include "project/TProjectState.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

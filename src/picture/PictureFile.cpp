@@ -3,6 +3,7 @@
 #include <fstream>
 #include <new>
 
+#include "base/AtomicFile.h"
 #include "picture/BmpCodec.h"
 #include "picture/BmpHeader.h"
 #include "picture/JpegCodec.h"
@@ -10,7 +11,6 @@
 #include "picture/PictureError.h"
 #include "picture/PngChunks.h"
 #include "picture/PngCodec.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 namespace {

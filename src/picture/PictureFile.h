@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/AtomicFile.h"
 #include "picture/Bitmap.h"
 #include "picture/PictureSize.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 

@@ -1,7 +1,7 @@
 #include "project/ButtonsFolderList.h"
 
+#include "base/AtomicFile.h"
 #include "base/TextEncoding.h"
-#include "project/AtomicFile.h"
 #include "project/ComponentStreamReader.h"
 #include "project/ComponentStreamWriter.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "base/AtomicFile.h"
 #include "base/TextEncoding.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 namespace {

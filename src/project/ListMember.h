@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "nav/TNavItem.h"
+#include "project/TNavItem.h"
 
 namespace glintex {
 

@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/AtomicFile.h"
+#include "base/FolderTools.h"
 #include "base/TextEncoding.h"
-#include "nav/HtmlGenerator.h"
-#include "nav/MakeRandomName.h"
-#include "project/AtomicFile.h"
+#include "project/ButtonsFolderName.h"
 #include "project/ComponentStreamReader.h"
-#include "project/FolderTools.h"
 #include "project/IniFile.h"
+#include "project/MakeRandomName.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectMemberError.h"
 #include "project/ProjectMembers.h"

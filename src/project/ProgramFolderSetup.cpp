@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "project/ContainerError.h"
 #include "project/FatDateTime.h"
 #include "project/ProjectContainer.h"

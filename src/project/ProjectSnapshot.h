@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "nav/TNavItem.h"
 #include "picture/Color.h"
 #include "picture/Font.h"
 #include "project/FontMember.h"
 #include "project/ListMember.h"
+#include "project/TNavItem.h"
 
 namespace glintex {
 

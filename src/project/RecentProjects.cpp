@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/TextEncoding.h"
-#include "project/AtomicFile.h"
 #include "project/IniFile.h"
 
 namespace glintex {

@@ -1,8 +1,8 @@
 #include <stdexcept>
 
+#include "base/AtomicFile.h"
+#include "base/FolderTools.h"
 #include "picture/PictureFile.h"
-#include "project/AtomicFile.h"
-#include "project/FolderTools.h"
 #include "project/IniFile.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectMembers.h"

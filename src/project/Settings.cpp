@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/AtomicFile.h"
+#include "base/FolderTools.h"
 #include "base/TextEncoding.h"
-#include "project/AtomicFile.h"
 #include "project/ButtonsFolderList.h"
-#include "project/FolderTools.h"
 #include "project/IniFile.h"
 
 namespace glintex {

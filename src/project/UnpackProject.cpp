@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "base/AtomicFile.h"
 #include "base/PosixIo.h"
-#include "project/AtomicFile.h"
 #include "project/ContainerError.h"
 #include "project/FatDateTime.h"
 #include "project/ProjectContainer.h"

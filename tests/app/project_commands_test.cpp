@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ProjectCommandsFixture.h"
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "project/ListMember.h"
 
 namespace fs = std::filesystem;

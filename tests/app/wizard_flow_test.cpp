@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/Tmainform.h"
 #include "fakes/FakeUi.h"
@@ -143,6 +144,18 @@ TEST_F(WizardFlowTest, StartUpFillsTheStatusBar) {
   EXPECT_EQ(form_->shell.statusPanels[2],
             "Butons Folder: " + form_->folders.ButtonsFolder);
   EXPECT_EQ(form_->shell.statusPanels[3], "Defaul Buttons Folder F8");
+}
+
+TEST_F(WizardFlowTest, AFailedFolderSwitchGivesTheNormalCursorBack) {
+  AddTemplates();
+  form_->nbookEnter();
+  const std::string other = (root_ / "site").string() + "/";
+  WritePicture(root_ / "site" / "c.png", Bitmap(60, 20, 0x204060));
+  ui_.onProcessEvents = [] { throw std::runtime_error("the folder went away"); };
+  EXPECT_THROW(form_->SwitchButtonsFolder(other), std::runtime_error);
+  EXPECT_FALSE(ui_.busyCursor);
+  EXPECT_THROW(form_->SAveProjectAs1Click(), std::runtime_error);
+  EXPECT_FALSE(ui_.busyCursor);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "base/AtomicFile.h"
 #include "cli/CliRunner.h"
 #include "picture/PictureFile.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 namespace {

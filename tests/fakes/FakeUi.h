@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ui.h"
+#include "ui/Ui.h"
 
 namespace glintex::testing {
 
@@ -32,6 +32,8 @@ class FakeUi : public Ui {
   // Called by ShowModal with the model; keyed by DialogModel::Kind().
   std::map<std::string, std::function<void(DialogModel&)>> modalHandlers;
   std::optional<Bitmap> clipboardBitmap;
+  // Runs inside ProcessEvents (an event that arrives mid-step; may throw).
+  std::function<void()> onProcessEvents;
 
   // Records.
   std::vector<ShownMessage> messages;
@@ -43,6 +45,7 @@ class FakeUi : public Ui {
   std::vector<std::string> browserOpened;
   std::optional<std::string> clipboardText;
   int processEventsCalls = 0;
+  bool busyCursor = false;
   bool progressVisible = false;
   int progressMaximum = 0;
   int progressPosition = 0;
@@ -102,8 +105,11 @@ class FakeUi : public Ui {
   void SetClipboardBitmap(const Bitmap& picture) override { clipboardBitmap = picture; }
   std::optional<Bitmap> ClipboardBitmap() override { return clipboardBitmap; }
   void OpenInBrowser(const std::string& path) override { browserOpened.push_back(path); }
-  void ProcessEvents() override { ++processEventsCalls; }
-  void SetBusyCursor(bool) override {}
+  void ProcessEvents() override {
+    ++processEventsCalls;
+    if (onProcessEvents) onProcessEvents();
+  }
+  void SetBusyCursor(bool busy) override { busyCursor = busy; }
   void ShowProgress(int maximum) override {
     progressVisible = true;
     progressMaximum = maximum;

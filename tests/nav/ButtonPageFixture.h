@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ShellState.h"
 #include "fakes/FakeUi.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonCaption.h"
@@ -17,7 +16,8 @@
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
 #include "project/TProjectState.h"
-#include "project/TestFolder.h"
+#include "support/TestFolder.h"
+#include "ui/ShownPages.h"
 
 namespace glintex::testing {
 
@@ -83,7 +83,7 @@ class ButtonPageTest : public ::testing::Test {
   TProjectState project;
   TColorDialog colorDialog;
   LanguageTexts texts;
-  ShellState shell;
+  ShownPages shell;
   std::vector<TNavItem> entries;
   std::string htmlFileLocation;
   bool FullPageMode = false;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/RandomSource.h"
 #include "fakes/FakeUi.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ExportPage.h"
 #include "project/AppFolders.h"
-#include "project/AtomicFile.h"
-#include "project/TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace glintex {
 

@@ -5,8 +5,8 @@
 #include <regex>
 
 #include "ExportPageFixture.h"
+#include "fakes/ScriptedRandomSource.h"
 #include "nav/HtmlGenerator.h"
-#include "nav/ScriptedRandomSource.h"
 
 namespace glintex {
 namespace {

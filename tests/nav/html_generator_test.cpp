@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "nav/ScriptedRandomSource.h"
+#include "fakes/ScriptedRandomSource.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAreArray;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "ButtonPageFixture.h"
+#include "base/AtomicFile.h"
 #include "nav/PictureKind.h"
 #include "nav/TemplateTables.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 namespace {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "fakes/FakeUi.h"
-#include "nav/ScriptedRandomSource.h"
-#include "project/TestFolder.h"
+#include "fakes/ScriptedRandomSource.h"
+#include "support/TestFolder.h"
 
 namespace glintex {
 namespace {

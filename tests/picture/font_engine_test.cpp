@@ -12,7 +12,7 @@
 
 #include <unistd.h>
 
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace glintex {
 namespace {

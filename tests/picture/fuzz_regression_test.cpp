@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
+#include "base/AtomicFile.h"
 #include "picture/BmpCodec.h"
 #include "picture/JpegCodec.h"
 #include "picture/PictureError.h"
 #include "picture/PngCodec.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 namespace {

@@ -7,11 +7,11 @@
 #include <functional>
 #include <random>
 
+#include "base/AtomicFile.h"
 #include "picture/BmpCodec.h"
 #include "picture/JpegCodec.h"
 #include "picture/PictureError.h"
 #include "picture/PngCodec.h"
-#include "project/AtomicFile.h"
 
 namespace glintex {
 namespace {

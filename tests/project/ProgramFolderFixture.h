@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
+#include "base/AtomicFile.h"
 #include "picture/Bitmap.h"
 #include "picture/PictureFile.h"
 #include "project/AppFolders.h"
-#include "project/AtomicFile.h"
 #include "project/ProjectContainer.h"
 #include "project/ProjectPacker.h"
+#include "support/TestFolder.h"
 
 namespace glintex::testing {
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "project/ContainerError.h"
 #include "project/ContainerTestFolder.h"
 #include "project/LocalTime.h"

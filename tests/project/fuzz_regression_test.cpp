@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "project/ButtonsFolderList.h"
 #include "project/ColorDialog.h"
 #include "project/ComponentStreamReader.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 

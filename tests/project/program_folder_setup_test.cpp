@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "TestFolder.h"
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 

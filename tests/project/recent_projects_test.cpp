@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "project/IniFile.h"
 #include "project/RecentProjects.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 

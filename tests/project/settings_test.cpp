@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "TestFolder.h"
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "project/ButtonsFolderList.h"
 #include "project/IniFile.h"
 #include "project/ProgramFolderSetup.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 

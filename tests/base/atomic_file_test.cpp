@@ -1,7 +1,9 @@
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 
@@ -44,6 +46,30 @@ TEST_F(AtomicFileTest, FailureKeepsTheOldFile) {
   EXPECT_EQ(ReadWholeFile(target), "good");
   EXPECT_THROW(WriteFileAtomically(dir_ / "missing" / "f", "x"), std::runtime_error);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+std::ptrdiff_t OpenDescriptors() {
+  return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
+TEST_F(AtomicFileTest, FailuresCloseTheTemporaryFile) {
+  fs::create_directories(dir_ / "sub" / "inner");
+  const std::ptrdiff_t before = OpenDescriptors();
+  // A failing rename (over a non-empty folder) and a failing write (over the
+  // file size limit, the way a full disk fails) each close what they opened.
+  EXPECT_THROW(WriteFileAtomically(dir_ / "sub", "bad"), std::runtime_error);
+  rlimit old{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  EXPECT_THROW(WriteFileAtomically(dir_ / "big", std::string(4096, 'x')), std::runtime_error);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(OpenDescriptors(), before);
+  EXPECT_FALSE(fs::exists(dir_ / "big"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(AtomicFileTest, ReadRefusesMissingAndOversizedFiles) {

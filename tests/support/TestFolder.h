@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace glintex::testing {
 

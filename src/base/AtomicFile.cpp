@@ -1,4 +1,4 @@
-#include "project/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/FileDescriptor.h"
 #include "base/PosixIo.h"
 
 namespace glintex {
@@ -27,29 +28,34 @@ std::string TempSuffix() {
   return s;
 }
 
+// Flushes the folder entry that the rename changed, so that the new name
+// survives a power cut too. The new contents are already in place when this
+// runs; a folder that cannot be flushed (some file systems refuse) leaves
+// them there and is not reported.
+void SyncFolderOf(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.ok()) ::fsync(dir.get());
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          WriteMode mode) {
   const std::filesystem::path temp = target.string() + TempSuffix();
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw IoError("cannot write", target, errno);
-  if (!WriteAll(fd, bytes)) {
-    const int err = errno;
-    ::close(fd);
+  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (!file.ok()) throw IoError("cannot write", target, errno);
+  const auto fail = [&](int err) {
+    file.Close();
     ::unlink(temp.c_str());
-    throw IoError("cannot write", target, err);
-  }
-  if ((mode == WriteMode::Durable && ::fsync(fd) != 0) || ::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    throw IoError("cannot write", target, err);
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
-    throw IoError("cannot write", target, err);
-  }
+    return IoError("cannot write", target, err);
+  };
+  if (!WriteAll(file.get(), bytes)) throw fail(errno);
+  if (mode == WriteMode::Durable && ::fsync(file.get()) != 0) throw fail(errno);
+  if (!file.Close()) throw fail(errno);
+  if (::rename(temp.c_str(), target.c_str()) != 0) throw fail(errno);
+  if (mode == WriteMode::Durable) SyncFolderOf(target);
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

@@ -1,6 +1,6 @@
 // CopyFolder: what it copies, what it never overwrites, and that it neither
 // reads through links out of the source nor writes outside the destination.
-#include "nav/CopyFolder.h"
+#include "base/CopyFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "project/AtomicFile.h"
-#include "project/TestFolder.h"
+#include "base/AtomicFile.h"
+#include "support/TestFolder.h"
 
 namespace glintex {
 namespace {

@@ -1,4 +1,4 @@
-#include "project/FolderTools.h"
+#include "base/FolderTools.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "TestFolder.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 

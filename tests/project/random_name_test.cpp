@@ -1,4 +1,4 @@
-#include "nav/MakeRandomName.h"
+#include "project/MakeRandomName.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <set>
 
-#include "nav/ScriptedRandomSource.h"
+#include "fakes/ScriptedRandomSource.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "nav/CopyFolder.h"
+#include "base/CopyFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

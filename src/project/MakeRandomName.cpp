@@ -1,4 +1,4 @@
-#include "nav/MakeRandomName.h"
+#include "project/MakeRandomName.h"
 
 #include <system_error>
 

@@ -1,4 +1,4 @@
-#include "project/FolderTools.h"
+#include "base/FolderTools.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

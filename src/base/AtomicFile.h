@@ -1,15 +1,15 @@
 #pragma once
 // Writing files so that a crash or a full disk never leaves a half-written
 // file in place of a good one: the bytes go to a temporary file in the
-// target's own folder, are flushed, and the temporary file is renamed over
-// the target.
+// target's own folder, are flushed, the temporary file is renamed over the
+// target, and the folder is flushed so that the rename is on the disk too.
 #include <filesystem>
 #include <string_view>
 
 namespace glintex {
 
-// Durable flushes the temporary file to the disk before the rename, so the
-// target survives a power cut. WorkFile skips the flush (milliseconds per
+// Durable flushes the temporary file to the disk before the rename and the
+// folder after it, so the target survives a power cut. WorkFile skips the flush (milliseconds per
 // file) for the program's own work folders (Laps, Koda), whose files are
 // rebuilt whenever needed and emptied at start: the replacement is still
 // atomic, only not durable.
