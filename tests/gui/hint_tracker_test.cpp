@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "ThrowawayProgramFolder.h"
+#include "MainWindowFixture.h"
 #include "app/Tmainform.h"
 #include "gui/ButtonPage.h"
 #include "gui/HintTracker.h"
@@ -52,14 +52,11 @@ void HintTrackerTest::reportsTheHintUnderTheMouse() {
 }
 
 void HintTrackerTest::previewHintSwapsThePictures() {
-  glintex::testing::ThrowawayProgramFolder program;
-  QtUi ui;
-  Tmainform form(ui, program.folders, glintex::MakeSeededRandomSource(1));
-  MainWindow window(form, ui);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  glintex::testing::MainWindowFixture fixture;
+  auto& form = fixture.form;
+  auto& window = fixture.window;
+  QVERIFY(fixture.Up());
   // Next takes the templates of the first size: both previews show the core's pictures.
-  QVERIFY(QTest::qWaitFor([&] { return form.buttons.tables.TemplateCount == 2; }));
   QTest::mouseClick(window.findChild<QPushButton*>("sbnaprej"), Qt::LeftButton);
   auto* page = window.findChild<glintex::gui::ButtonPage*>();
   QLabel* normal = page->SlikaA();

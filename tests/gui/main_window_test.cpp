@@ -14,7 +14,7 @@
 #include <iterator>
 
 #include "ModalDriver.h"
-#include "ThrowawayProgramFolder.h"
+#include "MainWindowFixture.h"
 #include "app/Tmainform.h"
 #include "gui/MainWindow.h"
 #include "gui/PanelStatusBar.h"
@@ -46,19 +46,10 @@ class MainWindowTest : public QObject {
 namespace {
 
 // A main window bound to a fresh core, shown and active.
-struct Fixture {
-  glintex::testing::ThrowawayProgramFolder program;
-  QtUi ui;
-  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
-  MainWindow window{form, ui};
-
+struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() {
     window.show();
     window.activateWindow();  // shortcuts go to the active window
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
   }
 };
 

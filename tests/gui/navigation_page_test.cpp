@@ -13,7 +13,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "ThrowawayProgramFolder.h"
+#include "MainWindowFixture.h"
 #include "app/Tmainform.h"
 #include "gui/MainWindow.h"
 #include "gui/QtUi.h"
@@ -37,17 +37,8 @@ class NavigationPageTest : public QObject {
 
 namespace {
 
-struct Fixture {
-  glintex::testing::ThrowawayProgramFolder program;
-  QtUi ui;
-  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
-  MainWindow window{form, ui};
-
+struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() { window.show(); }
-  template <typename T>
-  T* Find(const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-  }
   QTreeWidget* List() { return Find<QTreeWidget>("navilist"); }
   QStringList Row(int row) {
     QStringList cells;

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "ModalDriver.h"
-#include "ThrowawayProgramFolder.h"
+#include "MainWindowFixture.h"
 #include "app/Tmainform.h"
 #include "gui/ColorSwatch.h"
 #include "gui/ImageConversion.h"
@@ -37,22 +37,13 @@ class NewButtonPageTest : public QObject {
 namespace {
 
 // A main window up on its own program folder, showing the new-button page.
-struct Fixture {
-  glintex::testing::ThrowawayProgramFolder program;
-  QtUi ui;
-  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
-  MainWindow window{form, ui};
-
+struct Fixture : glintex::testing::MainWindowFixture {
   bool ShowPage() {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     QTest::mouseClick(Find<QPushButton>("Sb_button"), Qt::LeftButton);
     return window.findChild<QStackedWidget*>("nbook")->currentWidget()->objectName() ==
            QLatin1String("newbutton");
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
   }
   QImage Shown() { return Find<QLabel>("slika")->pixmap().toImage(); }
   QImage Painted() { return ToQImage(form.newButton.slika()).convertToFormat(Shown().format()); }

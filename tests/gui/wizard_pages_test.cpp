@@ -15,7 +15,7 @@
 #include <filesystem>
 
 #include "ModalDriver.h"
-#include "ThrowawayProgramFolder.h"
+#include "MainWindowFixture.h"
 #include "app/Tmainform.h"
 #include "gui/ImageConversion.h"
 #include "gui/MainWindow.h"
@@ -43,21 +43,8 @@ class WizardPagesTest : public QObject {
 namespace {
 
 // A main window on its own program folder, up and past its first scan.
-struct Fixture {
-  ThrowawayProgramFolder program;
-  QtUi ui;
-  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
-  MainWindow window{form, ui};
-
+struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() { window.show(); }
-  bool Up() {
-    return QTest::qWaitForWindowExposed(&window) &&
-           QTest::qWaitFor([this] { return form.buttons.tables.TemplateCount == 2; });
-  }
-  template <typename T>
-  T* Find(const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
-  }
   QString SubPage() { return Find<QStackedWidget>("Notebook")->currentWidget()->objectName(); }
   void Next() { QTest::mouseClick(Find<QPushButton>("sbnaprej"), Qt::LeftButton); }
   // The Button sub-page, an entry, and the export sub-page for `htmlFolder`.
