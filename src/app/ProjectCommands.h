@@ -4,7 +4,7 @@
 // "Save project changes?" and the history's menu handlers. File work is done
 // by SaveProjectFile and OpenProjectFile; file errors go to Ui::ReportError.
 //
-// Deliberate differences from the old program, each for a fault it had:
+// Choices made so that no answer of the user loses work:
 // - A Yes to "Save project changes?" whose save dialog is cancelled or whose
 //   save fails counts as Cancel: New or Open does not go on and the changes
 //   stay.

@@ -1,8 +1,8 @@
 #pragma once
 // Runs a core handler from a widget's event. A failure the handler lets
 // through (a file that cannot be written, say) ends that command only: it
-// is shown as the platform's standard error report and the program goes on,
-// as it did when its event loop caught the exception.
+// is shown as the platform's standard error report and the program goes on
+// with the state as far as the command got.
 #include <functional>
 
 #include "ui/Ui.h"

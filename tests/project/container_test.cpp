@@ -112,7 +112,7 @@ TEST_F(ContainerTest, AcceptsWhatThePackerWritesAndOldReadersRead) {
       {"marker name never used", Crafted("Mxy", Fields({"../../evil", "1", "0", "ok", "2", "0"})), "xy"},
       {"no time", Crafted("Mxy", Fields({"ena.inf", "1", "-1", "ok", "2", "-1"})), "xy"},
       {"leading zeros", Crafted("Mxy", Fields({"ena.inf", "01", "0", "ok", "002", "0"})), "xy"},
-      {"padding read as the old reader did",
+      {"padding anywhere in the length field",
        Crafted("Mxy", GoodIndex(), "1X9XXXXXXX"), "xy"},
       {"empty member", Crafted("M", Fields({"ena.inf", "1", "0", "ok", "0", "0"})), ""},
       {"data after the last member", Crafted("Mxyz", GoodIndex()), "xy"},
