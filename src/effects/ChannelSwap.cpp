@@ -24,21 +24,31 @@ void Permute(Bitmap& picture) {
 
 void SwapChannels(Bitmap& picture, ChannelSwap swap) {
   switch (swap) {
-    case ChannelSwap::RBG: return Permute<0, 2, 1>(picture);
-    case ChannelSwap::BGR: return Permute<2, 1, 0>(picture);
-    case ChannelSwap::BRG: return Permute<1, 2, 0>(picture);
-    case ChannelSwap::GRB: return Permute<1, 0, 2>(picture);
-    case ChannelSwap::GBR: return Permute<2, 0, 1>(picture);
+    case ChannelSwap::RBG:
+      return Permute<0, 2, 1>(picture);
+    case ChannelSwap::BGR:
+      return Permute<2, 1, 0>(picture);
+    case ChannelSwap::BRG:
+      return Permute<1, 2, 0>(picture);
+    case ChannelSwap::GRB:
+      return Permute<1, 0, 2>(picture);
+    case ChannelSwap::GBR:
+      return Permute<2, 0, 1>(picture);
   }
 }
 
 std::string_view ChannelSwapLetters(ChannelSwap swap) {
   switch (swap) {
-    case ChannelSwap::RBG: return "RBG";
-    case ChannelSwap::BGR: return "BGR";
-    case ChannelSwap::BRG: return "BRG";
-    case ChannelSwap::GRB: return "GRB";
-    case ChannelSwap::GBR: return "GBR";
+    case ChannelSwap::RBG:
+      return "RBG";
+    case ChannelSwap::BGR:
+      return "BGR";
+    case ChannelSwap::BRG:
+      return "BRG";
+    case ChannelSwap::GRB:
+      return "GRB";
+    case ChannelSwap::GBR:
+      return "GBR";
   }
   return {};
 }

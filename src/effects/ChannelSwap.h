@@ -13,9 +13,8 @@ namespace glintex::effects {
 // In the order of the dialog's radio buttons R1..R5.
 enum class ChannelSwap { RBG, BGR, BRG, GRB, GBR };
 
-inline constexpr ChannelSwap kChannelSwaps[] = {ChannelSwap::RBG, ChannelSwap::BGR,
-                                                ChannelSwap::BRG, ChannelSwap::GRB,
-                                                ChannelSwap::GBR};
+inline constexpr ChannelSwap kChannelSwaps[] = {
+    ChannelSwap::RBG, ChannelSwap::BGR, ChannelSwap::BRG, ChannelSwap::GRB, ChannelSwap::GBR};
 
 // Exchanges the channels of every pixel in place. Cost: one pass.
 void SwapChannels(Bitmap& picture, ChannelSwap swap);

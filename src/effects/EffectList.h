@@ -13,9 +13,9 @@ namespace glintex::effects {
 
 // The entries as the sorted list box shows them.
 inline constexpr std::array<std::string_view, 18> kEffectNames = {
-    "Anti Alias", "Color Noise", "Emboss",     "Gaussian Blur", "Gray",        "Invert",
-    "Keep Blue",  "Keep Green",  "Keep Red",   "Lightness",     "Mono Noise",  "Mosaic",
-    "Saturation", "Seamless",    "Split Blur", "Split Light",   "Spray",       "Trace"};
+    "Anti Alias", "Color Noise", "Emboss",     "Gaussian Blur", "Gray",       "Invert",
+    "Keep Blue",  "Keep Green",  "Keep Red",   "Lightness",     "Mono Noise", "Mosaic",
+    "Saturation", "Seamless",    "Split Blur", "Split Light",   "Spray",      "Trace"};
 
 // The strength track bar's range.
 inline constexpr int kEffectStrengthMin = 0;

@@ -67,7 +67,8 @@ TraceState StartTrace(const Bitmap& picture) {
   TraceState state;
   state.width = picture.Width();
   state.height = picture.Height();
-  state.index.resize(static_cast<std::size_t>(state.width) * static_cast<std::size_t>(state.height));
+  state.index.resize(static_cast<std::size_t>(state.width) *
+                     static_cast<std::size_t>(state.height));
   std::uint8_t* out = state.index.data();
   for (int y = 0; y < state.height; ++y) {
     const std::uint8_t* p = picture.Row(y);

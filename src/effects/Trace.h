@@ -34,8 +34,7 @@ struct TraceState {
 };
 
 // The palette index of a colour.
-constexpr std::uint8_t TracePaletteIndex(std::uint8_t red, std::uint8_t green,
-                                         std::uint8_t blue) {
+constexpr std::uint8_t TracePaletteIndex(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return static_cast<std::uint8_t>((red & 0xE0) | ((green & 0xE0) >> 3) | (blue >> 6));
 }
 

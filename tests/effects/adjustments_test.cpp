@@ -78,7 +78,8 @@ TEST(RgbOffset, ComputedFromTheSourceSoMovesNeverAccumulate) {
   const Bitmap source = Picture(2, 1, {MakeColor(10, 128, 250), MakeColor(0, 255, 3)});
   Bitmap result;
   OffsetRgb(source, {255, 0, 0}, result);
-  EXPECT_TRUE(SamePicture(result, Picture(2, 1, {MakeColor(255, 128, 250), MakeColor(255, 255, 3)})));
+  EXPECT_TRUE(
+      SamePicture(result, Picture(2, 1, {MakeColor(255, 128, 250), MakeColor(255, 255, 3)})));
 
   OffsetRgb(source, {-20, 5, 10}, result);
   EXPECT_TRUE(SamePicture(result, Picture(2, 1, {MakeColor(0, 133, 255), MakeColor(0, 255, 13)})));
