@@ -1,5 +1,6 @@
 #include "effects/ColorEffects.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -13,13 +14,20 @@ std::size_t ByteCount(const Bitmap& picture) {
   return picture.Stride() * static_cast<std::size_t>(picture.Height());
 }
 
-// (30·red + 59·green + 11·blue) / 100, halves to even.
-std::uint8_t GrayOf(int red, int green, int blue) {
-  const int sum = 30 * red + 59 * green + 11 * blue;
-  int q = sum / 100;
-  const int rest = sum - 100 * q;
-  if (rest > 50 || (rest == 50 && (q & 1) != 0)) ++q;
-  return static_cast<std::uint8_t>(q);
+// (30·red + 59·green + 11·blue) / 100 rounded, halves to even, for every
+// weighted sum 0..25500; built once.
+const std::array<std::uint8_t, 25501>& GrayOfWeightedSum() {
+  static const std::array<std::uint8_t, 25501> table = [] {
+    std::array<std::uint8_t, 25501> t{};
+    for (int sum = 0; sum <= 25500; ++sum) {
+      int q = sum / 100;
+      const int rest = sum - 100 * q;
+      if (rest > 50 || (rest == 50 && (q & 1) != 0)) ++q;
+      t[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(q);
+    }
+    return t;
+  }();
+  return table;
 }
 
 ChannelTable KeepTable(int v) {
@@ -39,10 +47,11 @@ void KeepChannel(Bitmap& picture, int channel, int v) {
 }  // namespace
 
 void Gray(Bitmap& picture) {
+  const auto& gray = GrayOfWeightedSum();
   std::uint8_t* p = picture.Data();
   std::uint8_t* const end = p + ByteCount(picture);
   for (; p != end; p += 3) {
-    const std::uint8_t g = GrayOf(p[0], p[1], p[2]);
+    const std::uint8_t g = gray[30u * p[0] + 59u * p[1] + 11u * p[2]];
     p[0] = g;
     p[1] = g;
     p[2] = g;
@@ -52,7 +61,13 @@ void Gray(Bitmap& picture) {
 void Invert(Bitmap& picture) {
   std::uint8_t* p = picture.Data();
   const std::size_t n = ByteCount(picture);
-  for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<std::uint8_t>(255 - p[i]);
+  // Blocks of a fixed length, which the compiler vectorises; then the rest.
+  constexpr std::size_t kBlock = 64;
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) p[i + k] = static_cast<std::uint8_t>(~p[i + k]);
+  }
+  for (; i < n; ++i) p[i] = static_cast<std::uint8_t>(~p[i]);
 }
 
 void KeepRed(Bitmap& picture, int v) { KeepChannel(picture, 0, v); }
@@ -67,11 +82,16 @@ void Lightness(Bitmap& picture, int v) {
 }
 
 void Saturation(Bitmap& picture, int v) {
+  // ((c − m)·v) div 255 for every difference c − m in −255..255.
+  std::array<int, 511> scaled{};
+  for (int d = -255; d <= 255; ++d) scaled[static_cast<std::size_t>(d + 255)] = (d * v) / 255;
   std::uint8_t* p = picture.Data();
   std::uint8_t* const end = p + ByteCount(picture);
   for (; p != end; p += 3) {
     const int m = (p[0] + p[1] + p[2]) / 3;
-    for (int i = 0; i < 3; ++i) p[i] = Clamp255(m + ((p[i] - m) * v) / 255);
+    for (int i = 0; i < 3; ++i) {
+      p[i] = Clamp255(m + scaled[static_cast<std::size_t>(p[i] - m + 255)]);
+    }
   }
 }
 

@@ -1,14 +1,20 @@
 #include "effects/FlipMirror.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace glintex::effects {
 
 void FlipTopToBottom(Bitmap& picture) {
   const int h = picture.Height();
+  const std::size_t stride = picture.Stride();
+  std::vector<std::uint8_t> spare(stride);
   for (int y = 0; y < h / 2; ++y) {
-    std::swap_ranges(picture.Row(y), picture.Row(y) + picture.Stride(), picture.Row(h - 1 - y));
+    std::memcpy(spare.data(), picture.Row(y), stride);
+    std::memcpy(picture.Row(y), picture.Row(h - 1 - y), stride);
+    std::memcpy(picture.Row(h - 1 - y), spare.data(), stride);
   }
 }
 

@@ -5,7 +5,8 @@
 // pixel (x, y) takes the present colour of (sx, sy), which may already have
 // been sprayed. Three draws per pixel in that order (a draw below 0 gives 0),
 // so a seeded source repeats a run exactly. v = 0 changes nothing and draws
-// nothing. Cost: one pass, three NextBelow calls per pixel.
+// nothing. Cost: one pass; the draws of a column are taken with one
+// FillBelowGroups.
 #include "base/RandomSource.h"
 #include "picture/Bitmap.h"
 
