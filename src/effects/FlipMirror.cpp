@@ -8,6 +8,7 @@
 namespace glintex::effects {
 
 void FlipTopToBottom(Bitmap& picture) {
+  if (picture.Empty()) return;
   const int h = picture.Height();
   const std::size_t stride = picture.Stride();
   std::vector<std::uint8_t> spare(stride);

@@ -7,7 +7,7 @@
 namespace glintex::effects {
 
 void Mosaic(Bitmap& picture, int v) {
-  if (v <= 1) return;
+  if (v <= 1 || picture.Empty()) return;
   const int w = picture.Width();
   const int h = picture.Height();
   for (int top = 0; top < h; top += v) {

@@ -67,6 +67,22 @@ TEST(EffectList, EachUpperCasedEntryRunsItsOwnEffect) {
   }
 }
 
+TEST(EffectList, EveryStrengthRunsOnTinyAndEmptyPictures) {
+  // Pictures smaller than every neighbourhood, block and band; nothing may be
+  // read or written outside them (the sanitizer build checks).
+  for (const Bitmap& before : {Bitmap(0, 3), Bitmap(3, 0), Sample(1, 1), Sample(2, 1),
+                               Sample(1, 5), Sample(3, 3)}) {
+    for (const std::string_view name : kEffectNames) {
+      for (int v = kEffectStrengthMin; v <= kEffectStrengthMax; ++v) {
+        Bitmap p = before;
+        ASSERT_TRUE(RunEffect(EffectUpperName(name), v, p, *MakeSeededRandomSource(3)));
+        ASSERT_EQ(p.Width(), before.Width());
+        ASSERT_EQ(p.Height(), before.Height());
+      }
+    }
+  }
+}
+
 TEST(EffectList, UnknownNamesAndStrengthsOutsideTheBar) {
   const Bitmap before = Sample(6, 4);
   Bitmap p = before;
