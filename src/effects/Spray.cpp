@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace glintex::effects {
@@ -22,10 +21,18 @@ void Spray(Bitmap& picture, int v, RandomSource& random) {
       const auto r = static_cast<int>(d[0]);
       const int sx = x + r - static_cast<int>(d[1]);
       const int sy = y + r - static_cast<int>(d[2]);
-      if (sx < 0 || sy < 0 || sx >= w || sy >= h || (sx == x && sy == y)) continue;
-      std::memcpy(data + static_cast<std::size_t>(y) * stride + 3 * static_cast<std::size_t>(x),
-                  data + static_cast<std::size_t>(sy) * stride + 3 * static_cast<std::size_t>(sx),
-                  3);
+      // Without a branch: a source outside the picture copies the pixel onto
+      // itself, which leaves it as it was.
+      const bool inside = sx >= 0 && sy >= 0 && sx < w && sy < h;
+      const std::size_t at = static_cast<std::size_t>(y) * stride + 3 * static_cast<std::size_t>(x);
+      const std::size_t from =
+          inside ? static_cast<std::size_t>(sy) * stride + 3 * static_cast<std::size_t>(sx) : at;
+      const std::uint8_t red = data[from];
+      const std::uint8_t green = data[from + 1];
+      const std::uint8_t blue = data[from + 2];
+      data[at] = red;
+      data[at + 1] = green;
+      data[at + 2] = blue;
     }
   }
 }
