@@ -13,16 +13,7 @@ set -euo pipefail
 
 bench_binary="${1:-}"
 if [ -n "$bench_binary" ]; then bench_binary="$(realpath "$bench_binary")"; fi
-if [ -z "${CONVERT:-}" ]; then
-  if command -v magick >/dev/null 2>&1; then CONVERT=magick
-  elif [ -x /usr/bin/convert ]; then CONVERT=/usr/bin/convert
-  else CONVERT=convert
-  fi
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$(realpath "$0")")/imagemagick_common.sh"
 
 "$CONVERT" -size 100x25 gradient:'#F0D0B0-#B08060' normal.png
 "$CONVERT" -size 100x25 gradient:'#B0D0F0-#6080B0' over.png

@@ -18,16 +18,7 @@ set -euo pipefail
 cli="$(realpath "${1:-build/glintex-cli}")"
 runs="${RUNS:-20}"
 export MAGICK_THREAD_LIMIT="${MAGICK_THREAD_LIMIT:-1}"
-if [ -z "${CONVERT:-}" ]; then
-  if command -v magick >/dev/null 2>&1; then CONVERT=magick
-  elif [ -x /usr/bin/convert ]; then CONVERT=/usr/bin/convert
-  else CONVERT=convert
-  fi
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$(realpath "$0")")/imagemagick_common.sh"
 
 # Smooth colour ramps with curved edges, like an enlarged button template.
 "$CONVERT" -size 450x450 gradient:'#F0D0B0-#2060C0' -swirl 120 -depth 8 -type TrueColor in.png
