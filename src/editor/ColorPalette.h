@@ -37,7 +37,8 @@ class ColorPalette {
   enum class Button { Left, Right, Middle };
 
   // Paints the wheel at full brightness on the button-face colour; the
-  // foreground starts black and the background white.
+  // foreground starts black and the background white. Builds the wheel's
+  // geometry once (about a millisecond), which every repaint reuses.
   ColorPalette();
 
   Color pTbarva() const { return pTbarva_; }
