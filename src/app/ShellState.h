@@ -46,9 +46,6 @@ struct ShellState : ShownPages {
   // The normal preview SlikaA hides while the mouse rests on a preview, so
   // the mouse-over preview beneath shows.
   bool SlikaAVisible = true;
-  // The colour read-out panel of the editor turns grey when the mouse leaves
-  // the palette.
-  bool paletteReadoutGrey = true;
   std::string currentHint;
 };
 

@@ -85,7 +85,7 @@ void Tmainform::sbtranspClick() {
 void Tmainform::HintChanged(const std::string& hint) {
   if (hint == shell.currentHint) return;
   shell.currentHint = hint;
-  if (hint != kHintPalette) shell.paletteReadoutGrey = true;
+  palette.HintChanged(hint);
   if (hint != kHintCanvas) shell.statusPanels[1].clear();
   shell.SlikaAVisible = hint != kHintPreview;
 }

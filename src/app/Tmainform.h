@@ -17,6 +17,7 @@
 #include "app/ProjectCommands.h"
 #include "app/ShellState.h"
 #include "base/RandomSource.h"
+#include "editor/ColorPalette.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
 #include "nav/ButtonPageContext.h"
@@ -35,8 +36,8 @@
 
 namespace glintex {
 
-// The hint codes some controls carry; the hint handler acts on them.
-inline constexpr const char* kHintPalette = "105";
+// The hint codes some controls carry; the hint handler acts on them
+// (the palette's, kHintPalette, comes with the palette).
 inline constexpr const char* kHintCanvas = "1006";
 inline constexpr const char* kHintPreview = "1062009";
 
@@ -67,6 +68,9 @@ class Tmainform {
   ExportPage exportPage;
   Bitmap EditedPicture;  // the workshop's picture at its real size
   NewButtonPage newButton{EditedPicture};
+  // The editor's palette block: the colour wheel, painted at creation, and
+  // the two drawing colours.
+  ColorPalette palette;
   // The folder browser's path (`bff`), shared by the buttons-folder and
   // project commands.
   std::string bffPath;
