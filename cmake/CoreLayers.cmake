@@ -50,8 +50,9 @@ glintex_layer(project LINKS picture base)
 glintex_layer(ui LINKS project)
 glintex_layer(lang LINKS ui EXTERNAL CURL::libcurl)
 glintex_layer(generator LINKS ui)
+glintex_layer(editor LINKS ui)
 glintex_layer(nav LINKS ui lang)
-glintex_layer(app LINKS nav lang generator ui)
+glintex_layer(app LINKS nav lang generator editor ui)
 
 target_compile_definitions(glintex_project PRIVATE
   GLINTEX_INSTALLED_DATA="${GLINTEX_DATA_INSTALL_DIR}"
