@@ -1,14 +1,14 @@
 #pragma once
 // One undo snapshot held losslessly in little memory. Each row is stored as
-// one of three forms, chosen while packing:
-//   - a reference to the row above, when the two are equal (the editor's
-//     enlarged pictures repeat every row about 4.5 times);
-//   - runs of equal pixels, (length - 1, red, green, blue) with lengths up to
-//     256, when that takes at most 3/4 of the raw row (enlarged pixels come
-//     in runs of about 4.5);
-//   - the raw row otherwise, so noise costs one byte a row more than raw.
-// Packing and unpacking are one plain pass over the pixels with no
-// allocation but the packed bytes themselves.
+// "as above" when it equals the row above (the editor's enlarged pictures
+// repeat every row about 4.5 times), else as a string of operations:
+//   copy N pixels from the row above   (a stroke changes a short span)
+//   a run of N pixels of one colour    (enlarged pixels come in runs)
+//   N literal pixels
+// each op one control byte (kind, N up to 64) plus the colour or pixels, or
+// as the raw row when the operations would not save an eighth of it. Noise
+// so costs one byte a row more than raw. Packing and unpacking are one plain
+// pass over the pixels with no allocation but the packed bytes themselves.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

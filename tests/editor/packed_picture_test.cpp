@@ -37,12 +37,17 @@ Bitmap Noise(int width, int height) {
   return b;
 }
 
-// Noise rows between rows of long runs and rows repeated.
+// Noise rows between rows of long runs and rows repeated, and rows that
+// differ from the row above in their first pixel, their last pixel, a short
+// span of runs and a span of noise.
 Bitmap Mixed() {
-  Bitmap b(300, 12, 0x204060);  // runs longer than the 256 a run holds
+  Bitmap b(300, 14, 0x204060);  // runs longer than the 256 a run holds
   const Bitmap noise = Noise(300, 1);
   for (int y : {3, 7, 8}) std::copy(noise.Row(0), noise.Row(0) + noise.Stride(), b.Row(y));
+  b.SetPixel(0, 5, 0x000001);
   b.SetPixel(299, 10, 0xFFFFFF);
+  for (int x = 100; x < 112; ++x) b.SetPixel(x, 11, 0x0000FF);
+  std::copy(noise.Row(0) + 30, noise.Row(0) + 90, b.Row(13) + 150);
   return b;
 }
 
@@ -99,7 +104,7 @@ TEST(PackedPicture, EnlargedPicturesShrinkAndNoiseStaysNearItsRawSize) {
 
   const Bitmap noise = Noise(450, 450);
   packed.Pack(noise, scratch);
-  EXPECT_LE(packed.MemoryBytes(), noise.Stride() * 450 + 450);
+  EXPECT_LE(packed.MemoryBytes(), (noise.Stride() + 1) * 450);
 }
 
 TEST(PackedPicture, NothingPackedRestoresNothing) {
