@@ -76,7 +76,7 @@ int RunEdit(const Args& args) {
   return 0;
 }
 
-std::string StepUsage() { return "                      STEP:\n" + EditStepsUsage(); }
+std::string StepUsage() { return "                      STEP is one of:\n" + EditStepsUsage(); }
 
 const CommandRegistrar kEdit{Command{
     "edit",

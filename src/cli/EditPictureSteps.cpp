@@ -61,22 +61,23 @@ EditAction ParseNext(const StepText& step) {
   };
 }
 
-const EditStepRegistrar kOpen{
-    {"open", "open FILE        the Open button with FILE chosen (.png, .bmp, .jpg, .jpeg)", 30,
-     ParseOpen}};
-const EditStepRegistrar kPaste{
-    {"paste", "paste FILE       \"Paste as new image\" with FILE's picture on the clipboard\n"
-              "                                 (at most 200 x 180), answering Yes, and No to\n"
-              "                                 \"Save button changes as template?\"",
-     31, ParsePaste}};
-const EditStepRegistrar kNew{
-    {"new", "new              the New button, answering No to \"Save button changes as\n"
-            "                                 template?\": the new-button page shows",
-     32, ParseNew}};
-const EditStepRegistrar kNext{
-    {"next", "next             Next on the new-button page: a button painted with the\n"
-             "                                 page's settings enters the editor",
-     33, ParseNext}};
+const EditStepRegistrar kOpen{{"open", "open FILE",
+                               "the Open button with FILE chosen (.png, .bmp, .jpg,\n"
+                               ".jpeg); the history goes on",
+                               30, ParseOpen}};
+const EditStepRegistrar kPaste{{"paste", "paste FILE",
+                                "\"Paste as new image\" with FILE's picture on the\n"
+                                "clipboard (at most 200 x 180), answering Yes, and No\n"
+                                "to \"Save button changes as template?\"",
+                                31, ParsePaste}};
+const EditStepRegistrar kNew{{"new", "new",
+                              "the New button, answering No to \"Save button changes\n"
+                              "as template?\": the new-button page shows",
+                              32, ParseNew}};
+const EditStepRegistrar kNext{{"next", "next",
+                               "Next on the new-button page: a button painted with\n"
+                               "the page's settings enters the editor",
+                               33, ParseNext}};
 
 }  // namespace
 }  // namespace glintex::cli

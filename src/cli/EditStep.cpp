@@ -47,9 +47,15 @@ std::string EditStepsUsage() {
   std::vector<EditStep> steps = EditSteps();
   std::sort(steps.begin(), steps.end(),
             [](const EditStep& a, const EditStep& b) { return a.order < b.order; });
-  std::string usage;
-  for (const EditStep& s : steps) usage += "                        " + s.usage + "\n";
-  return usage;
+  // The usage in a column of 20, the help beside it, as the commands show theirs.
+  std::string text;
+  for (const EditStep& s : steps) {
+    std::string line = "                      " + s.usage;
+    line.resize(std::max<std::size_t>(line.size() + 1, 45), ' ');
+    for (char c : s.help) line += c == '\n' ? "\n" + std::string(45, ' ') : std::string(1, c);
+    text += (text.empty() ? "" : "\n") + line;
+  }
+  return text;
 }
 
 }  // namespace glintex::cli

@@ -32,6 +32,7 @@ using EditAction = std::function<void(EditSession&)>;
 struct EditStep {
   std::string name;   // first word of the step
   std::string usage;  // e.g. "open FILE", shown by --help
+  std::string help;   // what it does; lines of at most 54 characters apart by '\n'
   int order;          // position in the --help listing
   // Checks the step's words and returns what it does; throws UsageError.
   EditAction (*parse)(const StepText& step);
@@ -47,7 +48,7 @@ struct EditStepRegistrar {
 // unknown or malformed step.
 EditAction ParseEditStep(const std::string& argument);
 
-// The steps' usage, one line each in --help order.
+// The steps' usage and help, in --help order.
 std::string EditStepsUsage();
 
 }  // namespace glintex::cli
