@@ -23,8 +23,8 @@
 #include "editor/UndoRing.h"
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
-#include "ui/Ui.h"
 #include "project/Settings.h"
+#include "ui/Ui.h"
 
 namespace glintex {
 

@@ -12,7 +12,8 @@
 // - A push after undo appends after the last position: undone positions stay
 //   in the history and a later undo passes through them.
 // - UndoFresh makes the next push start over at slot 0.
-// Slots hold PackedPicture snapshots (lossless, a fraction of the raw size).
+// Slots hold PackedPicture snapshots, which keep their own size (lossless, a
+// fraction of the raw size).
 // Push and RestoreSnapshot cost one pass over the picture's pixels.
 #include <array>
 #include <cstddef>
@@ -33,9 +34,6 @@ class UndoRing {
   int UndoPosition() const { return UndoPosition_; }
   bool UndoFull() const { return UndoFull_; }
   bool UndoFresh() const { return UndoFresh_; }
-  // Width and height of the snapshot in `slot` (UndoSizes); 0 x 0 when empty.
-  int SlotWidth(int slot) const { return slots_[static_cast<std::size_t>(slot)].Width(); }
-  int SlotHeight(int slot) const { return slots_[static_cast<std::size_t>(slot)].Height(); }
 
   // A history begins (entering the editor with no history started): position
   // 0, one placeholder position, UndoFresh set.
