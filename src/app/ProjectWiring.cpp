@@ -1,6 +1,6 @@
 // The project commands reach the rest of the main window through hooks; this
 // file wires each hook to the object that owns the state. Also the close
-// query, which asks about unsaved project changes.
+// query, which asks about unsaved button and project changes.
 #include "app/NavilistColumns.h"
 #include "app/Tmainform.h"
 
@@ -51,7 +51,10 @@ ProjectCommands::Context Tmainform::ProjectContext() {
 }
 
 bool Tmainform::FormCloseQuery() {
-  return projects.QuerySaveProjectChanges();
+  const bool keepButton =
+      editor.QuerySaveButtonChanges(EditorCtx(), MessageButtons::YesNoCancel) == Answer::Cancel;
+  const bool keepProject = !projects.QuerySaveProjectChanges();
+  return !keepButton && !keepProject;
 }
 
 }  // namespace glintex

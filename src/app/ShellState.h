@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "picture/Bitmap.h"
 #include "ui/ShownPages.h"
 
 namespace glintex {
@@ -36,11 +37,16 @@ struct ShellState : ShownPages {
   // File > "Previous Buttons Folder" (hidden; Ctrl+F11 works while enabled).
   bool SAveProjectAs1Enabled = true;
 
-  // The floating preview window of the workshop and its background colour.
+  // The floating preview window of the workshop, its background colour and
+  // its picture (imagezoom: the edited button at its real size).
   bool previewWindowVisible = false;
   unsigned previewWindowColor = 0xFFFFFF;
+  Bitmap previewPicture;
+  // Counts the times the editor was entered; at each, the desktop program
+  // puts the preview window at (10, 10) and the Effects window at the
+  // screen's top right.
+  int floatingWindowsPlaced = 0;
 
-  bool EditorShown = false;    // the workshop returns to the editor page
   bool PreviewWanted = false;  // the floating preview window is wanted
 
   // The normal preview SlikaA hides while the mouse rests on a preview, so

@@ -44,6 +44,7 @@ std::string Tmainform::FormCreate() {
   ui_.ProcessEvents();
   const LoadSettingsResult loaded = LoadSettings(folders, settings);
   newButton.ReadFromSettings(settings);
+  editor.ReadFromSettings(settings);
   std::string problem = loaded.colorFileError;
   try {
     flist = LoadButtonsFolderListFile(folders.ButtonsFolderListFile());
@@ -63,11 +64,17 @@ void Tmainform::ApplyLanguage() {
   shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
   shell.statusPanels[2] = texts.Text("Statusbar", "Buttonsfolder") + " " + folders.ButtonsFolder;
   newButton.ApplyTexts(texts);
+  editor.messages.Pasteasnewimage = texts.Text("Messages", "Pasteasnewimage");
+  editor.messages.Savebuttonchangesastemplate =
+      texts.Text("Messages", "Savebuttonchangesastemplate");
+  editor.messages.Maxbuttonsizeis200x180pixels =
+      texts.Text("Messages", "Maxbuttonsizeis200x180pixels");
   navilistColumns = NavilistColumns(texts);
 }
 
 void Tmainform::SaveSettingsOnClose(const std::vector<std::string>& folderList) {
   newButton.WriteToSettings(settings);
+  editor.WriteToSettings(settings);
   try {
     SaveSettings(folders, settings, folderList);
   } catch (const std::exception& e) {
@@ -85,7 +92,7 @@ void Tmainform::sbtranspClick() {
 void Tmainform::HintChanged(const std::string& hint) {
   if (hint == shell.currentHint) return;
   shell.currentHint = hint;
-  palette.HintChanged(hint);
+  editor.palette.HintChanged(hint);
   if (hint != kHintCanvas) shell.statusPanels[1].clear();
   shell.SlikaAVisible = hint != kHintPreview;
 }

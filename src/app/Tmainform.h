@@ -8,7 +8,8 @@
 // The handlers are defined by subsystem: start-up and texts in
 // Tmainform.cpp, the wizard's page flow in WizardFlow.cpp, the buttons
 // folder commands in ButtonsFolderCommands.cpp, the project commands' wiring
-// and the close query in ProjectWiring.cpp.
+// and the close query in ProjectWiring.cpp, the editor's wiring and the
+// workshop's and Edit menu's handlers in EditorWiring.cpp.
 #include <memory>
 #include <string>
 
@@ -17,7 +18,8 @@
 #include "app/ProjectCommands.h"
 #include "app/ShellState.h"
 #include "base/RandomSource.h"
-#include "editor/ColorPalette.h"
+#include "editor/EditorContext.h"
+#include "editor/PictureEditor.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
 #include "nav/ButtonPageContext.h"
@@ -37,7 +39,7 @@
 namespace glintex {
 
 // The hint codes some controls carry; the hint handler acts on them
-// (the palette's, kHintPalette, comes with the palette).
+// (the palette's, kHintPalette, lives in editor/ColorPalette.h).
 inline constexpr const char* kHintCanvas = "1006";
 inline constexpr const char* kHintPreview = "1062009";
 
@@ -66,11 +68,10 @@ class Tmainform {
   Tfslide fslide;
   ButtonPage buttons;
   ExportPage exportPage;
-  Bitmap EditedPicture;  // the workshop's picture at its real size
-  NewButtonPage newButton{EditedPicture};
-  // The editor's palette block: the colour wheel, painted at creation, and
-  // the two drawing colours.
-  ColorPalette palette;
+  // The editor page; its EditedPicture is the workshop's picture at its real
+  // size, which the new-button page paints.
+  PictureEditor editor;
+  NewButtonPage newButton{editor.EditedPicture};
   // The folder browser's path (`bff`), shared by the buttons-folder and
   // project commands.
   std::string bffPath;
@@ -87,6 +88,7 @@ class Tmainform {
   ButtonPageContext ButtonContext();
   ExportContext ExportCtx();
   NewButtonPageContext NewButtonContext() { return {ui_, settings.ColorDialog}; }
+  EditorContext EditorCtx();
 
   // Start-up: reads the settings (which also empties the work folders and
   // loads the colour dialog), shows the list page of the wizard, fills the
@@ -100,9 +102,11 @@ class Tmainform {
   // "color.cld" and "buttlist.dat" (`folderList`). Failures are reported.
   void SaveSettingsOnClose(const std::vector<std::string>& folderList);
 
-  // The close query: asks about unsaved project changes (Yes saves, and a
-  // save that is cancelled or fails keeps the program open, as Cancel does).
-  // True when the program may close.
+  // The close query: asks "Save button changes as template?" while the
+  // button has unsaved changes (Yes runs Save as Template), then about
+  // unsaved project changes (Yes saves, and a save that is cancelled or
+  // fails keeps the program open, as Cancel does); both are asked even when
+  // the first is cancelled. True when the program may close.
   bool FormCloseQuery();
 
   // Buttons folders: make `target` current and rescan it; the default
@@ -128,6 +132,17 @@ class Tmainform {
   void sbnazajClick();
   // Workshop navigator's "Back" (never shown): the new-button page.
   void sbprevClick();
+  // Workshop navigator: Next (enters the editor), New, Open.
+  void sbnextClick();
+  void sb31Click();
+  void sb32Click();
+  // Button sub-page: "Edit Normal Button" and "Edit Mouse Over Buttom" open
+  // the template each list drew last in the editor.
+  void bb1Click();
+  void bb2Click();
+  // Edit menu: Copy and "Paste as new image" (only while the editor page shows).
+  void Copy1Click();
+  void Paste1Click();
 
   // The application's hint changed to `hint` (the hint text of the control
   // under the mouse); the codes above show and hide things.

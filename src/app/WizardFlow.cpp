@@ -38,16 +38,15 @@ void Tmainform::Sb_buttonClick() {
   buttons.RescanNeeded = false;
   shell.xinavigatorVisible = false;
   shell.buttonnavigatorVisible = true;
-  if (shell.EditorShown) {
+  if (editor.EditorShown) {
     shell.page = MainPage::Editor;
   } else {
     shell.page = MainPage::NewButton;
     newButton.Risi();
   }
   shell.previewWindowVisible = shell.PreviewWanted;
-  if (EditedPicture.Height() != 0) {
-    shell.statusPanels[0] =
-        std::to_string(EditedPicture.Width()) + " X " + std::to_string(EditedPicture.Height());
+  if (editor.EditedPicture.Height() != 0) {
+    shell.statusPanels[0] = PictureSizeText(editor.EditedPicture);
   }
 }
 

@@ -14,6 +14,9 @@ struct Command {
   std::string usage;  // usage lines shown by --help, without the program name
   int order;          // position in the --help listing
   int (*run)(const Args& args);  // args after the command name; returns the exit code
+  // More usage lines made when help is shown (for parts registered by other
+  // files); may be null.
+  std::string (*moreUsage)() = nullptr;
 };
 
 std::vector<Command>& Commands();

@@ -15,7 +15,9 @@ namespace glintex::cli {
 Answer CommandLineUi::Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                               Answer) {
   if (kind == MessageKind::Warning || kind == MessageKind::Error) problems.push_back(text);
-  return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+  if (buttons == MessageButtons::Ok) return Answer::Ok;
+  const auto given = answers.find(text);
+  return given != answers.end() ? given->second : Answer::Cancel;
 }
 
 void CommandLineUi::ThrowIfProblems() {

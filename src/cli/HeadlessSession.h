@@ -5,6 +5,7 @@
 // a Ui that answers from what the command line said, and the main window's
 // state on top of them. Everything is removed when the session ends.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +17,15 @@
 
 namespace glintex::cli {
 
-// Answers no question, cancels every dialog except the file choosers it was
-// given answers for, and keeps the errors and warnings it was shown.
+// Answers only the questions it was given answers for (by their text),
+// cancels every dialog except the file choosers it was given answers for,
+// keeps a clipboard picture, and keeps the errors and warnings it was shown.
 class CommandLineUi : public Ui {
  public:
   std::optional<std::string> openFile;
   std::optional<std::string> saveFile;
+  std::map<std::string, Answer> answers;  // question text -> the answer given
+  std::optional<Bitmap> clipboard;
   std::vector<std::string> problems;  // warnings and errors, in order
 
   Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons,
@@ -42,8 +46,8 @@ class CommandLineUi : public Ui {
   bool ChooseFont(Font&) override { return false; }
   void ShowModal(DialogModel&) override {}
   void SetClipboardText(const std::string&) override {}
-  void SetClipboardBitmap(const Bitmap&) override {}
-  std::optional<Bitmap> ClipboardBitmap() override { return std::nullopt; }
+  void SetClipboardBitmap(const Bitmap& picture) override { clipboard = picture; }
+  std::optional<Bitmap> ClipboardBitmap() override { return clipboard; }
   void OpenInBrowser(const std::string&) override {}
   void ProcessEvents() override {}
   void SetBusyCursor(bool) override {}

@@ -1,5 +1,7 @@
 #include "cli/JsonWriter.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "base/TextEncoding.h"
@@ -59,6 +61,17 @@ void JsonWriter::String(std::string_view value) {
 void JsonWriter::Number(long long value) {
   BeforeValue();
   out_ << value;
+}
+
+void JsonWriter::Decimal(double value) {
+  BeforeValue();
+  if (!std::isfinite(value)) {
+    out_ << "null";
+    return;
+  }
+  char buf[32];
+  const auto result = std::to_chars(buf, buf + sizeof buf, value);
+  out_.write(buf, result.ptr - buf);
 }
 
 void JsonWriter::Bool(bool value) {

@@ -1,6 +1,7 @@
 #pragma once
 // A small streaming JSON writer for the command line's reports: objects,
-// arrays, strings (escaped; invalid UTF-8 as U+FFFD), numbers, booleans, null.
+// arrays, strings (escaped; invalid UTF-8 as U+FFFD), whole and decimal
+// numbers, booleans, null.
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ class JsonWriter {
   void Key(std::string_view key);
   void String(std::string_view value);
   void Number(long long value);
+  // The shortest decimal that reads back as `value` (4.5, 0.225, 450); a
+  // value that is not finite is written as null.
+  void Decimal(double value);
   void Bool(bool value);
   void Null();
 

@@ -17,6 +17,10 @@ CommandRegistrar::CommandRegistrar(Command c) { Commands().push_back(std::move(c
 
 namespace {
 
+std::string Usage(const Command& c) {
+  return c.moreUsage ? c.usage + "\n" + c.moreUsage() : c.usage;
+}
+
 void PrintHelp(std::ostream& out) {
   auto commands = Commands();
   std::sort(commands.begin(), commands.end(),
@@ -24,7 +28,7 @@ void PrintHelp(std::ostream& out) {
   out << "Usage: glintex-cli COMMAND [ARGS]\n"
          "Builds rollover navigation bars and button pictures without a window.\n"
          "Colours are written #RRGGBB.\n\nCommands:\n";
-  for (const Command& c : commands) out << c.usage << "\n";
+  for (const Command& c : commands) out << Usage(c) << "\n";
   out << "  glintex-cli --help\n";
 }
 
@@ -43,7 +47,7 @@ int main(int argc, char** argv) {
     try {
       return c.run(Args(args.begin() + 1, args.end()));
     } catch (const UsageError& e) {
-      std::cerr << "glintex-cli " << c.name << ": " << e.message << "\nusage:\n" << c.usage << "\n";
+      std::cerr << "glintex-cli " << c.name << ": " << e.message << "\nusage:\n" << Usage(c) << "\n";
       return 2;
     } catch (const std::exception& e) {
       std::cerr << "glintex-cli " << c.name << ": " << e.what() << "\n";

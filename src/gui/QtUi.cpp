@@ -84,10 +84,16 @@ std::vector<Answer> AnswersOf(MessageButtons buttons) {
 }
 
 // "Glintex File (*.glx)"; several patterns may come separated by ';'.
-QString NameFilter(const FileFilter& filter) {
-  QString patterns = Text(filter.pattern);
+QString NameFilter(const std::string& description, const std::string& pattern) {
+  QString patterns = Text(pattern);
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-  return Text(filter.description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  return Text(description) + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+QStringList NameFilters(const FileFilter& filter) {
+  QStringList filters{NameFilter(filter.description, filter.pattern)};
+  for (const FileFilter::Entry& e : filter.more) filters << NameFilter(e.description, e.pattern);
+  return filters;
 }
 
 std::optional<std::string> RunFileDialog(QFileDialog& dialog, const std::string& fileName) {
@@ -160,7 +166,7 @@ std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title, const 
   QFileDialog dialog(mainWindow_, Text(title));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(NameFilter(filter));
+  dialog.setNameFilters(NameFilters(filter));
   return RunFileDialog(dialog, fileName);
 }
 
@@ -171,7 +177,7 @@ std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const 
   QFileDialog dialog(mainWindow_, Text(title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(NameFilter(filter));
+  dialog.setNameFilters(NameFilters(filter));
   // Qt appends the suffix to a name typed without one and asks before it
   // overwrites (the suffixed name).
   QString suffix = Text(defaultExtension);

@@ -6,6 +6,7 @@
 // records what was shown. Handlers never talk to a window system directly.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
@@ -28,8 +29,13 @@ class DialogModel {
 };
 
 struct FileFilter {
+  struct Entry {
+    std::string description;
+    std::string pattern;
+  };
   std::string description;  // "Glintex File"
-  std::string pattern;      // "*.glx"
+  std::string pattern;      // "*.glx"; several separated by ';'
+  std::vector<Entry> more = {};  // further entries offered after the first
 };
 
 class Ui {

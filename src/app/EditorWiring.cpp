@@ -1,0 +1,38 @@
+// The editor reaches the rest of the main window through its context; this
+// file fills it, and holds the main window's handlers that lead into the
+// editor: the workshop navigator, the Button sub-page's edit buttons and the
+// Edit menu.
+#include "app/Tmainform.h"
+
+namespace glintex {
+
+EditorContext Tmainform::EditorCtx() {
+  EditorContext context{.ui = ui_,
+                        .project = project,
+                        .colorDialog = settings.ColorDialog,
+                        .pages = shell,
+                        .statusPanels = shell.statusPanels,
+                        .sbprevEnabled = shell.sbprevEnabled,
+                        .sbnextEnabled = shell.sbnextEnabled,
+                        .sb13Enabled = shell.sb13Enabled,
+                        .imagezoom = shell.previewPicture,
+                        .previewVisible = shell.previewWindowVisible,
+                        .previewColor = shell.previewWindowColor,
+                        .newButtonBackdrop = newButton.p_slika()};
+  context.paintNewButton = [this] { newButton.Risi(); };
+  context.showWorkshop = [this] { Sb_buttonClick(); };
+  context.placeFloatingWindows = [this] { ++shell.floatingWindowsPlaced; };
+  // Save as Template belongs to the template library; until it is wired
+  // here, a Yes to "Save button changes as template?" saves nothing.
+  return context;
+}
+
+void Tmainform::sbnextClick() { editor.EnterEditor(EditorCtx()); }
+void Tmainform::sb31Click() { editor.sb31Click(EditorCtx()); }
+void Tmainform::sb32Click() { editor.sb32Click(EditorCtx()); }
+void Tmainform::bb1Click() { editor.EditTemplateClick(EditorCtx(), buttons.NormalTemplateFile); }
+void Tmainform::bb2Click() { editor.EditTemplateClick(EditorCtx(), buttons.OverTemplateFile); }
+void Tmainform::Copy1Click() { editor.Copy1Click(EditorCtx()); }
+void Tmainform::Paste1Click() { editor.Paste1Click(EditorCtx()); }
+
+}  // namespace glintex

@@ -1,0 +1,47 @@
+// The Edit menu's Copy and "Paste as new image".
+#include "editor/PictureEditor.h"
+
+namespace glintex {
+
+void PictureEditor::Copy1Click(const EditorContext& context) {
+  if (context.pages.page != MainPage::Editor) return;
+  context.ui.SetClipboardBitmap(EditedPicture);
+}
+
+void PictureEditor::Paste1Click(const EditorContext& context) {
+  if (context.pages.page != MainPage::Editor) return;
+  if (context.ui.Message(MessageKind::Question, messages.Pasteasnewimage, MessageButtons::YesNo,
+                         Answer::No) != Answer::Yes) {
+    return;
+  }
+  QuerySaveButtonChanges(context, MessageButtons::YesNo);
+
+  EditorShown = false;
+  context.statusPanels[0].clear();
+  context.statusPanels[1].clear();
+  context.previewVisible = false;
+  ResetHistory();
+  HistoryStarted = false;
+  context.sbnextEnabled = true;
+  toolButtonDown = kToolPointer;
+
+  std::optional<Bitmap> pasted = context.ui.ClipboardBitmap();
+  if (pasted && !pasted->Empty()) {
+    if (pasted->Width() > kMaxPasteWidth || pasted->Height() > kMaxPasteHeight) {
+      context.ui.Message(MessageKind::Warning, messages.Maxbuttonsizeis200x180pixels,
+                         MessageButtons::Ok);
+    } else {
+      // KeepPicture only for a picture actually taken: a refused paste must
+      // not stop the next Next on the new-button page from painting.
+      KeepPicture = true;
+      HistoryStarted = true;
+      EditedPicture = std::move(*pasted);
+      EnterEditor(context);
+    }
+  }
+  // Whatever came of it, the picture on the canvas is committed: a refused
+  // or empty paste leaves it as the first snapshot of the new history.
+  CommitByRelease(context);
+}
+
+}  // namespace glintex

@@ -1,0 +1,53 @@
+#pragma once
+// What the editor's handlers reach outside the editor: the user, the
+// project's flags, the shared colour dialog, the main window's page, status
+// panels, workshop navigator and floating Preview window, and the steps that
+// belong to other parts of the program, as callbacks. Everything outlives
+// the call.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "picture/Bitmap.h"
+#include "picture/Color.h"
+#include "project/ColorDialog.h"
+#include "project/TProjectState.h"
+#include "ui/ShownPages.h"
+#include "ui/Ui.h"
+
+namespace glintex {
+
+struct EditorContext {
+  Ui& ui;
+  TProjectState& project;  // ButtonChanged
+  TColorDialog& colorDialog;
+  ShownPages& pages;  // page 0 is the editor, page 1 the new-button page
+  std::array<std::string, 4>& statusPanels;
+
+  // The workshop navigator's Back (sbprev), Next (sbnext) and "Save As ..." (sb13).
+  bool& sbprevEnabled;
+  bool& sbnextEnabled;
+  bool& sb13Enabled;
+
+  // The floating Preview window: its picture (imagezoom, a copy of
+  // EditedPicture), whether it is on screen, the colour of its panel.
+  Bitmap& imagezoom;
+  bool& previewVisible;
+  Color& previewColor;
+
+  // The colour of the new-button page's picture panel (p_slika).
+  Color newButtonBackdrop = 0xFFFFFF;
+
+  // Paints EditedPicture from the new-button page's settings (Risi). Must be set.
+  std::function<void()> paintNewButton = {};
+  // The "Button" tab of the main window (Sb_buttonClick). Must be set.
+  std::function<void()> showWorkshop = {};
+  // Puts the Preview window at (10, 10) of the screen and the Effects window
+  // at the screen's top right. May be empty.
+  std::function<void()> placeFloatingWindows = {};
+  // Save as Template, run when the user answers Yes to "Save button changes
+  // as template?". Empty runs nothing.
+  std::function<void()> saveAsTemplate = {};
+};
+
+}  // namespace glintex

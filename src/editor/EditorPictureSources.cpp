@@ -1,0 +1,75 @@
+// The editor bar's Open and New, and the Button sub-page's "Edit Normal
+// Button" / "Edit Mouse Over Buttom".
+#include <exception>
+
+#include "editor/EditablePicture.h"
+#include "editor/PictureEditor.h"
+
+namespace glintex {
+namespace {
+
+const FileFilter kOpenPictureFilter{
+    "All",
+    "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png",
+    {{"Jpg", "*.jpg;*.jpeg"}, {"Bitmaps", "*.bmp"}, {"Png File", "*.png"}}};
+
+// Reads `file` for the editor; reports a failure and returns nothing.
+std::optional<Bitmap> ReadOrReport(const EditorContext& context, const std::string& file) {
+  try {
+    return ReadEditablePicture(file);
+  } catch (const std::exception& e) {
+    context.ui.ReportError(e.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void PictureEditor::sb32Click(const EditorContext& context) {
+  const std::optional<std::string> file = context.ui.ChooseOpenFile("", kOpenPictureFilter, "");
+  if (!file) return;
+  // Only the known extensions are read; any other name keeps the picture.
+  if (PictureFormatFromExtension(*file)) {
+    std::optional<Bitmap> picture = ReadOrReport(context, *file);
+    if (!picture) return;
+    EditedPicture = std::move(*picture);
+  }
+  KeepPicture = true;
+  EnterEditor(context);
+}
+
+void PictureEditor::sb31Click(const EditorContext& context) {
+  if (QuerySaveButtonChanges(context, MessageButtons::YesNoCancel) == Answer::Cancel) return;
+  context.sb13Enabled = false;
+  EditorShown = false;
+  context.statusPanels[0].clear();
+  context.statusPanels[1].clear();
+  context.previewVisible = false;
+  ResetHistory();
+  HistoryStarted = false;
+  context.pages.page = MainPage::NewButton;
+  context.sbnextEnabled = true;
+  toolButtonDown = kToolPointer;
+}
+
+void PictureEditor::EditTemplateClick(const EditorContext& context,
+                                      const std::string& templateFile) {
+  // Read first, so that a missing or damaged template changes nothing.
+  if (templateFile.empty()) {
+    context.ui.ReportError("No button template is chosen.");
+    return;
+  }
+  std::optional<Bitmap> picture = ReadOrReport(context, templateFile);
+  if (!picture) return;
+  history.StartOverAtSlotZero();
+  CurrentTool = kToolPointer;
+  toolButtonDown = kToolPointer;
+  atiCursor = kDefaultCursor;
+  context.showWorkshop();
+  KeepPicture = true;
+  EditedPicture = std::move(*picture);
+  context.statusPanels[0] = PictureSizeText(EditedPicture);
+  EnterEditor(context);
+}
+
+}  // namespace glintex

@@ -1,0 +1,175 @@
+#pragma once
+// The editor page's model: the picture at its real size (EditedPicture), the
+// enlarged working copy every tool draws on (WorkingBitmap), what the canvas
+// shows (DisplayBitmap), the undo history, the flags of the page, and the
+// handlers that bring pictures in, commit changes, undo, redo, copy, paste,
+// flip and mirror.
+//
+// Every change ends with the commit (CommitWorkingBitmap, reached through
+// the canvas release atiMouseUp): WorkingBitmap is reduced by nearest pixel
+// to EditedPicture's size, the Preview gets a copy, and the working copy is
+// pushed onto the history. A commit costs one reduction, one copy of the
+// real-size picture and one snapshot (a pass over the canvas pixels).
+//
+// The handlers are defined by purpose: entering, commit, undo and redo in
+// PictureEditor.cpp; Copy and Paste in EditorClipboard.cpp; Open, New and
+// the template buttons in EditorPictureSources.cpp; the canvas and panel
+// mouse handlers, flips and the panel colour in EditorCanvasEvents.cpp.
+#include <string>
+
+#include "editor/CanvasMouse.h"
+#include "editor/ColorPalette.h"
+#include "editor/EditorContext.h"
+#include "editor/ToolNumbers.h"
+#include "editor/UndoRing.h"
+#include "picture/Bitmap.h"
+#include "picture/Canvas.h"
+#include "project/Settings.h"
+#include "ui/Ui.h"
+
+namespace glintex {
+
+// Texts of the editor's questions and warnings; the language files replace them.
+struct EditorMessages {
+  std::string Pasteasnewimage = "Paste as new image ?";
+  std::string Savebuttonchangesastemplate = "Save button changes as template?";
+  std::string Maxbuttonsizeis200x180pixels = "Max button size is 200 x 180 pixels";
+};
+
+class PictureEditor {
+ public:
+  // Largest picture "Paste as new image" takes.
+  static constexpr int kMaxPasteWidth = 200;
+  static constexpr int kMaxPasteHeight = 180;
+  // The canvas panel's size in the main window until the window reports its own.
+  static constexpr Size kDefaultPanelSize{565, 452};
+
+  PictureEditor();
+
+  // Pictures.
+  Bitmap EditedPicture;  // the button at its real size
+  Bitmap WorkingBitmap;  // EditedPicture enlarged so that its longer side is 450
+  Bitmap DisplayBitmap;  // what the canvas image `ati` shows
+  Bitmap RestoreBitmap;  // where an undo snapshot is unpacked
+  double ZoomScale = 1.0;
+  UndoRing history;
+
+  // The canvas panel `panelslika`: its size (an input from the window), its
+  // colour, and the top-left corner of the canvas image in it.
+  Size panelSize = kDefaultPanelSize;
+  Color panelslikaColor = 0x808080;
+  Point atiPosition;
+
+  // Flags of the page.
+  bool HistoryStarted = false;  // the history of the current picture has begun
+  bool KeepPicture = false;     // entering must not repaint EditedPicture
+  bool EditorShown = false;     // the "Button" tab returns to the editor page
+
+  // Tool state the page shows: the current tool, the tool button shown
+  // pressed (paste and New press the pointer's without changing the tool),
+  // the canvas cursor and
+  // whether a press on the canvas is being followed.
+  int CurrentTool = kToolPointer;
+  int toolButtonDown = kToolPointer;
+  int atiCursor = kDefaultCursor;
+  bool MouseDrawing = false;
+
+  // The palette block: the colour wheel and the drawing colours (panels
+  // pTbarva and pObarva).
+  ColorPalette palette;
+
+  EditorMessages messages;
+
+  // The canvas panel's colour, kept as Config/Sbpanel.
+  void ReadFromSettings(const TSettings& settings);
+  void WriteToSettings(TSettings& settings) const;
+
+  // Next on the new-button page (sbnext), and the last step of every other
+  // way in: marks the button changed, paints EditedPicture with the
+  // generator unless KeepPicture, shows page 0, fills the Preview, starts the
+  // history unless HistoryStarted, and runs ShowInEditor.
+  void EnterEditor(const EditorContext& context);
+  // Builds WorkingBitmap, DisplayBitmap and ZoomScale from EditedPicture,
+  // places the canvas in the panel and pushes a snapshot.
+  void ShowInEditor();
+  // DisplayBitmap := WorkingBitmap. Every tool calls it after drawing.
+  void RefreshCanvas();
+  // WorkingBitmap reduced into EditedPicture, the Preview refreshed, a
+  // snapshot pushed, the canvas refreshed.
+  void CommitWorkingBitmap(const EditorContext& context);
+  // Pushes WorkingBitmap onto the history as a new position.
+  void naloziundo();
+  // Empties the history; RestoreBitmap takes the canvas's size.
+  void ResetHistory();
+
+  // Undo and redo: move through the history and show the snapshot found
+  // there (WorkingBitmap and the canvas at the snapshot's size, EditedPicture
+  // at its own size). Neither pushes nor marks the button changed.
+  void SpeedButton24Click(const EditorContext& context);
+  void SpeedButton23Click(const EditorContext& context);
+
+  // Edit menu, only while page 0 is shown: Copy puts EditedPicture on the
+  // clipboard; "Paste as new image" starts a new history with the
+  // clipboard's picture (at most 200 x 180) and commits.
+  void Copy1Click(const EditorContext& context);
+  void Paste1Click(const EditorContext& context);
+
+  // Open (sb32): a picture file chosen by the user enters the editor,
+  // continuing the current history. Files with more than kMaxEditablePixels
+  // pixels, and unreadable files, are refused with a report and change
+  // nothing; a name without a picture extension re-enters the picture as it is.
+  void sb32Click(const EditorContext& context);
+  // New (sb31): after "Save button changes as template?" (Cancel stops),
+  // ends the history and shows the new-button page.
+  void sb31Click(const EditorContext& context);
+  // "Edit Normal Button" (bb1) and "Edit Mouse Over Buttom" (bb2) of the
+  // Button sub-page with the template file their list drew last: the
+  // pointer tool, the workshop shown, the template read and entered. The
+  // next snapshot goes into slot 0. An unreadable file is reported and
+  // changes no picture.
+  void EditTemplateClick(const EditorContext& context, const std::string& templateFile);
+
+  // The question before a picture is dropped, asked only while
+  // ButtonChanged: Yes runs Save as Template. Returns the answer, or No when
+  // nothing was asked. `buttons` is YesNo or YesNoCancel.
+  Answer QuerySaveButtonChanges(const EditorContext& context, MessageButtons buttons);
+
+  // The canvas image's mouse handlers, points in canvas pixels. The pointer
+  // tool draws nothing: a press marks the button changed and starts
+  // following the mouse, a move shows the point in status panel 1, and a
+  // release commits.
+  void atiMouseDown(const EditorContext& context, const CanvasMouse& mouse);
+  void atiMouseMove(const EditorContext& context, const CanvasMouse& mouse);
+  void atiMouseUp(const EditorContext& context, const CanvasMouse& mouse);
+  // The commit call of paste, flips, adjustments and effects: the release
+  // handler with the left button at (0, 0) and Alt held.
+  void CommitByRelease(const EditorContext& context) { atiMouseUp(context, kCommitClick); }
+  // A press on the canvas panel outside the picture: press, move and
+  // release of the current tool at (0, 0).
+  void panelslikaMouseDown(const EditorContext& context);
+
+  // Flip top to bottom (SpeedButton18), left to right (SpeedButton26),
+  // mirror down (SpeedButton22), mirror right (SpeedButton30): on
+  // WorkingBitmap, then committed. The tool stays.
+  void SpeedButton18Click(const EditorContext& context);
+  void SpeedButton26Click(const EditorContext& context);
+  void SpeedButton22Click(const EditorContext& context);
+  void SpeedButton30Click(const EditorContext& context);
+
+  // The small button MTati: the shared colour dialog; OK colours the canvas
+  // panel and the Preview's panel.
+  void MTatiClick(const EditorContext& context);
+
+ private:
+  // Shows the snapshot of the current history position, if there is one.
+  void ShowRestoredSnapshot(const EditorContext& context);
+  // Status panel 1 shows canvas point (x, y) as the real picture's pixel.
+  void ShowPointInStatus(const EditorContext& context, int x, int y) const;
+  // Runs `operation` on WorkingBitmap and commits.
+  void FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&));
+};
+
+// "W X H", the form status panel 0 shows a picture's size in.
+std::string PictureSizeText(const Bitmap& picture);
+
+}  // namespace glintex

@@ -1,0 +1,153 @@
+// The main window's roads into and out of the editor: Next on the
+// new-button page, the "Button" tab, New, the Button sub-page's edit
+// buttons, the Edit menu, the close query and the canvas colour setting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Tmainform.h"
+#include "fakes/FakeUi.h"
+#include "picture/PictureFile.h"
+#include "project/ProgramFolderSetup.h"
+#include "support/TestFolder.h"
+
+namespace glintex {
+namespace {
+
+class EditorWiringTest : public ::testing::Test {
+ protected:
+  EditorWiringTest() : form(ui, TAppFolders{}, MakeSeededRandomSource(1)) {}
+
+  // The workshop with the new-button page, then Next.
+  void EnterEditor() {
+    form.Sb_buttonClick();
+    form.sbnextClick();
+  }
+  std::vector<std::string> Questions() const {
+    std::vector<std::string> texts;
+    for (const auto& m : ui.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  testing::FakeUi ui;
+  Tmainform form;
+};
+
+TEST_F(EditorWiringTest, NextOnTheNewButtonPageEditsTheGeneratorsPicture) {
+  form.Sb_buttonClick();
+  ASSERT_EQ(form.shell.page, MainPage::NewButton);
+  form.newButton.sesirinaChange(form.NewButtonContext(), 120);
+  form.sbnextClick();
+
+  EXPECT_EQ(form.shell.page, MainPage::Editor);
+  EXPECT_TRUE(form.editor.EditedPicture == form.newButton.slika());
+  EXPECT_EQ(form.editor.EditedPicture.Width(), 120);
+  EXPECT_EQ(form.editor.WorkingBitmap.Width(), 450);
+  EXPECT_EQ(form.shell.statusPanels[0], "120 X 25");
+  EXPECT_TRUE(form.shell.previewPicture == form.editor.EditedPicture);
+  EXPECT_EQ(form.shell.previewWindowColor, form.newButton.p_slika());
+  EXPECT_EQ(form.shell.floatingWindowsPlaced, 1);
+  EXPECT_TRUE(form.shell.sb13Enabled);
+  EXPECT_FALSE(form.shell.sbnextEnabled);
+  EXPECT_TRUE(form.project.ButtonChanged);
+}
+
+TEST_F(EditorWiringTest, TheButtonTabReturnsToTheEditorUntilNew) {
+  EnterEditor();
+  form.editor.SpeedButton26Click(form.EditorCtx());  // a change the tab must keep
+  const Bitmap edited = form.editor.EditedPicture;
+  form.sb_navigationClick();
+  form.Sb_buttonClick();
+  EXPECT_EQ(form.shell.page, MainPage::Editor);
+  EXPECT_TRUE(form.editor.EditedPicture == edited);
+
+  ui.answers = {Answer::No};
+  form.sb31Click();
+  EXPECT_EQ(form.shell.page, MainPage::NewButton);
+  form.sb_navigationClick();
+  form.Sb_buttonClick();
+  EXPECT_EQ(form.shell.page, MainPage::NewButton);
+  EXPECT_TRUE(form.editor.EditedPicture == form.newButton.slika()) << "painted anew";
+}
+
+TEST_F(EditorWiringTest, TheEditMenuWorksOnlyWhileTheEditorPageShows) {
+  form.Copy1Click();
+  form.Paste1Click();
+  EXPECT_FALSE(ui.clipboardBitmap.has_value());
+  EXPECT_TRUE(ui.messages.empty());
+
+  EnterEditor();
+  form.Copy1Click();
+  ASSERT_TRUE(ui.clipboardBitmap.has_value());
+  EXPECT_TRUE(*ui.clipboardBitmap == form.editor.EditedPicture);
+
+  ui.clipboardBitmap = Bitmap(30, 30, 0x00FF00);
+  ui.answers = {Answer::Yes, Answer::No};
+  form.Paste1Click();
+  EXPECT_TRUE(form.editor.EditedPicture == Bitmap(30, 30, 0x00FF00));
+  EXPECT_EQ(form.shell.statusPanels[0], "30 X 30");
+}
+
+TEST_F(EditorWiringTest, TheCloseQueryAsksAboutTheButtonThenTheProject) {
+  EnterEditor();
+  form.project.ProjectChanged = true;
+  struct Case {
+    Answer button, project;
+    bool closes;
+  };
+  // The project question comes even after Cancel on the button question.
+  const Case cases[] = {{Answer::Cancel, Answer::No, false},
+                        {Answer::No, Answer::Cancel, false},
+                        {Answer::No, Answer::No, true}};
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    ui.answers = {c.button, c.project};
+    EXPECT_EQ(form.FormCloseQuery(), c.closes);
+    EXPECT_EQ(Questions(), (std::vector<std::string>{"Save button changes as template?",
+                                                     "Save project changes?"}));
+  }
+
+  // Save as Template is not wired to the window yet: Yes lets the window close.
+  form.project.ProjectChanged = false;
+  ui.messages.clear();
+  ui.answers = {Answer::Yes};
+  EXPECT_TRUE(form.FormCloseQuery());
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(EditorWiringTest, TheEditButtonsOpenTheTemplatesTheListsDrewLast) {
+  testing::TestFolder folder;
+  const Bitmap normal(60, 20, 0x0000C0);
+  const Bitmap over(60, 20, 0xC00000);
+  WritePicture(folder.path() / "n.png", normal);
+  WritePicture(folder.path() / "o.png", over);
+  form.buttons.NormalTemplateFile = (folder.path() / "n.png").string();
+  form.buttons.OverTemplateFile = (folder.path() / "o.png").string();
+
+  form.bb1Click();
+  EXPECT_EQ(form.shell.page, MainPage::Editor);
+  EXPECT_TRUE(form.shell.buttonnavigatorVisible) << "the workshop is shown as the tab does";
+  EXPECT_TRUE(form.editor.EditedPicture == normal);
+  form.bb2Click();
+  EXPECT_TRUE(form.editor.EditedPicture == over);
+  EXPECT_EQ(form.editor.history.UndoOrder().back(), 0);
+}
+
+TEST(EditorSettings, TheCanvasColourIsReadAtStartAndWrittenAtClose) {
+  testing::TestFolder folder;
+  testing::FakeUi ui;
+  const TAppFolders folders = TAppFolders::ForProgramFolder(folder.str());
+  CreateFixedFolders(folders);
+  WriteFileAtomically(folder.path() / "glintex.cfg", "[Config]\nSbpanel=255\n");
+  Tmainform form(ui, folders, MakeSeededRandomSource(1));
+  form.FormCreate();
+  EXPECT_EQ(form.editor.panelslikaColor, 0x0000FFu);
+  EXPECT_EQ(form.editor.messages.Pasteasnewimage, "Paste as new image ?");
+
+  form.editor.panelslikaColor = 0x00FF00;
+  form.SaveSettingsOnClose({});
+  EXPECT_NE(ReadWholeFile(folder.path() / "glintex.cfg").find("Sbpanel=65280"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace glintex
