@@ -51,7 +51,8 @@ glintex_layer(ui LINKS project)
 glintex_layer(lang LINKS ui EXTERNAL CURL::libcurl)
 glintex_layer(generator LINKS ui)
 glintex_layer(nav LINKS ui lang)
-glintex_layer(app LINKS nav lang generator ui)
+glintex_layer(templates LINKS nav ui)
+glintex_layer(app LINKS templates nav lang generator ui)
 
 target_compile_definitions(glintex_project PRIVATE
   GLINTEX_INSTALLED_DATA="${GLINTEX_DATA_INSTALL_DIR}"

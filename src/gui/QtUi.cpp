@@ -167,11 +167,20 @@ std::optional<std::string> QtUi::ChooseOpenFile(const std::string& title, const 
 std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const FileFilter& filter,
                                                 const std::string& defaultExtension,
                                                 const std::string& fileName) {
+  return ChooseSaveFileAmong(title, {filter}, defaultExtension, fileName);
+}
+
+std::optional<std::string> QtUi::ChooseSaveFileAmong(const std::string& title,
+                                                     const std::vector<FileFilter>& filters,
+                                                     const std::string& defaultExtension,
+                                                     const std::string& fileName) {
   Redraw();
   QFileDialog dialog(mainWindow_, Text(title));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(NameFilter(filter));
+  QStringList nameFilters;
+  for (const FileFilter& filter : filters) nameFilters << NameFilter(filter);
+  dialog.setNameFilters(nameFilters);
   // Qt appends the suffix to a name typed without one and asks before it
   // overwrites (the suffixed name).
   QString suffix = Text(defaultExtension);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/ModalWindow.h"
 #include "ui/Ui.h"
@@ -41,6 +42,10 @@ class QtUi : public Ui {
   std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter& filter,
                                             const std::string& defaultExtension,
                                             const std::string& fileName) override;
+  std::optional<std::string> ChooseSaveFileAmong(const std::string& title,
+                                                 const std::vector<FileFilter>& filters,
+                                                 const std::string& defaultExtension,
+                                                 const std::string& fileName) override;
   bool ChooseColor(TColorDialog& dialog) override;
   bool ChooseFont(Font& font) override;
 

@@ -6,6 +6,7 @@
 // records what was shown. Handlers never talk to a window system directly.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
@@ -56,6 +57,20 @@ class Ui {
                                                     const FileFilter& filter,
                                                     const std::string& defaultExtension,
                                                     const std::string& fileName) = 0;
+  // A save dialog offering several filters, the first one chosen at start;
+  // otherwise as ChooseSaveFile. A port without a choice of filters shows
+  // one filter that takes every pattern.
+  virtual std::optional<std::string> ChooseSaveFileAmong(const std::string& title,
+                                                         const std::vector<FileFilter>& filters,
+                                                         const std::string& defaultExtension,
+                                                         const std::string& fileName) {
+    FileFilter all;
+    for (const FileFilter& filter : filters) {
+      all.description += (all.description.empty() ? "" : ", ") + filter.description;
+      all.pattern += (all.pattern.empty() ? "" : ";") + filter.pattern;
+    }
+    return ChooseSaveFile(title, all, defaultExtension, fileName);
+  }
   // The program's one colour dialog, fully opened, starting at dialog.Color;
   // true when OK was pressed, and then dialog.Color holds the choice. The
   // custom colours may change either way.

@@ -41,6 +41,8 @@ class FakeUi : public Ui {
   std::vector<std::string> folderTitles;
   std::vector<std::string> folderStarts;
   std::vector<std::string> saveTitles;
+  std::vector<FileFilter> saveFilters;  // of the last save dialog with several filters
+  std::string saveDefaultExtension;
   std::vector<std::string> modalShown;
   std::vector<std::string> browserOpened;
   std::optional<std::string> clipboardText;
@@ -78,6 +80,15 @@ class FakeUi : public Ui {
   std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter&,
                                             const std::string&, const std::string&) override {
     saveTitles.push_back(title);
+    return Pop(saveChoices, "save dialog");
+  }
+  std::optional<std::string> ChooseSaveFileAmong(const std::string& title,
+                                                 const std::vector<FileFilter>& filters,
+                                                 const std::string& defaultExtension,
+                                                 const std::string&) override {
+    saveTitles.push_back(title);
+    saveFilters = filters;
+    saveDefaultExtension = defaultExtension;
     return Pop(saveChoices, "save dialog");
   }
   bool ChooseColor(TColorDialog& dialog) override {
