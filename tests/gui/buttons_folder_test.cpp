@@ -88,6 +88,8 @@ void ButtonsFolderTest::doubleClickSwitchesAndAnEmptyListDisablesOk() {
   const std::vector<std::string> known = f.KnownFolders();
   QVERIFY(f.OpenDialog());
   const QRect first = f.List()->visualItemRect(f.List()->item(0));
+  // A double-click is a click followed by the double-click event.
+  QTest::mouseClick(f.List()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
   QTest::mouseDClick(f.List()->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
   QCOMPARE(f.form.folders.ButtonsFolder, known[0]);
   QVERIFY(!f.Dialog().isVisible());
