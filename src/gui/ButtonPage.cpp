@@ -182,8 +182,10 @@ QWidget* ButtonPage::ButtonsGroup() {
   }
   sbda_ = group->findChild<QToolButton*>(QStringLiteral("sbda"));
   sbdb_ = group->findChild<QToolButton*>(QStringLiteral("sbdb"));
-  connect(sbda_, &QToolButton::clicked, this, [this] { Run([this] { form_.templates.sbdaClick(); }); });
-  connect(sbdb_, &QToolButton::clicked, this, [this] { Run([this] { form_.templates.sbdbClick(); }); });
+  connect(sbda_, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.templates.sbdaClick(); }); });
+  connect(sbdb_, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.templates.sbdbClick(); }); });
 
   auto* preview = Named(new QPushButton(group), "SpeedButton7");
   preview->setIcon(PreviewGlyph());

@@ -64,9 +64,8 @@ TfbutfolDialog::TfbutfolDialog(Tmainform& form, QWidget* parent)
     }
     form_.templates.fbutfol.SetSelection(rows);
   });
-  connect(flist_, &QListWidget::itemDoubleClicked, this, [this] {
-    Run([](Tfbutfol& m, const TfbutfolContext& c) { m.flistDblClick(c); });
-  });
+  connect(flist_, &QListWidget::itemDoubleClicked, this,
+          [this] { Run([](Tfbutfol& m, const TfbutfolContext& c) { m.flistDblClick(c); }); });
   connect(bb3_, &QPushButton::clicked, this,
           [this] { Run([](Tfbutfol& m, const TfbutfolContext& c) { m.bb3Click(c); }); });
   connect(bb2_, &QPushButton::clicked, this,

@@ -10,7 +10,11 @@
 namespace glintex {
 
 TfbutfolContext TemplateLibrary::FolderDialogContext() {
-  return {c_.ui,    c_.folders, c_.texts, bffPath, c_.buttonsFolderPanel,
+  return {c_.ui,
+          c_.folders,
+          c_.texts,
+          bffPath,
+          c_.buttonsFolderPanel,
           [this](const std::string& target) { SwitchButtonsFolder(target); }};
 }
 

@@ -105,8 +105,7 @@ class TemplateLibrary {
   // there, else an empty text.
   std::string SecondCopyFolder() const;
   bool WriteNewTemplate(const Bitmap& source);
-  bool WriteTemplateFile(const std::string& path, const Bitmap& picture,
-                         const std::string& folder);
+  bool WriteTemplateFile(const std::string& path, const Bitmap& picture, const std::string& folder);
   void DeleteTemplate(Picker picker);
 
   TemplateLibraryContext c_;

@@ -13,9 +13,9 @@ void TemplateLibrary::sbdaClick() { DeleteTemplate(Picker::Normal); }
 void TemplateLibrary::sbdbClick() { DeleteTemplate(Picker::MouseOver); }
 
 void TemplateLibrary::DeleteTemplate(Picker picker) {
-  const Answer answer = c_.ui.Message(MessageKind::Question,
-                                      c_.texts.Text("Messages", "DeletebuttonFromfolder"),
-                                      MessageButtons::YesNo, Answer::Yes);
+  const Answer answer =
+      c_.ui.Message(MessageKind::Question, c_.texts.Text("Messages", "DeletebuttonFromfolder"),
+                    MessageButtons::YesNo, Answer::Yes);
   if (answer != Answer::Yes) return;
 
   ButtonPage& buttons = c_.buttons;

@@ -30,9 +30,8 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return fs::path(a + "/").lexically_normal() == fs::path(b + "/").lexically_normal();
 }
 
-const std::vector<FileFilter> kSaveAsFilters = {{"PNG Image File", "*.png"},
-                                                {"JPEG Image File", "*.jpg"},
-                                                {"BMP Image File", "*.bmp"}};
+const std::vector<FileFilter> kSaveAsFilters = {
+    {"PNG Image File", "*.png"}, {"JPEG Image File", "*.jpg"}, {"BMP Image File", "*.bmp"}};
 constexpr const char* kSaveAsDefaultExtension = ".jpg";
 
 }  // namespace
@@ -52,10 +51,10 @@ bool TemplateLibrary::WriteTemplateFile(const std::string& path, const Bitmap& p
     WritePicture(path, picture);
     return true;
   } catch (const std::exception& e) {
-    c_.ui.Message(MessageKind::Warning,
-                  "The template could not be saved in the folder \"" + folder + "\".\n\n" +
-                      e.what(),
-                  MessageButtons::Ok);
+    c_.ui.Message(
+        MessageKind::Warning,
+        "The template could not be saved in the folder \"" + folder + "\".\n\n" + e.what(),
+        MessageButtons::Ok);
     return false;
   }
 }
@@ -80,7 +79,8 @@ bool TemplateLibrary::WriteNewTemplate(const Bitmap& source) {
     c_.ui.ReportError(e.what());
     return false;
   }
-  const bool secondWritten = second.empty() || WriteTemplateFile(JoinPath(second, name), picture, second);
+  const bool secondWritten =
+      second.empty() || WriteTemplateFile(JoinPath(second, name), picture, second);
   buttons.disponibileChange(c_.buttonContext());
   return secondWritten;
 }

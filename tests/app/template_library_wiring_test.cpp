@@ -17,8 +17,7 @@ namespace {
 
 class TemplateLibraryWiringTest : public ::testing::Test {
  protected:
-  TemplateLibraryWiringTest()
-      : folders_(TAppFolders::ForProgramFolder(root_.str() + "prog/")) {
+  TemplateLibraryWiringTest() : folders_(TAppFolders::ForProgramFolder(root_.str() + "prog/")) {
     CreateFixedFolders(folders_);
     WritePicture(folders_.DefaultButtonsFolder + "/a.png", Bitmap(100, 25, 0x204060));
   }
@@ -72,7 +71,8 @@ TEST_F(TemplateLibraryWiringTest, SaveAsTemplateWritesThePictureOfThePageShown) 
   ASSERT_EQ(Saved().size(), 1u);
   EXPECT_EQ(ReadPicture(Saved()[0]), form->EditedPicture);
   EXPECT_FALSE(form->project.ButtonChanged);
-  EXPECT_EQ(form->buttons.tables.disponibile.Items(), (std::vector<std::string>{"100X25", "30X10"}));
+  EXPECT_EQ(form->buttons.tables.disponibile.Items(),
+            (std::vector<std::string>{"100X25", "30X10"}));
 }
 
 }  // namespace

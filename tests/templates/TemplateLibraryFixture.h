@@ -37,8 +37,7 @@ class TemplateLibraryTest : public ::testing::Test {
       if (!random) random = MakeSeededRandomSource(7);
       library_ = std::make_unique<TemplateLibrary>(TemplateLibraryContext{
           ui, folders, project, texts, *random, shell, caption, statusPanel2, SBHTMLEnabled,
-          xinavigatorVisible, buttonnavigatorVisible, buttons,
-          [this] { return ButtonContext(); },
+          xinavigatorVisible, buttonnavigatorVisible, buttons, [this] { return ButtonContext(); },
           [this]() -> const Bitmap& { return generatorPicture; },
           [this]() -> const Bitmap& { return editedPicture; }});
     }
@@ -46,7 +45,8 @@ class TemplateLibraryTest : public ::testing::Test {
   }
 
   ButtonPageContext ButtonContext() {
-    return {ui, folders, project, colorDialog, texts, shell, entries, htmlFileLocation, fullPageMode};
+    return {ui,    folders, project,          colorDialog, texts,
+            shell, entries, htmlFileLocation, fullPageMode};
   }
 
   // A folder beside the program folder (created).
@@ -98,9 +98,10 @@ class TemplateLibraryTest : public ::testing::Test {
   std::vector<std::string> ListedTemplates() const {
     std::vector<std::string> files;
     for (int r = 0; r < buttons.tables.TemplateCount; ++r) {
-      files.push_back(std::filesystem::path(buttons.tables.prvopolje.Row(static_cast<std::size_t>(r)).Path)
-                          .filename()
-                          .string());
+      files.push_back(
+          std::filesystem::path(buttons.tables.prvopolje.Row(static_cast<std::size_t>(r)).Path)
+              .filename()
+              .string());
     }
     return files;
   }

@@ -129,7 +129,8 @@ struct SizeCase {
   bool offered;
 };
 
-class TemplateSizeTest : public SaveAsTemplateTest, public ::testing::WithParamInterface<SizeCase> {};
+class TemplateSizeTest : public SaveAsTemplateTest,
+                         public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(TemplateSizeTest, OnlySizesUpTo200By150JoinTheSizeList) {
   const SizeCase c = GetParam();
@@ -146,14 +147,19 @@ TEST_P(TemplateSizeTest, OnlySizesUpTo200By150JoinTheSizeList) {
   EXPECT_EQ(row.Width, std::to_string(c.width));
   EXPECT_EQ(buttons.tables.TemplateCount, 4);
   const auto& sizes = buttons.tables.disponibile.Items();
-  const bool listed = std::find(sizes.begin(), sizes.end(),
-                                std::to_string(c.width) + "X" + std::to_string(c.height)) != sizes.end();
+  const bool listed =
+      std::find(sizes.begin(), sizes.end(),
+                std::to_string(c.width) + "X" + std::to_string(c.height)) != sizes.end();
   EXPECT_EQ(listed, c.offered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TemplateSizeTest,
                          ::testing::Values(SizeCase{250, 40, false}, SizeCase{200, 150, true},
-                                           SizeCase{201, 150, false}, SizeCase{200, 151, false}));
+                                           SizeCase{201, 150, false}, SizeCase{200, 151, false}),
+                         [](const auto& instance) {
+                           return std::to_string(instance.param.width) + "x" +
+                                  std::to_string(instance.param.height);
+                         });
 
 TEST_F(SaveAsTemplateTest, WhileAProjectIsOpenASecondCopyGoesToTheRememberedFolder) {
   // The project folder stands in as the buttons folder; the user's folder is remembered.
@@ -197,7 +203,8 @@ void ExpectRefused(const FakeUi& ui, const ButtonPage& buttons, const TProjectSt
                    const std::string& folder) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
-  EXPECT_NE(ui.messages[0].text.find("\"" + folder + "\""), std::string::npos) << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("\"" + folder + "\""), std::string::npos)
+      << ui.messages[0].text;
   EXPECT_EQ(buttons.tables.TemplateCount, 3);
   EXPECT_EQ(buttons.tables.prvopolje.Row(3).Path, "");
   EXPECT_EQ(buttons.tables.disponibile.Items(), (std::vector<std::string>{"60X20", "88X31"}));
@@ -218,7 +225,8 @@ TEST_F(SaveAsTemplateTest, AMissingFolderIsNamedAndNothingIsListed) {
 TEST_F(SaveAsTemplateTest, AReadOnlyFolderIsNamedAndNothingIsListed) {
   const std::string locked = Folder("locked");
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders";
+  if (::access(locked.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes into read-only folders";
   folders.ButtonsFolder = locked;
   shell.page = MainPage::NewButton;
   generatorPicture = Bitmap(140, 40, 0x808080);

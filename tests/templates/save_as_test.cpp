@@ -2,6 +2,7 @@
 // extension asks for, or not at all.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "TemplateLibraryFixture.h"
@@ -55,15 +56,22 @@ TEST_P(SaveAsTest, TheExtensionChoosesTheFormat) {
   EXPECT_EQ(buttons.RescanNeeded, *c.format != PictureFormat::Bmp);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, SaveAsTest,
-    ::testing::Values(ExtensionCase{"a.png", PictureFormat::Png},
-                      ExtensionCase{"b.PNG", PictureFormat::Png},
-                      ExtensionCase{"c.jpg", PictureFormat::Jpeg},
-                      ExtensionCase{"d.JPEG", PictureFormat::Jpeg},
-                      ExtensionCase{"e.bmp", PictureFormat::Bmp},
-                      ExtensionCase{"f.gif", std::nullopt}, ExtensionCase{"g", std::nullopt},
-                      ExtensionCase{"h.png.txt", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsTest,
+                         ::testing::Values(ExtensionCase{"a.png", PictureFormat::Png},
+                                           ExtensionCase{"b.PNG", PictureFormat::Png},
+                                           ExtensionCase{"c.jpg", PictureFormat::Jpeg},
+                                           ExtensionCase{"d.JPEG", PictureFormat::Jpeg},
+                                           ExtensionCase{"e.bmp", PictureFormat::Bmp},
+                                           ExtensionCase{"f.gif", std::nullopt},
+                                           ExtensionCase{"g", std::nullopt},
+                                           ExtensionCase{"h.png.txt", std::nullopt}),
+                         [](const auto& instance) {
+                           std::string name;
+                           for (const char c : std::string(instance.param.name)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
 
 class SaveAsDialogTest : public TemplateLibraryTest {};
 
