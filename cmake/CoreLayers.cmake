@@ -52,8 +52,9 @@ glintex_layer(lang LINKS ui EXTERNAL CURL::libcurl)
 glintex_layer(generator LINKS ui)
 glintex_layer(effects LINKS picture)
 glintex_layer(nav LINKS ui lang)
+glintex_layer(templates LINKS nav ui)
 glintex_layer(editor LINKS effects ui)
-glintex_layer(app LINKS nav lang generator effects editor ui)
+glintex_layer(app LINKS templates nav lang generator effects editor ui)
 
 target_compile_definitions(glintex_project PRIVATE
   GLINTEX_INSTALLED_DATA="${GLINTEX_DATA_INSTALL_DIR}"

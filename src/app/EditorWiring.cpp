@@ -22,8 +22,7 @@ EditorContext Tmainform::EditorCtx() {
   context.paintNewButton = [this] { newButton.Risi(); };
   context.showWorkshop = [this] { Sb_buttonClick(); };
   context.placeFloatingWindows = [this] { ++shell.floatingWindowsPlaced; };
-  // Save as Template belongs to the template library; until it is wired
-  // here, a Yes to "Save button changes as template?" saves nothing.
+  context.saveAsTemplate = [this] { return templates.SaveAsTemplate(); };
   return context;
 }
 

@@ -16,7 +16,7 @@ ProjectCommands::Context Tmainform::ProjectContext() {
     snapshot.overFont = buttons.look.OverFont;
     snapshot.align = buttons.look.Align;
     snapshot.canvas = buttons.look.PreviewColor;
-    snapshot.bffpath = bffPath;
+    snapshot.bffpath = templates.bffPath;
     snapshot.map = exportPage.ButtonsFolderName;
     snapshot.columns = navilistColumns;
     snapshot.normalPicture = buttons.look.NormalPicture;
@@ -27,7 +27,7 @@ ProjectCommands::Context Tmainform::ProjectContext() {
     if (loaded.overFont) loaded.overFont->ApplyTo(buttons.look.OverFont);
     buttons.look.Align = loaded.align;
     buttons.look.PreviewColor = loaded.canvas;
-    bffPath = loaded.bffpath;
+    templates.bffPath = loaded.bffpath;
     exportPage.HtmlStartFolder = loaded.bffpath;
     exportPage.ButtonsFolderName = loaded.map;
     if (loaded.columns) navilistColumns = *loaded.columns;
@@ -41,10 +41,12 @@ ProjectCommands::Context Tmainform::ProjectContext() {
     exportPage.ButtonsFolderName.clear();
   };
   hooks.setHtmlFolder = [this](const std::string& folder) { exportPage.HtmlFolder = folder; };
-  hooks.setBrowserPath = [this](const std::string& path) { bffPath = path; };
-  hooks.switchButtonsFolder = [this](const std::string& target) { SwitchButtonsFolder(target); };
-  hooks.defaultButtonsFolder = [this] { DefaultButtonsFolder1Click(); };
-  hooks.rescanTemplates = [this] { RescanButtonsFolder(); };
+  hooks.setBrowserPath = [this](const std::string& path) { templates.bffPath = path; };
+  hooks.switchButtonsFolder = [this](const std::string& target) {
+    templates.SwitchButtonsFolder(target);
+  };
+  hooks.defaultButtonsFolder = [this] { templates.DefaultButtonsFolder1Click(); };
+  hooks.rescanTemplates = [this] { templates.RescanButtonsFolder(); };
   hooks.selectProjectPictures = [this] { buttons.SelectProjectPictures = true; };
   hooks.hidePreviewWindow = [this] { shell.previewWindowVisible = false; };
   return {ui_, project, folders, texts, shell, navigation, history, *random_, std::move(hooks)};

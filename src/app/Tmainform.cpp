@@ -4,7 +4,6 @@
 
 #include "app/NavilistColumns.h"
 #include "nav/HtmlCodeInput.h"
-#include "project/ButtonsFolderList.h"
 
 namespace glintex {
 
@@ -40,18 +39,37 @@ ExportContext Tmainform::ExportCtx() {
   return context;
 }
 
+TemplateLibraryContext Tmainform::TemplatesContext() {
+  TemplateLibraryContext context{ui_,
+                                 folders,
+                                 project,
+                                 texts,
+                                 *random_,
+                                 shell,
+                                 shell.caption,
+                                 shell.statusPanels[2],
+                                 shell.SBHTMLEnabled,
+                                 shell.xinavigatorVisible,
+                                 shell.buttonnavigatorVisible,
+                                 buttons,
+                                 {},
+                                 {},
+                                 {}};
+  context.buttonContext = [this] { return ButtonContext(); };
+  context.generatorPicture = [this]() -> const Bitmap& { return newButton.PngImage(); };
+  // The one place that names the editor's picture.
+  context.editedPicture = [this]() -> const Bitmap& { return editor.EditedPicture; };
+  return context;
+}
+
 std::string Tmainform::FormCreate() {
   ui_.ProcessEvents();
   const LoadSettingsResult loaded = LoadSettings(folders, settings);
   newButton.ReadFromSettings(settings);
   editor.ReadFromSettings(settings);
   std::string problem = loaded.colorFileError;
-  try {
-    flist = LoadButtonsFolderListFile(folders.ButtonsFolderListFile());
-  } catch (const std::exception& e) {
-    if (!problem.empty()) problem += "\n";
-    problem += e.what();
-  }
+  const std::string listProblem = templates.fbutfol.FormCreate(folders.ButtonsFolderListFile());
+  if (!listProblem.empty()) problem += (problem.empty() ? "" : "\n") + listProblem;
   history.Build();
   shell.page = MainPage::Navigation;
   shell.subPage = WizardPage::List;
@@ -72,17 +90,22 @@ void Tmainform::ApplyLanguage() {
   navilistColumns = NavilistColumns(texts);
 }
 
-void Tmainform::SaveSettingsOnClose(const std::vector<std::string>& folderList) {
+void Tmainform::SaveSettingsOnClose() {
   newButton.WriteToSettings(settings);
   editor.WriteToSettings(settings);
   try {
-    SaveSettings(folders, settings, folderList);
+    SaveSettings(folders, settings, templates.fbutfol.Items());
   } catch (const std::exception& e) {
     ui_.ReportError(e.what());
   }
 }
 
 void Tmainform::nbookEnter() { buttons.nbookEnter(ButtonContext()); }
+
+void Tmainform::Edit1Click() {
+  ui_.ProcessEvents();
+  ui_.SetProgressCaption("Progress");
+}
 
 void Tmainform::sbtranspClick() {
   shell.opacity = ShellState::kTranslucentOpacity;

@@ -6,10 +6,10 @@
 // through the Ui port, so every handler runs without a display.
 //
 // The handlers are defined by subsystem: start-up and texts in
-// Tmainform.cpp, the wizard's page flow in WizardFlow.cpp, the buttons
-// folder commands in ButtonsFolderCommands.cpp, the project commands' wiring
-// and the close query in ProjectWiring.cpp, the editor's wiring and the
-// workshop's and Edit menu's handlers in EditorWiring.cpp.
+// Tmainform.cpp, the wizard's page flow in WizardFlow.cpp, the project
+// commands' wiring and the close query in ProjectWiring.cpp, the editor's
+// wiring and the workshop's and Edit menu's handlers in EditorWiring.cpp. The
+// buttons folders and the templates are the template library's (`templates`).
 #include <memory>
 #include <string>
 
@@ -34,6 +34,8 @@
 #include "project/RecentProjects.h"
 #include "project/Settings.h"
 #include "project/TProjectState.h"
+#include "templates/TemplateLibrary.h"
+#include "templates/TemplateLibraryContext.h"
 #include "ui/Ui.h"
 
 namespace glintex {
@@ -72,12 +74,9 @@ class Tmainform {
   // size, which the new-button page paints.
   PictureEditor editor;
   NewButtonPage newButton{editor.EditedPicture};
-  // The folder browser's path (`bff`), shared by the buttons-folder and
-  // project commands.
-  std::string bffPath;
-  // The Buttons Folder dialog's list of known folders (`flist`), kept in
-  // "buttlist.dat".
-  std::vector<std::string> flist;
+  // The buttons folders, their dialog and list, the folder browser's path,
+  // saving and deleting templates.
+  TemplateLibrary templates{TemplatesContext()};
   // The list view's columns, as the language in force heads them or as an
   // opened project stored them.
   std::vector<TListColumn> navilistColumns;
@@ -89,18 +88,21 @@ class Tmainform {
   ExportContext ExportCtx();
   NewButtonPageContext NewButtonContext() { return {ui_, settings.ColorDialog}; }
   EditorContext EditorCtx();
+  TemplateLibraryContext TemplatesContext();
 
   // Start-up: reads the settings (which also empties the work folders and
-  // loads the colour dialog), shows the list page of the wizard, fills the
-  // status bar and applies the texts. Returns a problem with "color.cld"
-  // worth telling the user, or an empty text.
+  // loads the colour dialog) and the Buttons Folder dialog's list, shows the
+  // list page of the wizard, fills the status bar and applies the texts.
+  // Returns a problem with "color.cld" or "buttlist.dat" worth telling the
+  // user, or an empty text.
   std::string FormCreate();
   // Applies the texts in force to what the core shows: the status panels and
   // the pages' message texts.
   void ApplyLanguage();
   // Closing was agreed: empties the work folders and writes the settings,
-  // "color.cld" and "buttlist.dat" (`folderList`). Failures are reported.
-  void SaveSettingsOnClose(const std::vector<std::string>& folderList);
+  // "color.cld" and "buttlist.dat" (the Buttons Folder dialog's list).
+  // Failures are reported.
+  void SaveSettingsOnClose();
 
   // The close query: asks "Save button changes as template?" while the
   // button has unsaved changes (Yes runs Save as Template), then about
@@ -109,11 +111,6 @@ class Tmainform {
   // the first is cancelled. True when the program may close.
   bool FormCloseQuery();
 
-  // Buttons folders: make `target` current and rescan it; the default
-  // folder (F8, status panel 3); the previous folder (Ctrl+F11).
-  void SwitchButtonsFolder(const std::string& target);
-  void DefaultButtonsFolder1Click();
-  void SAveProjectAs1Click();
   // View menu opened: let events run, the progress window's caption "Progress".
   void Edit1Click();
 
@@ -154,9 +151,6 @@ class Tmainform {
   void UpdateExportEnabled();
   // "No Pics in Folder", unless a project is being opened.
   void WarnNoPictures();
-  // Clears the size list, shows the list page of the wizard, recreates the
-  // template tables and rescans the buttons folder now.
-  void RescanButtonsFolder();
   ProjectCommands::Context ProjectContext();
 };
 

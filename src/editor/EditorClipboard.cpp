@@ -14,7 +14,7 @@ void PictureEditor::Paste1Click(const EditorContext& context) {
                          Answer::No) != Answer::Yes) {
     return;
   }
-  QuerySaveButtonChanges(context, MessageButtons::YesNo);
+  if (QuerySaveButtonChanges(context, MessageButtons::YesNo) == Answer::Cancel) return;
 
   EditorShown = false;
   context.statusPanels[0].clear();

@@ -46,8 +46,9 @@ struct EditorContext {
   // at the screen's top right. May be empty.
   std::function<void()> placeFloatingWindows = {};
   // Save as Template, run when the user answers Yes to "Save button changes
-  // as template?". Empty runs nothing.
-  std::function<void()> saveAsTemplate = {};
+  // as template?"; false when the template could not be written (the user
+  // has been told). Empty runs nothing.
+  std::function<bool()> saveAsTemplate = {};
 };
 
 }  // namespace glintex

@@ -90,7 +90,11 @@ Answer PictureEditor::QuerySaveButtonChanges(const EditorContext& context,
   const Answer answer = context.ui.Message(MessageKind::Question,
                                            messages.Savebuttonchangesastemplate, buttons,
                                            Answer::Yes);
-  if (answer == Answer::Yes && context.saveAsTemplate) context.saveAsTemplate();
+  // A template that could not be written keeps the picture: the command
+  // that asked stops as on Cancel, so the changes are not lost.
+  if (answer == Answer::Yes && context.saveAsTemplate && !context.saveAsTemplate()) {
+    return Answer::Cancel;
+  }
   return answer;
 }
 

@@ -130,8 +130,9 @@ class PictureEditor {
   void EditTemplateClick(const EditorContext& context, const std::string& templateFile);
 
   // The question before a picture is dropped, asked only while
-  // ButtonChanged: Yes runs Save as Template. Returns the answer, or No when
-  // nothing was asked. `buttons` is YesNo or YesNoCancel.
+  // ButtonChanged: Yes runs Save as Template. Returns the answer, Cancel
+  // when the template could not be written, or No when nothing was asked.
+  // `buttons` is YesNo or YesNoCancel.
   Answer QuerySaveButtonChanges(const EditorContext& context, MessageButtons buttons);
 
   // The canvas image's mouse handlers, points in canvas pixels. The pointer

@@ -158,8 +158,8 @@ QWidget* ButtonPage::ButtonsGroup() {
                         &Page::lbmouseoverChange, &Page::lbmouseoverClick);
 
   // A picker: its label, the list with the delete button beside it, and the
-  // button that opens the chosen template in the editor. Deleting and
-  // editing come with the template library and the editor.
+  // button that opens the chosen template in the editor. Editing comes with
+  // the editor.
   const auto picker = [&](const char* label, PicturePicker* list, const char* remove,
                           const char* edit) {
     layout->addSpacing(10);
@@ -177,9 +177,15 @@ QWidget* ButtonPage::ButtonsGroup() {
   picker("lnormal", lbnormal_, "sbda", "bb1");
   picker("lmouseover", lbmouseover_, "sbdb", "bb2");
   layout->addStretch();
-  for (const char* name : {"sbda", "sbdb", "bb1", "bb2"}) {
+  for (const char* name : {"bb1", "bb2"}) {
     group->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
   }
+  sbda_ = group->findChild<QToolButton*>(QStringLiteral("sbda"));
+  sbdb_ = group->findChild<QToolButton*>(QStringLiteral("sbdb"));
+  connect(sbda_, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.templates.sbdaClick(); }); });
+  connect(sbdb_, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.templates.sbdbClick(); }); });
 
   auto* preview = Named(new QPushButton(group), "SpeedButton7");
   preview->setIcon(PreviewGlyph());
@@ -226,6 +232,8 @@ void ButtonPage::Refresh() {
   lbmouseover_->ShowRows(page.lbmouseover.Items(), page.lbmouseover.ItemHeight(),
                          page.lbmouseover.ItemIndex());
   cbalign_->setCurrentIndex(page.look.Align);
+  sbda_->setEnabled(form_.templates.sbdaEnabled());
+  sbdb_->setEnabled(form_.templates.sbdbEnabled());
 
   QPalette area = gb9_->palette();
   area.setColor(QPalette::Window, ToQColor(page.look.PreviewColor));

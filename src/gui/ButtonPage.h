@@ -1,7 +1,8 @@
 #pragma once
 // Sub-page "dva" of the navigation wizard, bound to the core's Button
 // sub-page (form.buttons): the caption fonts and alignment (" Text "), the
-// button size and the two picture lists (" Buttons "), and the preview area
+// button size and the two picture lists with their delete buttons (which go
+// to form.templates) (" Buttons "), and the preview area
 // `gb9` in the preview colour, where the mouse-over preview `SlikaB` lies
 // beneath the normal one `SlikaA`. Both previews carry the hint code that
 // swaps them. Every event goes to a core handler; Refresh() redraws.
@@ -13,6 +14,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QToolButton;
 
 namespace glintex::gui {
 
@@ -49,6 +51,8 @@ class ButtonPage : public QWidget {
   QComboBox* disponibile_ = nullptr;
   PicturePicker* lbnormal_ = nullptr;
   PicturePicker* lbmouseover_ = nullptr;
+  QToolButton* sbda_ = nullptr;  // deletes the chosen normal template
+  QToolButton* sbdb_ = nullptr;  // deletes the chosen mouse-over template
   QFrame* gb9_ = nullptr;
   QLabel* slikaA_ = nullptr;
   QLabel* slikaB_ = nullptr;

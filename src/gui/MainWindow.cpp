@@ -28,6 +28,7 @@
 #include "gui/QtUi.h"
 #include "gui/TfaboutDialog.h"
 #include "gui/TfbfnDialog.h"
+#include "gui/TfbutfolDialog.h"
 #include "gui/TfslideDialog.h"
 #include "gui/WindowTexts.h"
 
@@ -40,11 +41,9 @@ constexpr int kNavigatorHeight = 42;
 constexpr int kTranslucencyButton = 24;
 
 // Controls whose handlers the core does not have yet: shown, but disabled.
-// The workshop's bar waits for the editor and the template library, the
-// buttons-folder items for their dialog, the Edit menu for the editor.
-constexpr const char* kUnbound[] = {"sb31",   "sb14",   "sb13",           "sb32",
-                                    "sbnext", "sbprev", "Save1",          "Buttonsfolder1",
-                                    "Copy1",  "Paste1", "ButtonsFolder2", "LaNGUAGES1"};
+// The workshop's bar and the Edit menu wait for the editor.
+constexpr const char* kUnbound[] = {"sb31",  "sb32",           "sbnext", "sbprev", "Save1",
+                                    "Copy1", "Buttonsfolder1", "Paste1", "LaNGUAGES1"};
 
 QWidget* Page(QStackedWidget* book, const char* name) {
   auto* page = new QWidget(book);
@@ -83,6 +82,8 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   // The windows made after the main one, in the program's order.
   fslide_ = new TfslideDialog(form_, this);
   ui_.RegisterModal(form_.fslide.Kind(), *fslide_);
+  fbutfol_ = new TfbutfolDialog(form_, this);
+  connect(fbutfol_, &TfbutfolDialog::changed, this, &MainWindow::Refresh);
   about_ = new TfaboutDialog(form_.texts, this);
   fbfn_ = new TfbfnDialog(form_, this);
   ui_.RegisterModal(form_.exportPage.fbfn.Kind(), *fbfn_);
@@ -200,6 +201,8 @@ void MainWindow::BindBars() {
   Bind("SBHTML", [this] { form_.exportPage.SBHTMLClick(form_.ExportCtx()); });
   Bind("sbnazaj", [this] { form_.sbnazajClick(); });
   Bind("sbnaprej", [this] { form_.sbnaprejClick(); });
+  Bind("sb14", [this] { form_.templates.SaveAsTemplate(); });
+  Bind("sb13", [this] { form_.templates.sb13Click(); });
 }
 
 void MainWindow::BindMenu() {
@@ -209,10 +212,11 @@ void MainWindow::BindMenu() {
   Bind("Save3", [&projects] { projects.SaveProject(); });
   Bind("SAve2", [&projects] { projects.SaveProjectAs(); });
   Bind("ExporttoHTML1", [this] { form_.exportPage.ExporttoHTML1Click(form_.ExportCtx()); });
-  Bind("SAveProjectAs1", [this] { form_.SAveProjectAs1Click(); });
+  Bind("SAveProjectAs1", [this] { form_.templates.SAveProjectAs1Click(); });
   Bind("ClearHistoryFiles1", [&projects] { projects.ClearHistoryFiles1Click(); });
   Bind("Exit1", [this] { close(); });
-  Bind("DefaultButtonsFolder1", [this] { form_.DefaultButtonsFolder1Click(); });
+  Bind("ButtonsFolder2", [this] { form_.templates.ButtonsFolder2Click(); });
+  Bind("DefaultButtonsFolder1", [this] { form_.templates.DefaultButtonsFolder1Click(); });
   Bind("HTMLFolder1", [this] { form_.exportPage.HTMLFolder1Click(form_.ExportCtx()); });
   Bind("About1", [this] { about_->exec(); });
 
@@ -238,6 +242,7 @@ void MainWindow::DisableUnbound() {
 QStringList MainWindow::ApplyLanguage() {
   const QStringList missing = ApplyTexts(*this, "Tmainform", form_.texts);
   fslide_->ApplyLanguage();
+  fbutfol_->ApplyLanguage();
   about_->ApplyLanguage();
   return missing;
 }
@@ -266,7 +271,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     Refresh();
     return;
   }
-  form_.SaveSettingsOnClose(form_.flist);
+  form_.SaveSettingsOnClose();
   QMainWindow::closeEvent(event);
 }
 
@@ -288,12 +293,14 @@ void MainWindow::Refresh() {
   findChild<QAction*>(QStringLiteral("ExporttoHTML1"))->setEnabled(shell.ExporttoHTML1Enabled);
   findChild<QAction*>(QStringLiteral("Save3"))->setEnabled(shell.Save3Enabled);
   findChild<QAction*>(QStringLiteral("SAveProjectAs1"))->setEnabled(shell.SAveProjectAs1Enabled);
+  findChild<QPushButton*>(QStringLiteral("sb13"))->setEnabled(shell.sb13Enabled);
   history_->Show(form_.history.Menu());
 
   listPage_->Refresh();
   buttonPage_->Refresh();
   exportPage_->Refresh();
   newButtonPage_->Refresh();
+  fbutfol_->Refresh();
 }
 
 void MainWindow::CentreOnDesktop() {

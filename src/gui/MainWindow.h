@@ -27,6 +27,7 @@ class PanelStatusBar;
 class QtUi;
 class TfaboutDialog;
 class TfbfnDialog;
+class TfbutfolDialog;
 class TfslideDialog;
 
 class MainWindow : public QMainWindow {
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
 
   TfslideDialog& entryDialog() const { return *fslide_; }
   TfaboutDialog& aboutBox() const { return *about_; }
+  TfbutfolDialog& buttonsFolderDialog() const { return *fbutfol_; }
   PanelStatusBar& statusBar() const { return *sbar_; }
 
  protected:
@@ -84,6 +86,7 @@ class MainWindow : public QMainWindow {
   PanelStatusBar* sbar_ = nullptr;
   HintTracker* hints_ = nullptr;
   TfslideDialog* fslide_ = nullptr;
+  TfbutfolDialog* fbutfol_ = nullptr;
   TfbfnDialog* fbfn_ = nullptr;
   TfaboutDialog* about_ = nullptr;
   HistoryMenu* history_ = nullptr;

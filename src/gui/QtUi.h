@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/ModalWindow.h"
 #include "ui/Ui.h"

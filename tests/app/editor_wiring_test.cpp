@@ -145,7 +145,7 @@ TEST(EditorSettings, TheCanvasColourIsReadAtStartAndWrittenAtClose) {
   EXPECT_EQ(form.editor.messages.Pasteasnewimage, "Paste as new image ?");
 
   form.editor.panelslikaColor = 0x00FF00;
-  form.SaveSettingsOnClose({});
+  form.SaveSettingsOnClose();
   EXPECT_NE(ReadWholeFile(folder.path() / "glintex.cfg").find("Sbpanel=65280"), std::string::npos);
 }
 

@@ -152,9 +152,9 @@ TEST_F(WizardFlowTest, AFailedFolderSwitchGivesTheNormalCursorBack) {
   const std::string other = (root_ / "site").string() + "/";
   WritePicture(root_ / "site" / "c.png", Bitmap(60, 20, 0x204060));
   ui_.onProcessEvents = [] { throw std::runtime_error("the folder went away"); };
-  EXPECT_THROW(form_->SwitchButtonsFolder(other), std::runtime_error);
+  EXPECT_THROW(form_->templates.SwitchButtonsFolder(other), std::runtime_error);
   EXPECT_FALSE(ui_.busyCursor);
-  EXPECT_THROW(form_->SAveProjectAs1Click(), std::runtime_error);
+  EXPECT_THROW(form_->templates.SAveProjectAs1Click(), std::runtime_error);
   EXPECT_FALSE(ui_.busyCursor);
 }
 

@@ -46,7 +46,10 @@ class EditorFixture : public ::testing::Test {
       editor.EditedPicture = generated;
     };
     c.showWorkshop = [this] { ++workshopShown; };
-    c.saveAsTemplate = [this] { ++templatesSaved; };
+    c.saveAsTemplate = [this] {
+      ++templatesSaved;
+      return templateSaveSucceeds;
+    };
     return c;
   }
 
@@ -88,6 +91,7 @@ class EditorFixture : public ::testing::Test {
   int paints = 0;
   int workshopShown = 0;
   int templatesSaved = 0;
+  bool templateSaveSucceeds = true;  // what the Save as Template hook reports
   PictureEditor editor;
 };
 

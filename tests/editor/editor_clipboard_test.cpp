@@ -95,6 +95,18 @@ TEST_F(EditorClipboardTest, YesToTheTemplateQuestionRunsSaveAsTemplate) {
   EXPECT_EQ(templatesSaved, 1);
 }
 
+TEST_F(EditorClipboardTest, ATemplateThatCannotBeWrittenStopsThePasteAndKeepsThePicture) {
+  const Bitmap before = editor.EditedPicture;
+  templateSaveSucceeds = false;
+  ui.clipboardBitmap = testing::Pattern(20, 20);
+  ui.answers = {Answer::Yes, Answer::Yes};
+  editor.Paste1Click(Context());
+  EXPECT_EQ(templatesSaved, 1);
+  EXPECT_TRUE(editor.EditedPicture == before);
+  EXPECT_EQ(editor.history.UndoCount(), 3);
+  EXPECT_TRUE(editor.HistoryStarted);
+}
+
 TEST_F(EditorClipboardTest, WithoutChangesThereIsNoTemplateQuestion) {
   project.ButtonChanged = false;
   ui.clipboardBitmap = testing::Pattern(20, 20);

@@ -151,5 +151,15 @@ TEST_F(EditorSourcesTest, NewAsksAboutChangesThenShowsTheNewButtonPage) {
   EXPECT_EQ(editor.history.UndoOrder(), (std::vector<int>{0, 0}));
 }
 
+TEST_F(EditorSourcesTest, NewStopsWhenTheTemplateCannotBeWritten) {
+  templateSaveSucceeds = false;
+  ui.answers = {Answer::Yes};
+  editor.sb31Click(Context());
+  EXPECT_EQ(templatesSaved, 1);
+  EXPECT_EQ(pages.page, MainPage::Editor);
+  EXPECT_TRUE(editor.EditorShown);
+  EXPECT_EQ(editor.history.UndoCount(), 2);
+}
+
 }  // namespace
 }  // namespace glintex

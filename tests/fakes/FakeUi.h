@@ -41,6 +41,8 @@ class FakeUi : public Ui {
   std::vector<std::string> folderTitles;
   std::vector<std::string> folderStarts;
   std::vector<std::string> saveTitles;
+  std::vector<FileFilter::Entry> saveFilters;  // every entry of the last save dialog
+  std::string saveDefaultExtension;
   std::vector<std::string> modalShown;
   std::vector<std::string> browserOpened;
   std::optional<std::string> clipboardText;
@@ -75,9 +77,13 @@ class FakeUi : public Ui {
                                             const std::string&) override {
     return Pop(openChoices, "open dialog");
   }
-  std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter&,
-                                            const std::string&, const std::string&) override {
+  std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter& filter,
+                                            const std::string& defaultExtension,
+                                            const std::string&) override {
     saveTitles.push_back(title);
+    saveFilters = {{filter.description, filter.pattern}};
+    saveFilters.insert(saveFilters.end(), filter.more.begin(), filter.more.end());
+    saveDefaultExtension = defaultExtension;
     return Pop(saveChoices, "save dialog");
   }
   bool ChooseColor(TColorDialog& dialog) override {

@@ -1,0 +1,114 @@
+#pragma once
+// The button template library: which buttons folder is current (switching to
+// a chosen, the default or the previous folder), the Buttons Folder dialog
+// with its list of known folders, writing the workshop's picture as a new
+// template (Save as Template) or anywhere (Save As ...), and deleting a
+// template. The main window owns one and hands it a context at construction.
+//
+// A switch of folder rescans it at once: the size list is emptied, the
+// template tables are rebuilt from the folder and the BMP copies made anew; the
+// pickers are refilled on the next visit of the Button sub-page. Saving a
+// template enters it into the tables and pickers without a rescan.
+#include <string>
+#include <utility>
+
+#include "templates/TemplateLibraryContext.h"
+#include "templates/Tfbutfol.h"
+#include "templates/TfbutfolContext.h"
+
+namespace glintex {
+
+class TemplateLibrary {
+ public:
+  explicit TemplateLibrary(TemplateLibraryContext context) : c_(std::move(context)) {}
+  TemplateLibrary(const TemplateLibrary&) = delete;
+  TemplateLibrary& operator=(const TemplateLibrary&) = delete;
+
+  // The Buttons Folder dialog (its list is `flist`, kept in "buttlist.dat").
+  Tfbutfol fbutfol;
+  // The folder browser's Path (`bff`), shared with the project commands.
+  std::string bffPath;
+  // What the dialog's handlers take.
+  TfbutfolContext FolderDialogContext();
+
+  // Makes `target` current (the current one becomes the previous folder),
+  // adds it to the folder list and shows it as the window caption when the
+  // list does not hold it in any letter case, shows the list page of the
+  // wizard and rescans. The busy cursor shows meanwhile, also if it throws.
+  void SwitchButtonsFolder(std::string target);
+  // View > Default Buttons Folder (F8) and status panel 3: switches to the
+  // default folder unless it is current (ignoring case); "Export To HTML" is
+  // disabled and status panel 2 names the folder.
+  void DefaultButtonsFolder1Click();
+  // Previous Buttons Folder (Ctrl+F11): swaps the current and the previous
+  // folder and rescans, unless the current folder is empty.
+  void SAveProjectAs1Click();
+  // Empties the size list, shows the list page of the wizard, recreates the
+  // template tables and rescans the buttons folder now (also after a project
+  // was opened into the project folder).
+  void RescanButtonsFolder();
+  // View > Buttons Folder (F12): hides the workshop's bottom bar and shows
+  // the Buttons Folder dialog, which is not modal.
+  void ButtonsFolder2Click();
+
+  // Save as Template (`sb14`); also the Yes of "Save button changes as
+  // template?" asked by New, paste and the close query. On the new-button
+  // page writes its picture, on the editor page EditedPicture, as a PNG
+  // named NewTemplateStem + ".png" into the buttons folder, transparent
+  // colour from pixel (1,1), and enters it into the lists; while a project
+  // is open (RememberedButtonsFolder holds more than 2 characters and names
+  // another folder) a second copy goes into the remembered folder, so the
+  // template outlives the project folder. Then re-applies the chosen size and
+  // clears ButtonChanged. On any other page nothing is written.
+  //
+  // Returns false when a file could not be written or listed: the user has
+  // been told (naming the folder), ButtonChanged stays set and the picture
+  // is untouched; a template that could not be written is not listed.
+  // Callers that go on to discard the picture (New, paste, closing) should
+  // stop on false. Never throws for file errors.
+  bool SaveAsTemplate();
+  // Enters the template file `path` (a ".png") into the tables as row
+  // TemplateCount with its BMP copy in Laps, adds its size to the size list
+  // when it can be offered (at most 200 x 150, not 0 x 0), refilters the
+  // chosen size, counts it and refills both pickers: row 0 chosen, the first
+  // size applied when RescanNeeded, and on the new-button page the rows last
+  // clicked chosen again. Clears RefilterNeeded and RescanNeeded. Throws
+  // std::runtime_error when the file cannot be read or copied.
+  void AddTemplateToLists(const std::string& path);
+
+  // Save As ... (`sb13`, editor page only): the save-picture dialog, then
+  // EditedPicture written by the chosen name's extension, ignoring case:
+  // ".jpg"/".jpeg" JPEG, ".png" PNG without a transparent colour, ".bmp"
+  // BMP, anything else nothing. A JPEG or PNG may have gone into the buttons
+  // folder, so RescanNeeded is set after it. Throws std::runtime_error when
+  // the file cannot be written (the old file, if any, stays).
+  void sb13Click();
+
+  // The delete buttons beside the pickers: after "Delete button from
+  // folder ?" is answered Yes, deletes the chosen normal (`sbda`) or
+  // mouse-over (`sbdb`) template file and rescans the same folder, keeping
+  // the size position and the pickers' choices where they still exist. The
+  // previous folder becomes the current one. A file already gone is silent;
+  // one that cannot be deleted is reported and the rescan still runs.
+  void sbdaClick();
+  void sbdbClick();
+  // Each is enabled while its picker has a chosen row.
+  bool sbdaEnabled() const { return c_.buttons.lbnormal.ItemIndex() >= 0; }
+  bool sbdbEnabled() const { return c_.buttons.lbmouseover.ItemIndex() >= 0; }
+
+ private:
+  enum class Picker { Normal, MouseOver };
+
+  // Shows the navigation page with its wizard bar.
+  void ShowNavigationPart();
+  // RememberedButtonsFolder when a second copy of a new template belongs
+  // there, else an empty text.
+  std::string SecondCopyFolder() const;
+  bool WriteNewTemplate(const Bitmap& source);
+  bool WriteTemplateFile(const std::string& path, const Bitmap& picture, const std::string& folder);
+  void DeleteTemplate(Picker picker);
+
+  TemplateLibraryContext c_;
+};
+
+}  // namespace glintex

@@ -1,0 +1,50 @@
+#pragma once
+// What the template library reaches outside itself, filled by the main
+// window: the user, the program's folders, the project's flags (ButtonChanged),
+// the texts in force, the run's random source, the parts of the shell state it
+// changes, the Button sub-page with its tables and pickers, and the two
+// pictures Save as Template and Save As write. Everything outlives the
+// library; the callbacks are evaluated at each use.
+#include <functional>
+#include <string>
+
+#include "base/RandomSource.h"
+#include "lang/LanguageTexts.h"
+#include "nav/ButtonPage.h"
+#include "nav/ButtonPageContext.h"
+#include "picture/Bitmap.h"
+#include "project/AppFolders.h"
+#include "project/TProjectState.h"
+#include "ui/ShownPages.h"
+#include "ui/Ui.h"
+
+namespace glintex {
+
+struct TemplateLibraryContext {
+  Ui& ui;
+  TAppFolders& folders;
+  TProjectState& project;
+  const LanguageTexts& texts;
+  RandomSource& random;
+
+  // The shell: which page and sub-page show, the window caption, status
+  // panel 2 (the buttons folder), "Export To HTML" and the two bottom bars.
+  ShownPages& pages;
+  std::string& caption;
+  std::string& buttonsFolderPanel;
+  bool& SBHTMLEnabled;
+  bool& xinavigatorVisible;
+  bool& buttonnavigatorVisible;
+
+  // The Button sub-page: the template tables, the size list and the pickers,
+  // and the context its handlers take.
+  ButtonPage& buttons;
+  std::function<ButtonPageContext()> buttonContext;
+
+  // The new-button page's painted picture (its PNG image) and the editor's
+  // EditedPicture.
+  std::function<const Bitmap&()> generatorPicture;
+  std::function<const Bitmap&()> editedPicture;
+};
+
+}  // namespace glintex

@@ -1,0 +1,57 @@
+// Deleting the template chosen in a picker, then rescanning the same folder.
+#include <filesystem>
+#include <system_error>
+
+#include "project/Settings.h"
+#include "templates/TemplateLibrary.h"
+#include "ui/BusyCursor.h"
+
+namespace glintex {
+
+void TemplateLibrary::sbdaClick() { DeleteTemplate(Picker::Normal); }
+
+void TemplateLibrary::sbdbClick() { DeleteTemplate(Picker::MouseOver); }
+
+void TemplateLibrary::DeleteTemplate(Picker picker) {
+  const Answer answer =
+      c_.ui.Message(MessageKind::Question, c_.texts.Text("Messages", "DeletebuttonFromfolder"),
+                    MessageButtons::YesNo, Answer::Yes);
+  if (answer != Answer::Yes) return;
+
+  ButtonPage& buttons = c_.buttons;
+  const int sizePosition = buttons.tables.disponibile.ItemIndex();
+  const std::string file =
+      picker == Picker::Normal ? buttons.NormalTemplateFile : buttons.OverTemplateFile;
+  std::error_code ec;
+  if (!file.empty() && !std::filesystem::remove(file, ec) && ec) {
+    c_.ui.ReportError("cannot delete \"" + file + "\": " + ec.message());
+  }
+
+  c_.pages.subPage = WizardPage::Button;
+  c_.SBHTMLEnabled = false;
+  bffPath = c_.folders.ButtonsFolder;
+  {
+    const BusyCursor busy(c_.ui);
+    c_.folders.PreviousButtonsFolder = c_.folders.ButtonsFolder;
+    buttons.tables.disponibile.Clear();
+    c_.ui.ProcessEvents();
+    ShowNavigationPart();
+    buttons.RefilterNeeded = true;
+    buttons.RescanNeeded = true;
+    buttons.tables.Recreate();
+    buttons.nbookEnter(c_.buttonContext());
+    buttons.PageControlChange(c_.buttonContext());
+    buttons.tables.disponibile.SetItemIndex(sizePosition);
+    buttons.lbnormalClick();
+    buttons.lbmouseoverClick();
+  }
+  buttons.disponibileChange(c_.buttonContext());
+  if (picker == Picker::Normal) {
+    buttons.lbnormalClick();
+  } else {
+    buttons.lbmouseoverClick();
+  }
+  c_.buttonsFolderPanel = ButtonsFolderStatusText(c_.folders);
+}
+
+}  // namespace glintex

@@ -1,0 +1,250 @@
+// Save as Template: the file's name and transparent colour, its entry into
+// the tables, the size list and the pickers, the second copy while a project
+// is open, and folders that cannot take the file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "TemplateLibraryFixture.h"
+#include "fakes/ScriptedRandomSource.h"
+
+namespace fs = std::filesystem;
+
+namespace glintex::testing {
+namespace {
+
+class SaveAsTemplateTest : public TemplateLibraryTest {
+ protected:
+  SaveAsTemplateTest() {
+    AddTemplate(folders.DefaultButtonsFolder, "a.png", 60, 20, 0x2040C0);
+    AddTemplate(folders.DefaultButtonsFolder, "b.png", 60, 20, 0x30A050);
+    AddTemplate(folders.DefaultButtonsFolder, "c.png", 88, 31);
+    Scan();
+    EnterButtonPage();
+    generatorPicture = Bitmap(60, 20, 0xF0F0F0);
+    editedPicture = Bitmap(88, 31, 0x808080);
+    project.ButtonChanged = true;
+  }
+};
+
+// A picture whose corner differs from its pixel (1,1).
+Bitmap FramedPicture() {
+  Bitmap picture(60, 20, 0xFFFFFF);
+  picture.SetPixel(0, 0, 0x0000FF);
+  picture.SetPixel(1, 1, 0xC08000);
+  return picture;
+}
+
+TEST_F(SaveAsTemplateTest, GeneratorPageWritesARandomlyNamedTemplate) {
+  shell.page = MainPage::NewButton;
+  ASSERT_TRUE(library().SaveAsTemplate());
+  std::vector<std::string> fresh;
+  for (const std::string& f : PngFiles(folders.DefaultButtonsFolder)) {
+    if (f != "a.png" && f != "b.png" && f != "c.png") fresh.push_back(f);
+  }
+  ASSERT_EQ(fresh.size(), 1u);
+  EXPECT_TRUE(std::regex_match(fresh[0], std::regex("[0-9A-Y]{8}_[0-9A-Y]{3}\\.png"))) << fresh[0];
+  EXPECT_EQ(ReadPicture(folders.DefaultButtonsFolder + "/" + fresh[0]), generatorPicture);
+  EXPECT_FALSE(project.ButtonChanged);
+}
+
+TEST_F(SaveAsTemplateTest, TakenNamesAreDrawnAgain) {
+  // The first stem names a template, the second a file without extension.
+  AddTemplate(folders.DefaultButtonsFolder, "AAAAAAAA_AAA.png", 10, 10);
+  WritePicture(folders.DefaultButtonsFolder + "/BBBBBBBB_BBB.bmp", Bitmap(2, 2));
+  fs::rename(folders.DefaultButtonsFolder + "/BBBBBBBB_BBB.bmp",
+             folders.DefaultButtonsFolder + "/BBBBBBBB_BBB");
+  std::vector<std::uint32_t> draws;
+  for (const char* name : {"AAAAAAAA_AAA", "BBBBBBBB_BBB", "C7D9E0FY_X12"}) {
+    const auto d = DrawsFor(name);
+    draws.insert(draws.end(), d.begin(), d.end());
+  }
+  auto scripted = std::make_unique<ScriptedRandomSource>(draws);
+  ScriptedRandomSource& source = *scripted;
+  random = std::move(scripted);
+  shell.page = MainPage::NewButton;
+
+  ASSERT_TRUE(library().SaveAsTemplate());
+  EXPECT_TRUE(source.exhausted());
+  EXPECT_TRUE(fs::exists(folders.DefaultButtonsFolder + "/C7D9E0FY_X12.png"));
+  EXPECT_EQ(ReadPictureSize(folders.DefaultButtonsFolder + "/AAAAAAAA_AAA.png").width, 10);
+}
+
+TEST_F(SaveAsTemplateTest, PixelOneOneIsTransparentAndADifferentCornerStaysOpaque) {
+  for (const MainPage page : {MainPage::NewButton, MainPage::Editor}) {
+    SCOPED_TRACE(static_cast<int>(page));
+    shell.page = page;
+    (page == MainPage::NewButton ? generatorPicture : editedPicture) = FramedPicture();
+    ASSERT_TRUE(library().SaveAsTemplate());
+    const std::string path = buttons.tables.prvopolje.Row(buttons.tables.TemplateCount - 1).Path;
+    const Bitmap written = ReadPicture(path);
+    EXPECT_EQ(written, FramedPicture());
+    ASSERT_TRUE(written.HasFixedTransparentColor());
+    EXPECT_EQ(written.TransparentColor(), 0xC08000u);
+    EXPECT_NE(written.Pixel(0, 0), written.TransparentColor());
+  }
+}
+
+TEST_F(SaveAsTemplateTest, APictureWithoutPixelOneOneStaysOpaque) {
+  shell.page = MainPage::Editor;
+  editedPicture = Bitmap(1, 5, 0xFFFFFF);
+  ASSERT_TRUE(library().SaveAsTemplate());
+  const Bitmap written = ReadPicture(buttons.tables.prvopolje.Row(3).Path);
+  EXPECT_FALSE(written.Transparent());
+}
+
+TEST_F(SaveAsTemplateTest, NewTemplateJoinsTablesAndPickersAndTheUsersRowsComeBack) {
+  ChooseSize("60X20");
+  buttons.lbnormal.SetItemIndex(1);
+  buttons.lbnormalClick();  // the user's rows: 1 normal, 0 mouse-over
+  shell.page = MainPage::NewButton;
+
+  ASSERT_TRUE(library().SaveAsTemplate());
+  const TemplateTables& tables = buttons.tables;
+  EXPECT_EQ(tables.TemplateCount, 4);
+  const TemplateRow& row = tables.prvopolje.Row(3);
+  EXPECT_EQ(row.Width, "60");
+  EXPECT_EQ(row.Height, "20");
+  EXPECT_EQ(row.BmpPath, folders.LapsFolder + "/3.bmp");
+  EXPECT_EQ(ReadPicture(row.BmpPath), generatorPicture);
+  EXPECT_EQ(buttons.lbnormal.Count(), 3);  // offered at once, without a rescan
+  EXPECT_EQ(buttons.lbnormal.Items()[2], row.BmpPath);
+  EXPECT_EQ(buttons.lbnormal.ItemIndex(), 1);
+  EXPECT_EQ(buttons.lbmouseover.ItemIndex(), 0);
+  EXPECT_EQ(buttons.tables.disponibile.Text(), "60X20");
+
+  // From the editor page the pickers start again at row 0.
+  shell.page = MainPage::Editor;
+  editedPicture = Bitmap(60, 20, 0x123456);
+  ASSERT_TRUE(library().SaveAsTemplate());
+  EXPECT_EQ(buttons.lbnormal.Count(), 4);
+  EXPECT_EQ(buttons.lbnormal.ItemIndex(), 0);
+}
+
+struct SizeCase {
+  int width;
+  int height;
+  bool offered;
+};
+
+class TemplateSizeTest : public SaveAsTemplateTest,
+                         public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(TemplateSizeTest, OnlySizesUpTo200By150JoinTheSizeList) {
+  const SizeCase c = GetParam();
+  const std::string path = AddTemplate(Folder("made"), "t.png", c.width, c.height);
+  ChooseSize("88X31");
+  buttons.RescanNeeded = true;
+  library().AddTemplateToLists(path);
+  // A pending rescan gives way to the first size; both flags are done with.
+  EXPECT_EQ(buttons.tables.disponibile.ItemIndex(), 0);
+  EXPECT_FALSE(buttons.RescanNeeded);
+  EXPECT_FALSE(buttons.RefilterNeeded);
+  const TemplateRow& row = buttons.tables.prvopolje.Row(3);
+  EXPECT_EQ(row.Path, path);
+  EXPECT_EQ(row.Width, std::to_string(c.width));
+  EXPECT_EQ(buttons.tables.TemplateCount, 4);
+  const auto& sizes = buttons.tables.disponibile.Items();
+  const bool listed =
+      std::find(sizes.begin(), sizes.end(),
+                std::to_string(c.width) + "X" + std::to_string(c.height)) != sizes.end();
+  EXPECT_EQ(listed, c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TemplateSizeTest,
+                         ::testing::Values(SizeCase{250, 40, false}, SizeCase{200, 150, true},
+                                           SizeCase{201, 150, false}, SizeCase{200, 151, false}),
+                         [](const auto& instance) {
+                           return std::to_string(instance.param.width) + "x" +
+                                  std::to_string(instance.param.height);
+                         });
+
+TEST_F(SaveAsTemplateTest, WhileAProjectIsOpenASecondCopyGoesToTheRememberedFolder) {
+  // The project folder stands in as the buttons folder; the user's folder is remembered.
+  const std::string remembered = folders.DefaultButtonsFolder;
+  folders.RememberedButtonsFolder = remembered;
+  folders.ButtonsFolder = folders.ProjectFolder;
+  for (const MainPage page : {MainPage::NewButton, MainPage::Editor}) {
+    SCOPED_TRACE(static_cast<int>(page));
+    shell.page = page;
+    ASSERT_TRUE(library().SaveAsTemplate());
+    const std::vector<std::string> inProject = PngFiles(folders.ProjectFolder);
+    ASSERT_FALSE(inProject.empty());
+    const std::string name = inProject.back();
+    const std::string copy = remembered + "/" + name;
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_EQ(ReadPicture(copy), ReadPicture(folders.ProjectFolder + "/" + name));
+    fs::remove(folders.ProjectFolder + "/" + name);
+  }
+  EXPECT_EQ(PngFiles(remembered).size(), 5u);
+}
+
+TEST_F(SaveAsTemplateTest, ARememberedFolderThatIsCurrentGetsOneCopy) {
+  folders.RememberedButtonsFolder = folders.DefaultButtonsFolder + "/";
+  shell.page = MainPage::NewButton;
+  ASSERT_TRUE(library().SaveAsTemplate());
+  EXPECT_EQ(PngFiles(folders.DefaultButtonsFolder).size(), 4u);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(SaveAsTemplateTest, OtherPagesWriteNothing) {
+  shell.page = MainPage::Navigation;
+  ASSERT_TRUE(library().SaveAsTemplate());
+  EXPECT_EQ(PngFiles(folders.DefaultButtonsFolder).size(), 3u);
+  EXPECT_EQ(buttons.tables.TemplateCount, 3);
+  EXPECT_FALSE(project.ButtonChanged);
+}
+
+// A folder that cannot take the file: the user is told which, the lists stay
+// as they were, the picture and the unsaved-changes flag stay.
+void ExpectRefused(const FakeUi& ui, const ButtonPage& buttons, const TProjectState& project,
+                   const std::string& folder) {
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+  EXPECT_NE(ui.messages[0].text.find("\"" + folder + "\""), std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_EQ(buttons.tables.TemplateCount, 3);
+  EXPECT_EQ(buttons.tables.prvopolje.Row(3).Path, "");
+  EXPECT_EQ(buttons.tables.disponibile.Items(), (std::vector<std::string>{"60X20", "88X31"}));
+  EXPECT_TRUE(project.ButtonChanged);
+}
+
+TEST_F(SaveAsTemplateTest, AMissingFolderIsNamedAndNothingIsListed) {
+  const std::string missing = root.path().string() + "/gone";
+  folders.ButtonsFolder = missing;
+  shell.page = MainPage::Editor;
+  editedPicture = Bitmap(140, 40, 0x808080);
+  EXPECT_FALSE(library().SaveAsTemplate());
+  ExpectRefused(ui, buttons, project, missing);
+  EXPECT_FALSE(fs::exists(missing));
+  EXPECT_EQ(editedPicture, Bitmap(140, 40, 0x808080));
+}
+
+TEST_F(SaveAsTemplateTest, AReadOnlyFolderIsNamedAndNothingIsListed) {
+  const std::string locked = Folder("locked");
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  if (::access(locked.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user writes into read-only folders";
+  folders.ButtonsFolder = locked;
+  shell.page = MainPage::NewButton;
+  generatorPicture = Bitmap(140, 40, 0x808080);
+  EXPECT_FALSE(library().SaveAsTemplate());
+  ExpectRefused(ui, buttons, project, locked);
+  EXPECT_TRUE(PngFiles(locked).empty());
+}
+
+TEST_F(SaveAsTemplateTest, AMissingRememberedFolderIsNamedButTheTemplateStaysListed) {
+  const std::string missing = root.path().string() + "/gone";
+  folders.RememberedButtonsFolder = missing;
+  shell.page = MainPage::NewButton;
+  EXPECT_FALSE(library().SaveAsTemplate());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find(missing), std::string::npos);
+  EXPECT_EQ(buttons.tables.TemplateCount, 4);
+  EXPECT_TRUE(project.ButtonChanged);
+}
+
+}  // namespace
+}  // namespace glintex::testing
