@@ -17,41 +17,14 @@
 #include "picture/PictureFile.h"
 #include "ui/ShownPages.h"
 #include "ui/Ui.h"
+#include "SilentUi.h"
 
 namespace glintex {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A Ui that answers nothing and shows nothing.
-class SilentUi : public Ui {
- public:
-  Answer Message(MessageKind, const std::string&, MessageButtons, Answer) override { return Answer::Ok; }
-  void ReportError(const std::string&) override {}
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return {}; }
-  std::optional<std::string> ChooseOpenFile(const std::string&, const FileFilter&,
-                                            const std::string&) override {
-    return {};
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const FileFilter&, const std::string&,
-                                            const std::string&) override {
-    return {};
-  }
-  bool ChooseColor(TColorDialog&) override { return false; }
-  bool ChooseFont(Font&) override { return false; }
-  void ShowModal(DialogModel&) override {}
-  void SetClipboardText(const std::string&) override {}
-  void SetClipboardBitmap(const Bitmap&) override {}
-  std::optional<Bitmap> ClipboardBitmap() override { return {}; }
-  void OpenInBrowser(const std::string&) override {}
-  void ProcessEvents() override {}
-  void SetBusyCursor(bool) override {}
-  void ShowProgress(int) override {}
-  void SetProgress(int) override {}
-  void HideProgress() override {}
-  void SetProgressCaption(const std::string&) override {}
-  Bitmap GrabScreen() override { return {}; }
-};
+using bench::SilentUi;
 
 // A button: a vertical two-colour gradient with a dark border.
 Bitmap ButtonPicture(int w, int h, int seed) {

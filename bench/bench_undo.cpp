@@ -17,6 +17,7 @@
 #include "editor/UndoRing.h"
 #include "generator/Risi.h"
 #include "picture/Canvas.h"
+#include "SilentUi.h"
 
 namespace glintex {
 namespace {
@@ -139,39 +140,7 @@ void BM_UndoRestore(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRestore)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The Ui the editor's undo and commit reach: neither asks anything.
-class SilentUi : public Ui {
- public:
-  Answer Message(MessageKind, const std::string&, MessageButtons, Answer) override {
-    return Answer::No;
-  }
-  void ReportError(const std::string&) override {}
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseOpenFile(const std::string&, const FileFilter&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const FileFilter&,
-                                            const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  bool ChooseColor(TColorDialog&) override { return false; }
-  bool ChooseFont(Font&) override { return false; }
-  void ShowModal(DialogModel&) override {}
-  void SetClipboardText(const std::string&) override {}
-  void SetClipboardBitmap(const Bitmap&) override {}
-  std::optional<Bitmap> ClipboardBitmap() override { return std::nullopt; }
-  void OpenInBrowser(const std::string&) override {}
-  void ProcessEvents() override {}
-  void SetBusyCursor(bool) override {}
-  void ShowProgress(int) override {}
-  void SetProgress(int) override {}
-  void HideProgress() override {}
-  void SetProgressCaption(const std::string&) override {}
-  Bitmap GrabScreen() override { return Bitmap(); }
-};
+using bench::SilentUi;
 
 // The editor's whole undo button (SpeedButton24) and commit on a 100 x 100
 // button: restore, canvas, reduction to the real size and the preview copy;

@@ -16,14 +16,7 @@ void PictureEditor::Paste1Click(const EditorContext& context) {
   }
   if (QuerySaveButtonChanges(context, MessageButtons::YesNo) == Answer::Cancel) return;
 
-  EditorShown = false;
-  context.statusPanels[0].clear();
-  context.statusPanels[1].clear();
-  context.previewVisible = false;
-  ResetHistory();
-  HistoryStarted = false;
-  context.sbnextEnabled = true;
-  toolButtonDown = kToolPointer;
+  DropPicture(context);
 
   std::optional<Bitmap> pasted = context.ui.ClipboardBitmap();
   if (pasted && !pasted->Empty()) {

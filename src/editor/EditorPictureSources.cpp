@@ -38,18 +38,22 @@ void PictureEditor::sb32Click(const EditorContext& context) {
   EnterEditor(context);
 }
 
-void PictureEditor::sb31Click(const EditorContext& context) {
-  if (QuerySaveButtonChanges(context, MessageButtons::YesNoCancel) == Answer::Cancel) return;
-  context.sb13Enabled = false;
+void PictureEditor::DropPicture(const EditorContext& context) {
   EditorShown = false;
   context.statusPanels[0].clear();
   context.statusPanels[1].clear();
   context.previewVisible = false;
   ResetHistory();
   HistoryStarted = false;
-  context.pages.page = MainPage::NewButton;
   context.sbnextEnabled = true;
   toolButtonDown = kToolPointer;
+}
+
+void PictureEditor::sb31Click(const EditorContext& context) {
+  if (QuerySaveButtonChanges(context, MessageButtons::YesNoCancel) == Answer::Cancel) return;
+  context.sb13Enabled = false;
+  DropPicture(context);
+  context.pages.page = MainPage::NewButton;
 }
 
 void PictureEditor::EditTemplateClick(const EditorContext& context,

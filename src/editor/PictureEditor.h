@@ -134,6 +134,10 @@ class PictureEditor {
   // when the template could not be written, or No when nothing was asked.
   // `buttons` is YesNo or YesNoCancel.
   Answer QuerySaveButtonChanges(const EditorContext& context, MessageButtons buttons);
+  // What New and paste do before a new picture comes: the editor is no
+  // longer shown, status panels 0 and 1 and the Preview cleared, the history
+  // emptied and not started, Next enabled, the pointer button pressed.
+  void DropPicture(const EditorContext& context);
 
   // The canvas image's mouse handlers, points in canvas pixels. The pointer
   // tool draws nothing: a press marks the button changed and starts
