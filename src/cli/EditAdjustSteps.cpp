@@ -24,28 +24,34 @@ bool TakeCancel(std::vector<std::string>& words) {
 }
 
 // Clicks the main window's `button` while `user` answers the dialog of kind
-// `Dialog` it shows; the dialog then closes with OK or Cancel.
+// `Dialog` it shows.
+template <class Dialog, class User>
+void ClickWithUser(EditSession& session, const std::string& step, void (Tmainform::*button)(),
+                   User user) {
+  session.RequireEditorPage(step);
+  session.ui().modal = [&](DialogModel& model) {
+    if (auto* dialog = dynamic_cast<Dialog*>(&model)) user(*dialog);
+  };
+  // The next dialog, of whatever step, starts unscripted again.
+  struct Unscript {
+    EditSession& session;
+    ~Unscript() { session.ui().modal = nullptr; }
+  } unscript{session};
+  session.Run({}, [&] { (session.form().*button)(); });
+}
+
+// An adjustment dialog: `user` sets its controls, then OK or Cancel.
 template <class Dialog, class User>
 void RunDialogStep(EditSession& session, const std::string& step, void (Tmainform::*button)(),
                    bool cancel, User user) {
-  session.RequireEditorPage(step);
-  session.ui().modal = [&](DialogModel& model) {
-    auto* dialog = dynamic_cast<Dialog*>(&model);
-    if (dialog == nullptr) return;
-    user(*dialog);
+  ClickWithUser<Dialog>(session, step, button, [&](Dialog& dialog) {
+    user(dialog);
     if (cancel) {
-      dialog->bb1Click();
+      dialog.bb1Click();
     } else {
-      dialog->bb2Click();
+      dialog.bb2Click();
     }
-  };
-  try {
-    session.Run({}, [&] { (session.form().*button)(); });
-  } catch (...) {
-    session.ui().modal = nullptr;
-    throw;
-  }
-  session.ui().modal = nullptr;
+  });
 }
 
 // "brightness P [cancel]" and "contrast P [cancel]".
@@ -60,8 +66,7 @@ EditAction ParseSliderStep(const StepText& step) {
   const std::string name = words[0];
   const int p = AdjustmentValue(words[1], name);
   return [name, p, cancel](EditSession& session) {
-    RunDialogStep<Dialog>(session, name, button, cancel,
-                          [p](Dialog& dialog) { dialog.SetSbs(p); });
+    RunDialogStep<Dialog>(session, name, button, cancel, [p](Dialog& dialog) { dialog.SetSbs(p); });
   };
 }
 
@@ -101,41 +106,38 @@ EditAction ParseSwap(const StepText& step) {
 }
 
 EditAction ParseEffect(const StepText& step) {
-  if (step.words.size() < 3) throw UsageError{"step \"effect\" needs an effect name and a strength"};
+  if (step.words.size() < 3) {
+    throw UsageError{"step \"effect\" needs an effect name and a strength"};
+  }
   const std::string& typed = step.words.back();
   int v = 0;
   const auto [end, ec] = std::from_chars(typed.data(), typed.data() + typed.size(), v);
-  if (ec != std::errc() || end != typed.data() + typed.size() ||
-      v < effects::kEffectStrengthMin || v > effects::kEffectStrengthMax) {
+  if (ec != std::errc() || end != typed.data() + typed.size() || v < effects::kEffectStrengthMin ||
+      v > effects::kEffectStrengthMax) {
     throw UsageError{"the strength of step \"effect\" must be a whole number from 0 to 10, not \"" +
                      typed + "\""};
   }
   std::string name;
-  for (std::size_t i = 1; i + 1 < step.words.size(); ++i) name += (i > 1 ? " " : "") + step.words[i];
+  for (std::size_t i = 1; i + 1 < step.words.size(); ++i) {
+    name += (i > 1 ? " " : "") + step.words[i];
+  }
   const std::string upper = effects::EffectUpperName(name);
   if (!effects::IsEffectName(upper)) {
     throw UsageError{"unknown effect \"" + name + "\"; use one of " + EffectNameList()};
   }
   return [upper, v](EditSession& session) {
-    session.RequireEditorPage("effect");
-    session.ui().modal = [&](DialogModel& model) {
-      auto* window = dynamic_cast<Tfcontrol*>(&model);
-      if (window == nullptr) return;
-      const std::vector<std::string>& items = window->efectboxItems();
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        if (effects::EffectUpperName(items[i]) == upper) window->efectboxSelect(static_cast<int>(i));
-      }
-      window->SetTb1(v);
-      window->BB2Click();
-      window->BB1Click();
-    };
-    try {
-      session.Run({}, [&] { session.form().SpeedButton21Click(); });
-    } catch (...) {
-      session.ui().modal = nullptr;
-      throw;
-    }
-    session.ui().modal = nullptr;
+    ClickWithUser<Tfcontrol>(
+        session, "effect", &Tmainform::SpeedButton21Click, [&](Tfcontrol& window) {
+          const std::vector<std::string>& items = window.efectboxItems();
+          for (std::size_t i = 0; i < items.size(); ++i) {
+            if (effects::EffectUpperName(items[i]) == upper) {
+              window.efectboxSelect(static_cast<int>(i));
+            }
+          }
+          window.SetTb1(v);
+          window.BB2Click();
+          window.BB1Click();
+        });
   };
 }
 

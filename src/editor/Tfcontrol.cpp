@@ -4,7 +4,8 @@
 
 namespace glintex {
 
-Tfcontrol::Tfcontrol() : ModalDialog(false), items_(effects::kEffectNames.begin(), effects::kEffectNames.end()) {
+Tfcontrol::Tfcontrol()
+    : ModalDialog(false), items_(effects::kEffectNames.begin(), effects::kEffectNames.end()) {
   std::sort(items_.begin(), items_.end());
 }
 
