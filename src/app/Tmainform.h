@@ -19,6 +19,7 @@
 #include "app/ShellState.h"
 #include "base/RandomSource.h"
 #include "editor/EditorContext.h"
+#include "editor/EditorDialogs.h"
 #include "editor/PictureEditor.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
@@ -74,6 +75,9 @@ class Tmainform {
   // size, which the new-button page paints.
   PictureEditor editor;
   NewButtonPage newButton{editor.EditedPicture};
+  // The editor's Brightness, Contrast, RGB Values and Swap Colors dialogs and
+  // the Effects window, made once and kept between showings.
+  EditorDialogs editorDialogs;
   // The buttons folders, their dialog and list, the folder browser's path,
   // saving and deleting templates.
   TemplateLibrary templates{TemplatesContext()};
@@ -140,6 +144,13 @@ class Tmainform {
   // Edit menu: Copy and "Paste as new image" (only while the editor page shows).
   void Copy1Click();
   void Paste1Click();
+  // The editor's dialog buttons: Brightness, Contrast, RGB Values, Swap
+  // Colors and the Effects window.
+  void SpeedButton27Click();
+  void SpeedButton28Click();
+  void SpeedButton25Click();
+  void SpeedButton29Click();
+  void SpeedButton21Click();
 
   // The application's hint changed to `hint` (the hint text of the control
   // under the mouse); the codes above show and hide things.
@@ -152,6 +163,8 @@ class Tmainform {
   // "No Pics in Folder", unless a project is being opened.
   void WarnNoPictures();
   ProjectCommands::Context ProjectContext();
+  // Runs a handler of editorDialogs with the editor's context.
+  void RunEditorDialog(void (EditorDialogs::*handler)(const AdjustContext&));
 };
 
 }  // namespace glintex

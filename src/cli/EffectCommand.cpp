@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/RandomSource.h"
+#include "cli/AdjustmentArgs.h"
 #include "cli/Command.h"
 #include "cli/OptionReader.h"
 #include "effects/Brightness.h"
@@ -32,52 +33,6 @@ std::string Lower(std::string_view text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
   return lower;
-}
-
-// A whole number in -255..255, with an optional leading "+" as the RGB
-// dialog's edits show it.
-int AdjustmentValue(std::string_view text, const std::string& what) {
-  std::string_view digits = text;
-  if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
-  int value = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-  if (digits.empty() || ec != std::errc() || ptr != end || value < effects::kAdjustmentMin ||
-      value > effects::kAdjustmentMax) {
-    throw UsageError{what + " must be a whole number from -255 to 255, not \"" + std::string(text) +
-                     "\""};
-  }
-  return value;
-}
-
-effects::RgbOffset RgbValues(const std::string& text) {
-  std::vector<std::string> parts(1);
-  for (const char c : text) {
-    if (c == ',') {
-      parts.emplace_back();
-    } else {
-      parts.back() += c;
-    }
-  }
-  if (parts.size() != 3) throw UsageError{"rgb needs R,G,B, not \"" + text + "\""};
-  return {AdjustmentValue(parts[0], "red"), AdjustmentValue(parts[1], "green"),
-          AdjustmentValue(parts[2], "blue")};
-}
-
-effects::ChannelSwap SwapMode(const std::string& text) {
-  std::string upper = effects::EffectUpperName(text);
-  const std::optional<effects::ChannelSwap> swap = effects::ChannelSwapFromLetters(upper);
-  if (!swap) throw UsageError{"swap needs RBG, BGR, BRG, GRB or GBR, not \"" + text + "\""};
-  return *swap;
-}
-
-std::string EffectNameList() {
-  std::string names;
-  for (const std::string_view name : effects::kEffectNames) {
-    names += names.empty() ? "" : ", ";
-    names += name;
-  }
-  return names;
 }
 
 // The operation named by words[0] (and its value in words[1] when it takes

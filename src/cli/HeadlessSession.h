@@ -5,6 +5,7 @@
 // a Ui that answers from what the command line said, and the main window's
 // state on top of them. Everything is removed when the session ends.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@
 namespace glintex::cli {
 
 // Answers only the questions it was given answers for (by their text),
-// cancels every dialog except the file choosers it was given answers for,
+// cancels every dialog except the file choosers it was given answers for
+// and the modal dialog a step scripted (`modal`),
 // keeps a clipboard picture, and keeps the errors and warnings it was shown.
 class CommandLineUi : public Ui {
  public:
@@ -27,6 +29,9 @@ class CommandLineUi : public Ui {
   std::map<std::string, Answer> answers;  // question text -> the answer given
   std::optional<Bitmap> clipboard;
   std::vector<std::string> problems;  // warnings and errors, in order
+  // The user of the next modal dialogs: sets their controls through their
+  // handlers and closes them. Empty: dialogs close at once as by the frame.
+  std::function<void(DialogModel&)> modal;
 
   Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                  Answer) override;
@@ -44,7 +49,9 @@ class CommandLineUi : public Ui {
   }
   bool ChooseColor(TColorDialog&) override { return false; }
   bool ChooseFont(Font&) override { return false; }
-  void ShowModal(DialogModel&) override {}
+  void ShowModal(DialogModel& model) override {
+    if (modal) modal(model);
+  }
   void SetClipboardText(const std::string&) override {}
   void SetClipboardBitmap(const Bitmap& picture) override { clipboard = picture; }
   std::optional<Bitmap> ClipboardBitmap() override { return clipboard; }
