@@ -16,15 +16,14 @@
 #include "nav/HtmlGenerator.h"
 #include "picture/PictureFile.h"
 #include "ui/ShownPages.h"
+#include "ui/SilentUi.h"
 #include "ui/Ui.h"
-#include "SilentUi.h"
 
 namespace glintex {
 namespace {
 
 namespace fs = std::filesystem;
 
-using bench::SilentUi;
 
 // A button: a vertical two-colour gradient with a dark border.
 Bitmap ButtonPicture(int w, int h, int seed) {

@@ -17,7 +17,7 @@
 #include "editor/UndoRing.h"
 #include "generator/Risi.h"
 #include "picture/Canvas.h"
-#include "SilentUi.h"
+#include "ui/SilentUi.h"
 
 namespace glintex {
 namespace {
@@ -140,7 +140,6 @@ void BM_UndoRestore(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRestore)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-using bench::SilentUi;
 
 // The editor's whole undo button (SpeedButton24) and commit on a 100 x 100
 // button: restore, canvas, reduction to the real size and the preview copy;

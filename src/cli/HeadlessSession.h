@@ -14,7 +14,7 @@
 
 #include "app/Tmainform.h"
 #include "project/AppFolders.h"
-#include "ui/Ui.h"
+#include "ui/SilentUi.h"
 
 namespace glintex::cli {
 
@@ -22,7 +22,7 @@ namespace glintex::cli {
 // cancels every dialog except the file choosers it was given answers for
 // and the modal dialog a step scripted (`modal`),
 // keeps a clipboard picture, and keeps the errors and warnings it was shown.
-class CommandLineUi : public Ui {
+class CommandLineUi : public SilentUi {
  public:
   std::optional<std::string> openFile;
   std::optional<std::string> saveFile;
@@ -36,9 +36,6 @@ class CommandLineUi : public Ui {
   Answer Message(MessageKind kind, const std::string& text, MessageButtons buttons,
                  Answer) override;
   void ReportError(const std::string& text) override { problems.push_back(text); }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
   std::optional<std::string> ChooseOpenFile(const std::string&, const FileFilter&,
                                             const std::string&) override {
     return openFile;
@@ -47,22 +44,11 @@ class CommandLineUi : public Ui {
                                             const std::string&, const std::string&) override {
     return saveFile;
   }
-  bool ChooseColor(TColorDialog&) override { return false; }
-  bool ChooseFont(Font&) override { return false; }
   void ShowModal(DialogModel& model) override {
     if (modal) modal(model);
   }
-  void SetClipboardText(const std::string&) override {}
   void SetClipboardBitmap(const Bitmap& picture) override { clipboard = picture; }
   std::optional<Bitmap> ClipboardBitmap() override { return clipboard; }
-  void OpenInBrowser(const std::string&) override {}
-  void ProcessEvents() override {}
-  void SetBusyCursor(bool) override {}
-  void ShowProgress(int) override {}
-  void SetProgress(int) override {}
-  void HideProgress() override {}
-  void SetProgressCaption(const std::string&) override {}
-  Bitmap GrabScreen() override { return Bitmap(); }
 
   // Throws std::runtime_error with every problem shown since the last call.
   void ThrowIfProblems();

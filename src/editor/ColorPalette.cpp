@@ -22,7 +22,7 @@ void ColorPalette::ImagePALMouseDown(Button button, int X, int Y) {
     palettePicking_ = true;
   }
   imgNislikeVisible_ = !inside;
-  if (inside) imagePALCursor_ = kPickerCursor;
+  if (inside) imagePALCursor_ = kColorPickerCursor;
 }
 
 void ColorPalette::ImagePALMouseMove(int X, int Y) {
@@ -30,7 +30,7 @@ void ColorPalette::ImagePALMouseMove(int X, int Y) {
   if (under != kNoColor) panelRGB_ = under;
   const bool inside = InsideWheel(X, Y, kWheelSize);
   imgNislikeVisible_ = !inside;
-  imagePALCursor_ = inside ? kPickerCursor : kDefaultCursor;
+  imagePALCursor_ = inside ? kColorPickerCursor : kDefaultCursor;
   if (inside && palettePicking_) ChooseFromSample();
 }
 

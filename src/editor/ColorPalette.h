@@ -13,6 +13,7 @@
 #include <string>
 
 #include "editor/ColorWheel.h"
+#include "editor/ToolNumbers.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 #include "project/ColorDialog.h"
@@ -29,10 +30,6 @@ class ColorPalette {
   static constexpr int kWheelSize = 133;  // ImagePAL is 133 x 133
   static constexpr int kMaxBrightness = 255;
   static constexpr Color kIdleSample = 0x808080;  // PanelRGB off the wheel
-  // Cursor numbers as the tools register them: the default arrow and the
-  // colour picker (cursor 2).
-  static constexpr int kDefaultCursor = 0;
-  static constexpr int kPickerCursor = 2;
 
   enum class Button { Left, Right, Middle };
 
@@ -73,9 +70,9 @@ class ColorPalette {
   void pObarvaClick(Ui& ui, TColorDialog& colorDialog);
 
   // The mouse over a colour panel or the sample shows the picker cursor.
-  void pTbarvaMouseMove() { pTbarvaCursor_ = kPickerCursor; }
-  void pObarvaMouseMove() { pObarvaCursor_ = kPickerCursor; }
-  void PanelRGBMouseMove() { panelRGBCursor_ = kPickerCursor; }
+  void pTbarvaMouseMove() { pTbarvaCursor_ = kColorPickerCursor; }
+  void pObarvaMouseMove() { pObarvaCursor_ = kColorPickerCursor; }
+  void PanelRGBMouseMove() { panelRGBCursor_ = kColorPickerCursor; }
 
   // The application's hint changed: any hint but kHintPalette means the
   // mouse has left the wheel, so the sample turns grey under the cross.

@@ -18,5 +18,7 @@ inline constexpr int kToolEffectsOpen = 17;
 
 // Canvas cursor 0 is the default arrow; 1..11 are the program's tool cursors.
 inline constexpr int kDefaultCursor = 0;
+// The colour-picker cursor, also shown over the palette's wheel and panels.
+inline constexpr int kColorPickerCursor = 2;
 
 }  // namespace glintex

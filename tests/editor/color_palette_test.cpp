@@ -85,8 +85,8 @@ TEST_F(ColorPaletteTest, PressCopiesTheSampleOnlyInsideTheUsableDisc) {
       EXPECT_EQ(palette.PaletteButton(), left ? 0 : 1);
     }
     EXPECT_EQ(palette.imgNislikeVisible(), !c.inside);
-    EXPECT_EQ(palette.ImagePALCursor(), c.inside ? ColorPalette::kPickerCursor
-                                                 : ColorPalette::kDefaultCursor);
+    EXPECT_EQ(palette.ImagePALCursor(), c.inside ? kColorPickerCursor
+                                                 : kDefaultCursor);
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(ColorPaletteTest, DraggingKeepsChoosingUntilRelease) {
   Move(kCorner);
   EXPECT_EQ(palette.pTbarva(), PixelAt(kTop));
   EXPECT_TRUE(palette.imgNislikeVisible());
-  EXPECT_EQ(palette.ImagePALCursor(), ColorPalette::kDefaultCursor);
+  EXPECT_EQ(palette.ImagePALCursor(), kDefaultCursor);
 
   // A drag that leaves the image reads no pixel: the sample stays.
   const Color before = palette.PanelRGB();
@@ -111,7 +111,7 @@ TEST_F(ColorPaletteTest, DraggingKeepsChoosingUntilRelease) {
   Move(kLeft);
   EXPECT_EQ(palette.pTbarva(), PixelAt(kLeft));
   EXPECT_FALSE(palette.imgNislikeVisible());
-  EXPECT_EQ(palette.ImagePALCursor(), ColorPalette::kPickerCursor);
+  EXPECT_EQ(palette.ImagePALCursor(), kColorPickerCursor);
 
   palette.ImagePALMouseUp();
   EXPECT_FALSE(palette.PalettePicking());

@@ -1,12 +1,13 @@
 #pragma once
-// A Ui for benchmarks: it asks nothing (questions answer No, choosers are
-// cancelled) and shows nothing.
+// A Ui with no user behind it: questions answer No, choosers and dialogs
+// are cancelled, nothing is shown. Headless front ends and benchmarks start
+// from it and override only what they answer.
 #include <optional>
 #include <string>
 
 #include "ui/Ui.h"
 
-namespace glintex::bench {
+namespace glintex {
 
 class SilentUi : public Ui {
  public:
@@ -41,4 +42,4 @@ class SilentUi : public Ui {
   Bitmap GrabScreen() override { return Bitmap(); }
 };
 
-}  // namespace glintex::bench
+}  // namespace glintex
