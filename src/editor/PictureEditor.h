@@ -20,6 +20,7 @@
 #include "editor/CanvasMouse.h"
 #include "editor/ColorPalette.h"
 #include "editor/EditorContext.h"
+#include "editor/PlacePictureFrame.h"
 #include "editor/ToolNumbers.h"
 #include "editor/UndoRing.h"
 #include "picture/Bitmap.h"
@@ -77,6 +78,22 @@ class PictureEditor {
   // The palette block: the colour wheel and the drawing colours (panels
   // pTbarva and pObarva).
   ColorPalette palette;
+
+  // Drawing-tool state (the tools are in EditorTools.cpp).
+  int PressedButton = 1;  // 1 after a left press, 2 after a right press
+  Color PressColor = 0x000000;
+  int SprayRadius = 0;
+  bool ShapeInProgress = false;
+  Point ShapeStart;
+  Point ShapeEnd;
+  int ShapeBrush = 1;       // finished shapes: 0 solid (SolidBrush), 1 clear (ClearBrush)
+  bool PastePending = false;
+  // The top bar: the pen size (track bar tbr and its read-out PenSize, 1..10)
+  // and the outline width of a shape being dragged: 1 pixel (sbprek, down
+  // at start) or the pen width (sbvse).
+  int PenSize = 1;
+  bool sbvseDown = false;
+  PlacePictureFrame premik;
 
   EditorMessages messages;
 
@@ -160,6 +177,28 @@ class PictureEditor {
   void SpeedButton26Click(const EditorContext& context);
   void SpeedButton22Click(const EditorContext& context);
   void SpeedButton30Click(const EditorContext& context);
+
+  // Tool buttons: each sets CurrentTool, the button shown down and the
+  // canvas cursor.
+  void sb20Click();          // pointer
+  void SpeedButton16Click(); // pencil
+  void SpeedButton19Click(); // colour picker
+  void SBRADIRKAClick();     // eraser
+  void LineButtonClick();
+  void SpeedButton15Click(); // fill
+  void RectangleButtonClick();
+  void EllipseButtonClick();
+  void RoundRectButtonClick();
+  void SpeedButton20Click(); // spray
+  // Place picture (sb17): asks for a picture file, loads it into the frame
+  // premik, centres the frame in the canvas panel and selects tool 15.
+  void sb17Click(const EditorContext& context);
+  // The top bar.
+  void SolidBrushClick() { ShapeBrush = 0; }
+  void ClearBrushClick() { ShapeBrush = 1; }
+  void sbprekClick() { sbvseDown = false; }
+  void sbvseClick() { sbvseDown = true; }
+  void tbrChange(int position);  // 1..10; outside, the nearer end
 
   // The small button MTati: the shared colour dialog; OK colours the canvas
   // panel and the Preview's panel.
