@@ -23,6 +23,7 @@ EditorContext Tmainform::EditorCtx() {
   context.showWorkshop = [this] { Sb_buttonClick(); };
   context.placeFloatingWindows = [this] { ++shell.floatingWindowsPlaced; };
   context.saveAsTemplate = [this] { return templates.SaveAsTemplate(); };
+  context.random = random_.get();
   return context;
 }
 

@@ -1,7 +1,8 @@
-// glintex-cli edit [--working FILE.png] [--state] IN OUT [STEP]...: the
-// editor without a window. IN enters as the Open button does, each STEP runs
-// the handlers a user runs on screen (see EditStep.h), OUT is EditedPicture
-// written as Save As writes it. Nothing is written unless every step ran.
+// glintex-cli edit [--template] [--working FILE.png] [--state] IN OUT
+// [STEP]...: the editor without a window. IN enters as the Open button does,
+// each STEP runs the handlers a user runs on screen (see EditStep.h), OUT is
+// EditedPicture written as Save As writes it, or with --template as Save as
+// Template writes it. Nothing is written unless every step ran.
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "cli/EditState.h"
 #include "cli/EditStep.h"
 #include "picture/PictureFile.h"
+#include "templates/TemplateFile.h"
 
 namespace glintex::cli {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 struct EditOptions {
   std::optional<std::string> working;
   bool state = false;
+  bool asTemplate = false;
   std::string in;
   std::string out;
   std::vector<EditAction> steps;
@@ -31,6 +34,8 @@ EditOptions ReadOptions(const Args& args) {
   for (; i < args.size() && args[i].starts_with("--"); ++i) {
     if (args[i] == "--state") {
       o.state = true;
+    } else if (args[i] == "--template") {
+      o.asTemplate = true;
     } else if (args[i] == "--working") {
       if (++i == args.size()) throw UsageError{"--working needs a PNG file"};
       o.working = args[i];
@@ -48,6 +53,9 @@ EditOptions ReadOptions(const Args& args) {
     if (!PictureFormatFromExtension(file)) {
       throw UsageError{"\"" + file + "\" must end in .png, .bmp, .jpg or .jpeg"};
     }
+  }
+  if (o.asTemplate && PictureFormatFromExtension(o.out) != PictureFormat::Png) {
+    throw UsageError{"with --template \"" + o.out + "\" must end in .png"};
   }
   for (; i < args.size(); ++i) o.steps.push_back(ParseEditStep(args[i]));
   return o;
@@ -71,7 +79,12 @@ int RunEdit(const Args& args) {
   for (const EditAction& step : o.steps) step(session);
 
   if (o.working) WriteAsSaveAs(*o.working, session.editor().WorkingBitmap);
-  WriteAsSaveAs(o.out, session.editor().EditedPicture);
+  if (o.asTemplate) {
+    // A template: PNG, transparent where the colour of pixel (1, 1) is.
+    WritePicture(o.out, TemplatePicture(session.editor().EditedPicture));
+  } else {
+    WriteAsSaveAs(o.out, session.editor().EditedPicture);
+  }
   if (o.state) WriteEditState(std::cout, session.form());
   return 0;
 }
@@ -80,16 +93,19 @@ std::string StepUsage() { return "                      STEP is one of:\n" + Edi
 
 const CommandRegistrar kEdit{Command{
     "edit",
-    "  glintex-cli edit [--working FILE.png] [--state] IN OUT [STEP]...\n"
+    "  glintex-cli edit [--template] [--working FILE.png] [--state] IN OUT [STEP]...\n"
     "                                             the editor without a window: IN enters as\n"
     "                                             the Open button does, each STEP (one\n"
     "                                             argument) runs the handlers a user runs on\n"
     "                                             screen, OUT is the picture written as Save\n"
     "                                             As writes it (by extension; a PNG without a\n"
-    "                                             transparent colour). --working also writes\n"
-    "                                             the enlarged working copy; --state prints\n"
-    "                                             the editor's state as JSON. Nothing is\n"
-    "                                             written when a step fails",
+    "                                             transparent colour), or with --template as\n"
+    "                                             Save as Template writes it (a PNG whose\n"
+    "                                             transparent colour is pixel (1,1)'s).\n"
+    "                                             --working also writes the enlarged working\n"
+    "                                             copy; --state prints the editor's state as\n"
+    "                                             JSON. Nothing is written when a step fails.\n"
+    "                                             GLINTEX_SEED=N makes the spray repeatable",
     90, RunEdit, StepUsage}};
 
 }  // namespace

@@ -36,6 +36,11 @@ class EditSession {
   // the canvas, its tool buttons and the Edit menu's paste need.
   void RequireEditorPage(const std::string& step);
 
+  // The mouse buttons held on the canvas (ShiftFlag bits), pressed by the
+  // press steps and not yet released, and the button pressed last.
+  unsigned heldButtons = 0;
+  MouseButton lastPressed = MouseButton::Left;
+
  private:
   HeadlessSession session_;
 };

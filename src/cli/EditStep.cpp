@@ -51,7 +51,9 @@ std::string EditStepsUsage() {
   std::string text;
   for (const EditStep& s : steps) {
     std::string line = "                      " + s.usage;
-    line.resize(std::max<std::size_t>(line.size() + 1, 45), ' ');
+    // A usage too long for its column puts its help on the next line.
+    if (line.size() >= 45) line += "\n";
+    line.resize(line.size() >= 45 ? line.size() + 45 : 45, ' ');
     for (char c : s.help) line += c == '\n' ? "\n" + std::string(45, ' ') : std::string(1, c);
     text += (text.empty() ? "" : "\n") + line;
   }

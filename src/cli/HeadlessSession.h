@@ -19,8 +19,8 @@
 namespace glintex::cli {
 
 // Answers only the questions it was given answers for (by their text),
-// cancels every dialog except the file choosers it was given answers for
-// and the modal dialog a step scripted (`modal`),
+// cancels every dialog except the file choosers and the colour dialog it
+// was given answers for and the modal dialog a step scripted (`modal`),
 // keeps a clipboard picture, and keeps the errors and warnings it was shown.
 class CommandLineUi : public SilentUi {
  public:
@@ -28,6 +28,8 @@ class CommandLineUi : public SilentUi {
   std::optional<std::string> saveFile;
   std::map<std::string, Answer> answers;  // question text -> the answer given
   std::optional<Bitmap> clipboard;
+  // The colour the user picks in the next colour dialogs; none cancels them.
+  std::optional<Color> color;
   std::vector<std::string> problems;  // warnings and errors, in order
   // The user of the next modal dialogs: sets their controls through their
   // handlers and closes them. Empty: dialogs close at once as by the frame.
@@ -43,6 +45,11 @@ class CommandLineUi : public SilentUi {
   std::optional<std::string> ChooseSaveFile(const std::string&, const FileFilter&,
                                             const std::string&, const std::string&) override {
     return saveFile;
+  }
+  bool ChooseColor(TColorDialog& dialog) override {
+    if (!color) return false;
+    dialog.Color = *color;
+    return true;
   }
   void ShowModal(DialogModel& model) override {
     if (modal) modal(model);

@@ -1,34 +1,94 @@
 // The canvas image's and canvas panel's mouse handlers, the flip and mirror
-// buttons and the panel colour button.
+// buttons and the panel colour button. The handlers run their steps in a
+// fixed order that every tool shares; the tools' own drawing is in
+// FreehandTools.cpp, ShapeTools.cpp and PlacePicture.cpp.
 #include "editor/PictureEditor.h"
 #include "effects/FlipMirror.h"
 
 namespace glintex {
+namespace {
 
-void PictureEditor::ShowPointInStatus(const EditorContext& context, int x, int y) const {
-  // A canvas pixel shown as the 1-based pixel of the real picture under it.
-  const int realX = static_cast<int>(x / ZoomScale) + 1;
-  const int realY = static_cast<int>(y / ZoomScale) + 1;
-  context.statusPanels[1] = std::to_string(realX) + ":" + std::to_string(realY);
+bool IsShapeTool(int tool) {
+  return tool == kToolRectangle || tool == kToolLine || tool == kToolEllipse ||
+         tool == kToolRoundRect;
 }
 
+}  // namespace
+
+std::string PictureEditor::PointText(int x, int y) const {
+  const int realX = static_cast<int>(x / ZoomScale) + 1;
+  const int realY = static_cast<int>(y / ZoomScale) + 1;
+  return std::to_string(realX) + ":" + std::to_string(realY);
+}
+
+void PictureEditor::ShowPointInStatus(const EditorContext& context, int x, int y) const {
+  context.statusPanels[1] = PointText(x, y);
+}
+
+int PictureEditor::PenWidth() const { return PenSize * static_cast<int>(ZoomScale); }
+
 void PictureEditor::atiMouseDown(const EditorContext& context, const CanvasMouse& mouse) {
+  const bool left = mouse.button == MouseButton::Left;
+  const bool right = mouse.button == MouseButton::Right;
+  const int x = mouse.x;
+  const int y = mouse.y;
   context.project.ButtonChanged = true;
+  SprayRadius = PenWidth();
+  if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
+  if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
+
+  if (left) workingPen_.color = palette.pTbarva();
+  if (right) workingPen_.color = palette.pObarva();
+  if (left) PressedButton = 1;
+  if (right) PressedButton = 2;
+  ShapeStart = ShapeEnd = {x, y};
   MouseDrawing = true;
+  workingPenPos_ = {x, y};
+  workingPen_.width = PenWidth();
+  PressColor = workingPen_.color;
+  if (CurrentTool == kToolPlacePicture) PastePending = false;
+
   RefreshCanvas();
   context.imagezoom = EditedPicture;
-  if (mouse.button != MouseButton::Middle) ShowPointInStatus(context, mouse.x, mouse.y);
+  if (left || right) DrawShape(context, x, y);
+
+  if (CurrentTool == kToolFill) {
+    workingBrush_.color = workingPen_.color;
+    WorkingCanvas().FloodFill(x, y, WorkingBitmap.Pixel(x, y));
+    RefreshCanvas();
+  }
+  if (IsShapeTool(CurrentTool)) StartShapeOutline(x, y);
 }
 
 void PictureEditor::atiMouseMove(const EditorContext& context, const CanvasMouse& mouse) {
-  ShowPointInStatus(context, mouse.x, mouse.y);
-  if (MouseDrawing) RefreshCanvas();
+  const int x = mouse.x;
+  const int y = mouse.y;
+  // The spray follows the buttons held, even into a drag that began
+  // outside the canvas.
+  if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
+  ShowPointInStatus(context, x, y);
+  if (MouseDrawing) {
+    // The eraser paints the background colour whichever button is held.
+    workingPen_.color = CurrentTool == kToolEraser ? palette.pObarva() : PressColor;
+    DrawShape(context, x, y);
+    if (IsShapeTool(CurrentTool) && ShapeInProgress) MoveShapeOutline(context, x, y);
+    if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
+  }
+  // The canvas shows this move's drawing, the outline at the mouse included.
+  RefreshDrawn();
 }
 
-void PictureEditor::atiMouseUp(const EditorContext& context, const CanvasMouse& /*mouse*/) {
+void PictureEditor::atiMouseUp(const EditorContext& context, const CanvasMouse& mouse) {
+  // Only a release that ends a press on the canvas takes a picked colour:
+  // the commit call of flips and dialogs (kCommitClick) must not replace a
+  // drawing colour by whatever the sample shows by then.
+  const bool endsPress = MouseDrawing;
   if (CurrentTool != kToolPointer) MouseDrawing = false;
-  // The release step of the current tool (final shape, picked colour) comes
-  // here, before the commit; the pointer has none.
+  if (ShapeInProgress) FinishShape(context, mouse.x, mouse.y);
+  if (CurrentTool == kToolColorPicker && endsPress) {
+    if (PressedButton == 1) palette.SetForeground(palette.PanelRGB());
+    if (PressedButton == 2) palette.SetBackground(palette.PanelRGB());
+  }
   CommitWorkingBitmap(context);
 }
 
@@ -36,6 +96,11 @@ void PictureEditor::panelslikaMouseDown(const EditorContext& context) {
   atiMouseDown(context, kCommitClick);
   atiMouseMove(context, kCommitClick);
   atiMouseUp(context, kCommitClick);
+}
+
+void PictureEditor::SampleDisplayedPixel(int x, int y) {
+  // Off the canvas (a drag that left it) the sample stays as it was.
+  if (DisplayBitmap.Contains(x, y)) palette.ShowSample(DisplayBitmap.Pixel(x, y));
 }
 
 void PictureEditor::FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&)) {

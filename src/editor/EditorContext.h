@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/RandomSource.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 #include "project/ColorDialog.h"
@@ -49,6 +50,9 @@ struct EditorContext {
   // as template?"; false when the template could not be written (the user
   // has been told). Empty runs nothing.
   std::function<bool()> saveAsTemplate = {};
+  // The program's one source of chance, for the spray. When empty the
+  // editor draws from a source of its own (seeded by GLINTEX_SEED if set).
+  RandomSource* random = nullptr;
 };
 
 }  // namespace glintex

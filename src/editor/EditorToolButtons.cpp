@@ -8,6 +8,10 @@ namespace glintex {
 namespace {
 
 void Select(PictureEditor& editor, int tool, int cursor) {
+  // No press is under way while a button is clicked; a press left
+  // following by the pointer or a stamp would let the new tool draw at
+  // mere moves.
+  editor.MouseDrawing = false;
   editor.CurrentTool = tool;
   editor.toolButtonDown = tool;
   editor.atiCursor = cursor;

@@ -51,7 +51,11 @@ void PictureEditor::ShowInEditor() {
   naloziundo();
 }
 
-void PictureEditor::RefreshCanvas() { DisplayBitmap = WorkingBitmap; }
+void PictureEditor::RefreshCanvas() {
+  DisplayBitmap = WorkingBitmap;
+  displayDirty = {0, 0, DisplayBitmap.Width(), DisplayBitmap.Height()};
+  drawn_ = {};
+}
 
 void PictureEditor::CommitWorkingBitmap(const EditorContext& context) {
   // A failed reduction (an empty canvas) leaves EditedPicture as it was.
@@ -79,7 +83,7 @@ void PictureEditor::SpeedButton23Click(const EditorContext& context) {
 void PictureEditor::ShowRestoredSnapshot(const EditorContext& context) {
   if (!history.RestoreSnapshot(RestoreBitmap)) return;
   WorkingBitmap = RestoreBitmap;
-  DisplayBitmap = WorkingBitmap;
+  RefreshCanvas();
   StretchToSize(WorkingBitmap, EditedPicture.Width(), EditedPicture.Height(), EditedPicture);
   context.imagezoom = EditedPicture;
 }

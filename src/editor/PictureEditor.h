@@ -15,8 +15,10 @@
 // PictureEditor.cpp; Copy and Paste in EditorClipboard.cpp; Open, New and
 // the template buttons in EditorPictureSources.cpp; the canvas and panel
 // mouse handlers, flips and the panel colour in EditorCanvasEvents.cpp.
+#include <memory>
 #include <string>
 
+#include "base/RandomSource.h"
 #include "editor/CanvasMouse.h"
 #include "editor/ColorPalette.h"
 #include "editor/EditorContext.h"
@@ -35,6 +37,11 @@ struct EditorMessages {
   std::string Pasteasnewimage = "Paste as new image ?";
   std::string Savebuttonchangesastemplate = "Save button changes as template?";
   std::string Maxbuttonsizeis200x180pixels = "Max button size is 200 x 180 pixels";
+  // The captions of the place-picture tool's file filter.
+  std::string FilterAll = "All";
+  std::string FilterJpg = "Jpg";
+  std::string FilterBitmaps = "Bitmaps";
+  std::string FilterPng = "Png File";
 };
 
 class PictureEditor {
@@ -79,7 +86,9 @@ class PictureEditor {
   // pTbarva and pObarva).
   ColorPalette palette;
 
-  // Drawing-tool state (the tools are in EditorTools.cpp).
+  // Drawing-tool state (the canvas handlers are in EditorCanvasEvents.cpp,
+  // the freehand tools in FreehandTools.cpp, the drag shapes in
+  // ShapeTools.cpp, the place-picture tool in PlacePicture.cpp).
   int PressedButton = 1;  // 1 after a left press, 2 after a right press
   Color PressColor = 0x000000;
   int SprayRadius = 0;
@@ -96,6 +105,19 @@ class PictureEditor {
   PlacePictureFrame premik;
 
   EditorMessages messages;
+
+  // The part of DisplayBitmap changed since the canvas window last drew it:
+  // RefreshCanvas sets the whole canvas, a tool's move adds only what it
+  // drew. The window may redraw just this part and then empty it ({}).
+  Rect displayDirty;
+
+  // The pen, brush and pen position of WorkingBitmap's canvas. Like a real
+  // canvas's they persist between events: a press sets colour and width, a
+  // shape drag the outline pen, and freehand lines start where the last
+  // line ended.
+  const Pen& WorkingPen() const { return workingPen_; }
+  const Brush& WorkingBrush() const { return workingBrush_; }
+  Point WorkingPenPos() const { return workingPenPos_; }
 
   // The canvas panel's colour, kept as Config/Sbpanel.
   void ReadFromSettings(const TSettings& settings);
@@ -156,10 +178,14 @@ class PictureEditor {
   // emptied and not started, Next enabled, the pointer button pressed.
   void DropPicture(const EditorContext& context);
 
-  // The canvas image's mouse handlers, points in canvas pixels. The pointer
-  // tool draws nothing: a press marks the button changed and starts
-  // following the mouse, a move shows the point in status panel 1, and a
-  // release commits.
+  // The canvas image's mouse handlers, points in canvas pixels; the shift
+  // state names the buttons held (a press's includes its own button). Each
+  // tool draws on WorkingBitmap with the pen width PenSize x Trunc(ZoomScale)
+  // in the foreground colour (left button) or the background colour (right)
+  // and every release commits. The pointer draws nothing: a press marks the
+  // button changed and starts following the mouse, a move shows the point
+  // in status panel 1. A move costs what it draws plus copying that part to
+  // DisplayBitmap.
   void atiMouseDown(const EditorContext& context, const CanvasMouse& mouse);
   void atiMouseMove(const EditorContext& context, const CanvasMouse& mouse);
   void atiMouseUp(const EditorContext& context, const CanvasMouse& mouse);
@@ -191,7 +217,11 @@ class PictureEditor {
   void RoundRectButtonClick();
   void SpeedButton20Click(); // spray
   // Place picture (sb17): asks for a picture file, loads it into the frame
-  // premik, centres the frame in the canvas panel and selects tool 15.
+  // premik, centres the frame in the canvas panel and selects tool 15; the
+  // next press on the canvas stamps it. Files with more than
+  // kMaxEditablePixels pixels, and unreadable files, are refused with a
+  // report and change nothing; a name without a picture extension shows the
+  // frame with the picture it had.
   void sb17Click(const EditorContext& context);
   // The top bar.
   void SolidBrushClick() { ShapeBrush = 0; }
@@ -207,10 +237,45 @@ class PictureEditor {
  private:
   // Shows the snapshot of the current history position, if there is one.
   void ShowRestoredSnapshot(const EditorContext& context);
+  // Canvas point (x, y) as the real picture's 1-based pixel, "x:y".
+  std::string PointText(int x, int y) const;
   // Status panel 1 shows canvas point (x, y) as the real picture's pixel.
   void ShowPointInStatus(const EditorContext& context, int x, int y) const;
   // Runs `operation` on WorkingBitmap and commits.
   void FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&));
+
+  // The tools' steps.
+  int PenWidth() const;  // PenSize x Trunc(ZoomScale)
+  // The freehand step of the pencil, the eraser and the stamp; shows x:y.
+  void DrawShape(const EditorContext& context, int x, int y);
+  // The current drag shape from start to end in `mode`; shows both points.
+  void naris(const EditorContext& context, Point start, Point end, PenMode mode);
+  // Spray of each button held in `mouse`'s shift state, at its point.
+  void SprayHeldButtons(const EditorContext& context, const CanvasMouse& mouse);
+  // The outline of a shape drag started at (x, y).
+  void StartShapeOutline(int x, int y);
+  // The outline moved to (x, y).
+  void MoveShapeOutline(const EditorContext& context, int x, int y);
+  // The finished shape from ShapeStart to (x, y).
+  void FinishShape(const EditorContext& context, int x, int y);
+  // The frame's picture drawn onto WorkingBitmap at the frame's place.
+  void StampFramePicture();
+  // PanelRGB := DisplayBitmap's pixel (x, y) when it lies on the canvas.
+  void SampleDisplayedPixel(int x, int y);
+  // A canvas over WorkingBitmap with the working pen, brush and position.
+  Canvas WorkingCanvas();
+  // Marks an area of WorkingBitmap the tools drew on, cut to the canvas.
+  void MarkDrawn(const Rect& area);
+  // Copies what the tools drew since the last refresh into DisplayBitmap.
+  void RefreshDrawn();
+  RandomSource& SprayRandom(const EditorContext& context);
+
+  Pen workingPen_;
+  Brush workingBrush_;
+  Point workingPenPos_;
+  Rect drawn_;  // of WorkingBitmap, not yet in DisplayBitmap; empty when none
+  // Draws for the spray when the context brings no random source.
+  std::unique_ptr<RandomSource> ownRandom_;
 };
 
 // "W X H", the form status panel 0 shows a picture's size in.

@@ -163,7 +163,7 @@ TEST_F(CliEditTest, WrongStepsAndFilesStopBeforeAnythingIsWritten) {
 TEST_F(CliEditTest, HelpListsTheCommandAndItsSteps) {
   const CliRun run = Cli({"--help"});
   EXPECT_EQ(run.exit, 0);
-  for (const char* text : {"glintex-cli edit [--working FILE.png] [--state] IN OUT [STEP]...",
+  for (const char* text : {"glintex-cli edit [--template] [--working FILE.png] [--state] IN OUT [STEP]...",
                            "flip-horizontal", "paste FILE", "undo"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }

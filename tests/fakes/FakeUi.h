@@ -42,6 +42,7 @@ class FakeUi : public Ui {
   std::vector<std::string> folderStarts;
   std::vector<std::string> saveTitles;
   std::vector<FileFilter::Entry> saveFilters;  // every entry of the last save dialog
+  std::vector<FileFilter::Entry> openFilters;  // every entry of the last open dialog
   std::string saveDefaultExtension;
   std::vector<std::string> modalShown;
   std::vector<std::string> browserOpened;
@@ -73,8 +74,10 @@ class FakeUi : public Ui {
     folderStarts.push_back(start);
     return Pop(folderChoices, "folder browser");
   }
-  std::optional<std::string> ChooseOpenFile(const std::string&, const FileFilter&,
+  std::optional<std::string> ChooseOpenFile(const std::string&, const FileFilter& filter,
                                             const std::string&) override {
+    openFilters = {{filter.description, filter.pattern}};
+    openFilters.insert(openFilters.end(), filter.more.begin(), filter.more.end());
     return Pop(openChoices, "open dialog");
   }
   std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter& filter,

@@ -1,0 +1,64 @@
+// The place-picture tool: sb17 loads a picture file into the movable frame
+// premik, and the next press on the canvas stamps the frame's picture,
+// stretched to the frame's inside, onto WorkingBitmap.
+#include <exception>
+#include <optional>
+
+#include "editor/EditablePicture.h"
+#include "editor/PictureEditor.h"
+
+namespace glintex {
+
+void PictureEditor::sb17Click(const EditorContext& context) {
+  toolButtonDown = kToolPointer;
+  // No press is under way while a button is clicked; a stale one would let
+  // the next tool draw at mere moves.
+  MouseDrawing = false;
+  const FileFilter filter{messages.FilterAll,
+                          "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png",
+                          {{messages.FilterJpg, "*.jpg;*.jpeg"},
+                           {messages.FilterBitmaps, "*.bmp"},
+                           {messages.FilterPng, "*.png"}}};
+  const std::optional<std::string> file = context.ui.ChooseOpenFile("", filter, "");
+  if (!file) return;
+  // Read before anything changes, so a refused file leaves all as it was.
+  std::optional<Bitmap> picture;
+  if (PictureFormatFromExtension(*file)) {
+    try {
+      picture = ReadEditablePicture(*file);
+    } catch (const std::exception& e) {
+      context.ui.ReportError(e.what());
+      return;
+    }
+  }
+  premik.visible = true;
+  atiCursor = kDefaultCursor;
+  if (picture) premik.picture = std::move(*picture);
+  PastePending = true;
+  // Centred in the panel; halves toward zero, negative when the frame is larger.
+  const int width = premik.bounds.Width();
+  const int height = premik.bounds.Height();
+  const int left = (panelSize.width - width) / 2;
+  const int top = (panelSize.height - height) / 2;
+  premik.bounds = {left, top, left + width, top + height};
+  CurrentTool = kToolPlacePicture;
+}
+
+void PictureEditor::StampFramePicture() {
+  constexpr int kBorder = PlacePictureFrame::kBorder;
+  const int width = premik.bounds.Width() - 2 * kBorder;
+  const int height = premik.bounds.Height() - 2 * kBorder;
+  // A frame shrunk to its border shows no picture, so none is stamped.
+  Bitmap stamp;
+  if (premik.picture.Empty() || !StretchToSize(premik.picture, width, height, stamp)) return;
+  // The bottom-left pixel's colour is left out.
+  stamp.ClearFixedTransparentColor();
+  stamp.SetTransparent(true);
+  const int left = premik.bounds.left - atiPosition.x + kBorder;
+  const int top = premik.bounds.top - atiPosition.y + kBorder;
+  Canvas(WorkingBitmap).Draw(left, top, stamp);
+  MarkDrawn({left, top, left + width, top + height});
+  RefreshDrawn();
+}
+
+}  // namespace glintex

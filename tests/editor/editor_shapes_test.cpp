@@ -1,0 +1,164 @@
+// The drag shapes: a dashed rubber band in pen mode NOT (XOR with the pen
+// colour after a right press) that each move erases exactly, and the
+// finished shape the release draws with the pen width and the brush.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ToolFixture.h"
+
+namespace glintex {
+namespace {
+
+using testing::FirstDifference;
+using testing::kRed;
+using testing::kTeal;
+
+struct ShapeTool {
+  const char* name;
+  void (PictureEditor::*button)();
+  void (*draw)(Canvas&, Point, Point);
+};
+
+const ShapeTool kShapes[] = {
+    {"rectangle", &PictureEditor::RectangleButtonClick,
+     [](Canvas& c, Point a, Point b) { c.Rectangle(a.x, a.y, b.x, b.y); }},
+    {"line", &PictureEditor::LineButtonClick,
+     [](Canvas& c, Point a, Point b) {
+       c.MoveTo(a.x, a.y);
+       c.LineTo(b.x, b.y);
+     }},
+    {"ellipse", &PictureEditor::EllipseButtonClick,
+     [](Canvas& c, Point a, Point b) { c.Ellipse(a.x, a.y, b.x, b.y); }},
+    {"rounded rectangle", &PictureEditor::RoundRectButtonClick,
+     [](Canvas& c, Point a, Point b) {
+       c.RoundRect(a.x, a.y, b.x, b.y, std::abs((a.x - b.x) / 2), std::abs((a.y - b.y) / 2));
+     }},
+};
+
+class EditorShapesTest : public testing::ToolFixture {
+ protected:
+  // The plain canvas with `shape` drawn from a to b.
+  static Bitmap With(const ShapeTool& shape, Pen pen, Brush brush, Point a, Point b) {
+    Bitmap picture(450, 112);
+    Canvas canvas(picture);
+    canvas.pen = pen;
+    canvas.brush = brush;
+    shape.draw(canvas, a, b);
+    return picture;
+  }
+  static Pen Outline(PenMode mode, Color color, int width = 1) {
+    return {color, width, PenStyle::Dash, mode};
+  }
+  static Pen Finished(Color color, int width = 4) {
+    return {color, width, PenStyle::Solid, PenMode::Copy};
+  }
+  static Brush Clear() { return {0, BrushStyle::Clear}; }
+};
+
+TEST_F(EditorShapesTest, EachMoveErasesTheRubberBandAndDrawsItAnew) {
+  struct Button {
+    MouseButton button;
+    PenMode mode;
+    Color color;
+  };
+  for (const ShapeTool& shape : kShapes) {
+    for (const Button p : {Button{MouseButton::Left, PenMode::Not, kRed},
+                           Button{MouseButton::Right, PenMode::Xor, kTeal}}) {
+      SCOPED_TRACE(std::string(shape.name) + (p.mode == PenMode::Xor ? " right" : " left"));
+      EnterPlain(100, 25);
+      (editor.*shape.button)();
+      const unsigned held = testing::HeldFlag(p.button);
+      Press(20, 20, p.button);
+      EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
+      Move(100, 60, held);
+      EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                                With(shape, Outline(p.mode, p.color), Clear(), {20, 20}, {100, 60})),
+                "");
+      EXPECT_EQ(FirstDifference(editor.DisplayBitmap, editor.WorkingBitmap), "")
+          << "the canvas shows the band at the mouse";
+      EXPECT_EQ(status[1], "5:5 / 23:14");
+      Move(150, 80, held);
+      EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                                With(shape, Outline(p.mode, p.color), Clear(), {20, 20}, {150, 80})),
+                "");
+      EXPECT_EQ(editor.ShapeEnd, (Point{150, 80}));
+      const int count = editor.history.UndoCount();
+      Release(150, 80, p.button);
+      EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                                With(shape, Finished(p.color), Clear(), {20, 20}, {150, 80})),
+                "");
+      EXPECT_FALSE(editor.ShapeInProgress);
+      EXPECT_EQ(editor.history.UndoCount(), count + 1);
+      EXPECT_EQ(status[1], "5:5 / 34:18");
+    }
+  }
+}
+
+TEST_F(EditorShapesTest, TheOutlineButtonGivesTheBandThePenWidth) {
+  EnterPlain(100, 25);
+  editor.tbrChange(2);
+  editor.sbvseClick();
+  editor.RectangleButtonClick();
+  Press(20, 20);
+  EXPECT_EQ(editor.WorkingPen().width, 8);
+  Move(200, 90);
+  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(kShapes[0], Outline(PenMode::Not, kRed, 8),
+                                                       Clear(), {20, 20}, {200, 90})),
+            "");
+  editor.sbprekClick();
+  Release(200, 90);
+  Press(20, 20);
+  EXPECT_EQ(editor.WorkingPen().width, 1);
+}
+
+TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
+  for (const ShapeTool& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    EnterPlain(100, 25);
+    editor.SolidBrushClick();
+    (editor.*shape.button)();
+    Drag({{20, 20}, {80, 50}, {150, 80}});
+    EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(shape, Finished(kRed),
+                                                         {kRed, BrushStyle::Solid}, {20, 20},
+                                                         {150, 80})),
+              "");
+    if (shape.draw != kShapes[1].draw) {
+      EXPECT_EQ(editor.WorkingBitmap.Pixel(85, 50), kRed);
+    }
+    editor.ClearBrushClick();
+  }
+}
+
+TEST_F(EditorShapesTest, AReleaseAwayFromTheLastMoveLeavesNoBandBehind) {
+  for (const ShapeTool& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    EnterPlain(100, 25);
+    (editor.*shape.button)();
+    Press(20, 20);
+    Move(100, 60);
+    Release(150, 80);
+    EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                              With(shape, Finished(kRed), Clear(), {20, 20}, {150, 80})),
+              "");
+  }
+}
+
+TEST_F(EditorShapesTest, AShapeReleasedWithoutAMoveIsDrawnInTheBandsBlack) {
+  EnterPlain(100, 25);
+  editor.RectangleButtonClick();
+  Press(30, 30);
+  Release(30, 30);
+  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "") << "of no size";
+  EXPECT_EQ(status[1], "7:7 / 7:7");
+  EXPECT_EQ(editor.WorkingPen().color, 0x000000u);
+
+  Press(30, 30);
+  Release(120, 90);
+  EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                            With(kShapes[0], Finished(0x000000), Clear(), {30, 30}, {120, 90})),
+            "");
+}
+
+}  // namespace
+}  // namespace glintex
