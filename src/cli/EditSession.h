@@ -36,6 +36,9 @@ class EditSession {
   // the canvas, its tool buttons and the Edit menu's paste need.
   void RequireEditorPage(const std::string& step);
 
+  // The step "center" asks the next "text" step to use "Button Center".
+  bool centerNextText = false;
+
  private:
   HeadlessSession session_;
 };

@@ -19,13 +19,14 @@
 namespace glintex::cli {
 
 // Answers only the questions it was given answers for (by their text),
-// cancels every dialog except the file choosers it was given answers for
-// and the modal dialog a step scripted (`modal`),
-// keeps a clipboard picture, and keeps the errors and warnings it was shown.
+// cancels every dialog except the file and colour choosers it was given
+// answers for and the modal dialog a step scripted (`modal`), keeps a
+// clipboard picture, and keeps the errors and warnings it was shown.
 class CommandLineUi : public SilentUi {
  public:
   std::optional<std::string> openFile;
   std::optional<std::string> saveFile;
+  std::optional<Color> color;  // what the colour dialog chooses; nothing cancels it
   std::map<std::string, Answer> answers;  // question text -> the answer given
   std::optional<Bitmap> clipboard;
   std::vector<std::string> problems;  // warnings and errors, in order
@@ -43,6 +44,11 @@ class CommandLineUi : public SilentUi {
   std::optional<std::string> ChooseSaveFile(const std::string&, const FileFilter&,
                                             const std::string&, const std::string&) override {
     return saveFile;
+  }
+  bool ChooseColor(TColorDialog& dialog) override {
+    if (!color) return false;
+    dialog.Color = *color;
+    return true;
   }
   void ShowModal(DialogModel& model) override {
     if (modal) modal(model);
