@@ -184,12 +184,13 @@ EditAction ParseCenter(const StepText& step) {
 }
 
 const EditStepRegistrar kText{
-    {"text", kTextUsage,
+    {"text", "text X,Y|TEXT|FONT",
      "the Text dialog: TEXT at X,Y of the picture (-20 up to\n"
-     "its width and height), in FAMILY (an installed font)\n"
-     "at SIZE points (7..60), STYLE regular, italic, bold or\n"
-     "bold-italic with +underline and +strike if wanted, in\n"
-     "the colour; then OK",
+     "its width and height), then OK. FONT is\n"
+     "FAMILY,SIZE,STYLE,#RRGGBB: an installed family, SIZE\n"
+     "in points (7..60), STYLE regular, italic, bold or\n"
+     "bold-italic, followed by +underline and +strike if\n"
+     "wanted",
      50, ParseText}};
 const EditStepRegistrar kCenter{{"center", "center",
                                  "the next \"text\" step checks \"Button Center\": the\n"
