@@ -47,11 +47,11 @@ int WholeNumber(const std::string& s, const char* what) {
 }
 
 // "bold-italic+underline+strike" and the like.
-void ReadStyle(const std::string& spec, TextStep& step) {
+void ReadStyle(const std::string& styleText, TextStep& step) {
   std::vector<std::string> parts;
   for (std::size_t start = 0;;) {
-    const std::size_t plus = spec.find('+', start);
-    parts.push_back(spec.substr(start, plus - start));
+    const std::size_t plus = styleText.find('+', start);
+    parts.push_back(styleText.substr(start, plus - start));
     if (plus == std::string::npos) break;
     start = plus + 1;
   }
@@ -59,7 +59,7 @@ void ReadStyle(const std::string& spec, TextStep& step) {
   const auto style = std::find(std::begin(names), std::end(names), parts[0]);
   if (style == std::end(names)) {
     Malformed("STYLE is regular, italic, bold or bold-italic, optionally followed by "
-              "+underline and +strike, not \"" + spec + "\"");
+              "+underline and +strike, not \"" + styleText + "\"");
   }
   step.style = static_cast<int>(style - std::begin(names));
   for (std::size_t i = 1; i < parts.size(); ++i) {

@@ -1,9 +1,11 @@
 #include "gui/FullScreenView.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 
 #include "gui/ImageConversion.h"
@@ -50,6 +52,8 @@ void FullScreenView::Refresh() {
   zap_ = ToQImage(model_.zap);
   prikazslike_ = ToQImage(model_.prikazslike);
   sb1_->move(model_.sb1Left, Tfzaslon::kCloseTop);
+  // Cover the screen even where no window manager honours full-screen.
+  if (QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
   showFullScreen();
   raise();
   activateWindow();

@@ -44,7 +44,12 @@ class TextPreviewPanel : public QWidget {
   }
   void Show(const Tftext* model) {
     model_ = model;
-    label_ = model_ ? ToQImage(model_->LabelPicture()) : QImage();
+    label_ = QImage();
+    try {
+      if (model_) label_ = ToQImage(model_->LabelPicture());
+    } catch (const std::runtime_error&) {
+      // No font can draw the text: the panel shows the picture alone.
+    }
     koda_ = model_ ? ToQImage(model_->koda) : QImage();
     update();
   }

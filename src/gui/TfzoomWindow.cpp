@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -106,7 +107,7 @@ TfzoomWindow::TfzoomWindow(Tmainform& form, QtUi& ui, QWidget* parent,
 
   connect(sto_, &QCheckBox::clicked, this, [this] { Run([this] { form_.fzoom.stoClick(); }); });
   connect(SpeedButton2_, &QToolButton::clicked, this, [this] {
-    QScreen* display = screen();
+    QScreen* display = QGuiApplication::primaryScreen();
     const QSize size = display != nullptr ? display->geometry().size() : QSize(640, 480);
     Run([this, size] {
       form_.fzoom.SpeedButton2Click(form_.PreviewCtx(), {size.width(), size.height()});
