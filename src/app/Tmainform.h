@@ -21,6 +21,8 @@
 #include "editor/EditorContext.h"
 #include "editor/EditorDialogs.h"
 #include "editor/PictureEditor.h"
+#include "editor/Tftext.h"
+#include "editor/Tfzoom.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
 #include "nav/ButtonPageContext.h"
@@ -78,6 +80,10 @@ class Tmainform {
   // The editor's Brightness, Contrast, RGB Values and Swap Colors dialogs and
   // the Effects window, made once and kept between showings.
   EditorDialogs editorDialogs;
+  // The Text dialog and the Preview window with its full-screen view
+  // (TextPreviewWiring.cpp).
+  Tftext ftext;
+  Tfzoom fzoom;
   // The buttons folders, their dialog and list, the folder browser's path,
   // saving and deleting templates.
   TemplateLibrary templates{TemplatesContext()};
@@ -151,6 +157,10 @@ class Tmainform {
   void SpeedButton25Click();
   void SpeedButton29Click();
   void SpeedButton21Click();
+  // The editor's Text button and Preview button.
+  void sbtextClick();
+  void SpeedButton17Click();
+  PreviewContext PreviewCtx();
 
   // The application's hint changed to `hint` (the hint text of the control
   // under the mouse); the codes above show and hide things.

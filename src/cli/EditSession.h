@@ -40,6 +40,8 @@ class EditSession {
   // press steps and not yet released, and the button pressed last.
   unsigned heldButtons = 0;
   MouseButton lastPressed = MouseButton::Left;
+  // The step "center" asks the next "text" step to use "Button Center".
+  bool centerNextText = false;
 
  private:
   HeadlessSession session_;

@@ -19,17 +19,16 @@
 namespace glintex::cli {
 
 // Answers only the questions it was given answers for (by their text),
-// cancels every dialog except the file choosers and the colour dialog it
-// was given answers for and the modal dialog a step scripted (`modal`),
-// keeps a clipboard picture, and keeps the errors and warnings it was shown.
+// cancels every dialog except the file and colour choosers it was given
+// answers for and the modal dialog a step scripted (`modal`), keeps a
+// clipboard picture, and keeps the errors and warnings it was shown.
 class CommandLineUi : public SilentUi {
  public:
   std::optional<std::string> openFile;
   std::optional<std::string> saveFile;
+  std::optional<Color> color;  // what the colour dialog chooses; nothing cancels it
   std::map<std::string, Answer> answers;  // question text -> the answer given
   std::optional<Bitmap> clipboard;
-  // The colour the user picks in the next colour dialogs; none cancels them.
-  std::optional<Color> color;
   std::vector<std::string> problems;  // warnings and errors, in order
   // The user of the next modal dialogs: sets their controls through their
   // handlers and closes them. Empty: dialogs close at once as by the frame.

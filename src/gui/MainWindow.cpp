@@ -30,6 +30,7 @@
 #include "gui/TfbfnDialog.h"
 #include "gui/TfbutfolDialog.h"
 #include "gui/TfslideDialog.h"
+#include "gui/TfzoomWindow.h"
 #include "gui/WindowTexts.h"
 
 namespace glintex::gui {
@@ -87,6 +88,7 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   about_ = new TfaboutDialog(form_.texts, this);
   fbfn_ = new TfbfnDialog(form_, this);
   ui_.RegisterModal(form_.exportPage.fbfn.Kind(), *fbfn_);
+  fzoom_ = CreateTextAndPreviewWindows(form_, ui_, this, [this] { Refresh(); });
 
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
@@ -244,6 +246,7 @@ QStringList MainWindow::ApplyLanguage() {
   fslide_->ApplyLanguage();
   fbutfol_->ApplyLanguage();
   about_->ApplyLanguage();
+  fzoom_->ApplyLanguage();
   return missing;
 }
 
@@ -301,6 +304,7 @@ void MainWindow::Refresh() {
   exportPage_->Refresh();
   newButtonPage_->Refresh();
   fbutfol_->Refresh();
+  fzoom_->Refresh();
 }
 
 void MainWindow::CentreOnDesktop() {

@@ -29,6 +29,7 @@ class TfaboutDialog;
 class TfbfnDialog;
 class TfbutfolDialog;
 class TfslideDialog;
+class TfzoomWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -89,6 +90,7 @@ class MainWindow : public QMainWindow {
   TfbutfolDialog* fbutfol_ = nullptr;
   TfbfnDialog* fbfn_ = nullptr;
   TfaboutDialog* about_ = nullptr;
+  TfzoomWindow* fzoom_ = nullptr;  // with the Text dialog and the full-screen view
   HistoryMenu* history_ = nullptr;
   bool pageAreaEntered_ = false;
   std::string startProject_;

@@ -89,7 +89,8 @@ class Ui {
   virtual void HideProgress() = 0;
   virtual void SetProgressCaption(const std::string& caption) = 0;
 
-  // A copy of the whole screen (the full-screen view's backdrop).
+  // A copy of the whole screen (the full-screen view's backdrop); an empty
+  // picture when the platform gives none.
   virtual Bitmap GrabScreen() = 0;
 };
 

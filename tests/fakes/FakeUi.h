@@ -34,6 +34,8 @@ class FakeUi : public Ui {
   std::optional<Bitmap> clipboardBitmap;
   // Runs inside ProcessEvents (an event that arrives mid-step; may throw).
   std::function<void()> onProcessEvents;
+  // What GrabScreen copies; empty stands for a platform that refuses.
+  Bitmap screen = Bitmap(8, 8, 0x808080);
 
   // Records.
   std::vector<ShownMessage> messages;
@@ -127,7 +129,7 @@ class FakeUi : public Ui {
   void SetProgress(int position) override { progressPosition = position; }
   void HideProgress() override { progressVisible = false; }
   void SetProgressCaption(const std::string& caption) override { progressCaption = caption; }
-  Bitmap GrabScreen() override { return Bitmap(8, 8, 0x808080); }
+  Bitmap GrabScreen() override { return screen; }
 
  private:
   template <class T>

@@ -1,0 +1,59 @@
+#pragma once
+// The floating Preview window (Tfzoom): the panel p1 with the button at its
+// real size, the bottom bar with "Stay On Top" and the full-screen button.
+// It shows the main window's state (visible, colour, picture) and the core
+// Tfzoom's (on top, centring); its events go to the core's handlers. The
+// full-screen view belongs to it.
+#include <QWidget>
+#include <functional>
+
+#include "app/Tmainform.h"
+
+class QCheckBox;
+class QToolButton;
+
+namespace glintex::gui {
+
+class FullScreenView;
+class QtUi;
+
+class TfzoomWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `refreshMain` redraws the main window after a handler changed its state.
+  TfzoomWindow(Tmainform& form, QtUi& ui, QWidget* parent, std::function<void()> refreshMain);
+  ~TfzoomWindow() override;
+
+  void Refresh();
+  // Its own texts and the Text dialog's.
+  void ApplyLanguage();
+  FullScreenView& fullScreen() const { return *fzaslon_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Run(const std::function<void()>& handler);
+  void ApplyStayOnTop();
+
+  Tmainform& form_;
+  QtUi& ui_;
+  std::function<void()> refreshMain_;
+  QWidget* p1_;
+  QCheckBox* sto_;
+  QToolButton* SpeedButton2_;
+  FullScreenView* fzaslon_;
+  int placedAt_ = 0;  // the main window's count of editor entries last seen
+  bool onTop_ = true;
+};
+
+// Creates the Text dialog (registered with `ui`) and the Preview window with
+// its full-screen view; the main window calls it once and refreshes the
+// returned Preview with itself.
+TfzoomWindow* CreateTextAndPreviewWindows(Tmainform& form, QtUi& ui, QWidget* mainWindow,
+                                          std::function<void()> refreshMain);
+
+}  // namespace glintex::gui
