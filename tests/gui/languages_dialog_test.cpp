@@ -2,17 +2,31 @@
 // Languages lists the language files, a double-click on one puts its texts on
 // the main window and the entry dialog, and Download Languages lists what a
 // local language server offers and fetches a language into the list.
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <map>
+#include <vector>
 #include <cstdlib>
 #include <fstream>
 
 #include "../support/LocalHttpServer.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "gui/TfaboutDialog.h"
+#include "gui/TfbutfolDialog.h"
 #include "gui/TfslideDialog.h"
+#include "gui/WindowTexts.h"
+#include "lang/BuiltInTexts.h"
 
 class LanguagesDialogTest : public QObject {
   Q_OBJECT
@@ -20,6 +34,7 @@ class LanguagesDialogTest : public QObject {
  private slots:
   void doubleClickAppliesTheLanguageEverywhere();
   void downloadListsTheServerAndTheNewLanguage();
+  void everyTextOfTheTableReachesItsControl();
 };
 
 namespace {
@@ -93,6 +108,93 @@ void LanguagesDialogTest::downloadListsTheServerAndTheNewLanguage() {
   QCOMPARE(offered, (QStringList{"Brezhoneg", QString::fromUtf8("Espa\xC3\xB1ol")}));
   QCOMPARE(listedAfter, (QStringList{"Brezhoneg", "Deutsch"}));
   QCOMPARE(f.form.folders.LanguageFile, std::string("English"));  // Cancel chose nothing
+}
+
+namespace {
+
+// The caption a control shows, or the `index`-th item of a list control.
+QString Shown(QObject& control, int index) {
+  if (auto* combo = qobject_cast<QComboBox*>(&control)) return combo->itemText(index);
+  if (auto* tree = qobject_cast<QTreeWidget*>(&control)) return tree->headerItem()->text(index);
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(&control)) {
+    return memo->toPlainText().split(QLatin1Char('\n')).value(index);
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(&control)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(&control)) return label->text();
+  if (auto* group = qobject_cast<QGroupBox*>(&control)) return group->title();
+  if (auto* menu = qobject_cast<QMenu*>(&control)) return menu->title();
+  if (auto* action = qobject_cast<QAction*>(&control)) return action->text();
+  return QStringLiteral("<unknown kind>");
+}
+
+QString Qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
+  // A language giving every key of the table its own text, "Section.Key";
+  // Aligncenter is empty.
+  Fixture f;
+  {
+    // Each section once: only the first section of a name is read.
+    std::vector<std::pair<std::string, std::string>> sections;
+    for (const glintex::LanguageEntry& e : glintex::BuiltInTexts()) {
+      auto it = std::find_if(sections.begin(), sections.end(),
+                             [&](const auto& s) { return s.first == e.section; });
+      if (it == sections.end()) it = sections.insert(sections.end(), {std::string(e.section), ""});
+      it->second += std::string(e.key) + "=";
+      if (e.key != "Aligncenter") it->second += std::string(e.section) + "." + std::string(e.key);
+      it->second += "\n";
+    }
+    std::ofstream file(f.form.folders.LanguageFolder + "/All.jez");
+    for (const auto& [name, lines] : sections) file << "[" << name << "]\n" << lines;
+  }
+  QVERIFY(f.Up());
+  auto* align = f.Find<QComboBox>("cbalign");
+  emit align->activated(2);  // as the user picks "Right"
+  QCOMPARE(f.form.buttons.look.Align, 2);
+  bool shown = false;
+  WhenModalShows(WindowNamed("Tfjezik"), [&](QWidget& dialog) {
+    DoubleClickRow(*List(dialog), 0);
+  }, shown);
+  f.Menu()->trigger();
+  QVERIFY(shown);
+
+  std::map<std::string, QWidget*> windows = {
+      {"Tmainform", &f.window},
+      {"Tfslide", &f.window.entryDialog()},
+      {"Tfbutfol", &f.window.buttonsFolderDialog()},
+      {"Tfabout", &f.window.aboutBox()},
+      {"Tfjezik", f.window.findChild<QDialog*>("Tfjezik")}};
+  QStringList missing;
+  std::map<std::pair<std::string, QString>, int> nextItem;
+  for (const glintex::LanguageEntry& e : glintex::BuiltInTexts()) {
+    const auto window = windows.find(std::string(e.window));
+    if (window == windows.end()) continue;
+    const QString expected = e.key == "Aligncenter" ? QString()
+                                                    : Qs(e.section) + "." + Qs(e.key);
+    for (const QString& target : Qs(e.target).split(' ', Qt::SkipEmptyParts)) {
+      if (target == "message" || target.startsWith("status")) continue;
+      if (target == "caption") {
+        QCOMPARE(window->second->windowTitle(), expected);
+        continue;
+      }
+      const QString name = target.section('.', 0, 0);
+      const int index = target.contains('.') ? nextItem[{std::string(e.window), name}]++ : 0;
+      QObject* control = glintex::gui::FindInWindow(*window->second, name);
+      if (control == nullptr) {
+        missing << name;
+        continue;
+      }
+      QCOMPARE(Shown(*control, index), expected);
+    }
+  }
+  // Only the editor page, which its own work fills, lacks its labels.
+  QCOMPARE(missing, QStringList({"l36", "l37"}));
+  QCOMPARE(align->currentIndex(), 2);
+  QCOMPARE(align->itemText(0), QString());
+  // The download dialog keeps the texts it was made with.
+  QCOMPARE(f.window.findChild<QDialog*>("Tfdl")->windowTitle(), QStringLiteral("Download Languages"));
 }
 
 QTEST_MAIN(LanguagesDialogTest)
