@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/NavilistColumns.h"
+#include "lang/LanguageFile.h"
 #include "nav/HtmlCodeInput.h"
 
 namespace glintex {
@@ -78,7 +79,21 @@ std::string Tmainform::FormCreate() {
   return problem;
 }
 
+LanguageDialogContext Tmainform::LanguageContext() {
+  return {ui_, folders,
+          LanguageDownloader(LanguageServerBase(settings.LanguageServer), folders.LanguageFolder)};
+}
+
+void Tmainform::LaNGUAGES1Click() {
+  fjezik.FillList(folders);
+  fjezik.BeginModal();
+  ui_.ShowModal(fjezik);
+  fjezik.bb1Click();  // however it went away, it is closed now
+  ApplyLanguage();
+}
+
 void Tmainform::ApplyLanguage() {
+  texts = LoadLanguageTexts(folders.LanguageFile);
   shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
   shell.statusPanels[2] = texts.Text("Statusbar", "Buttonsfolder") + " " + folders.ButtonsFolder;
   newButton.ApplyTexts(texts);

@@ -23,7 +23,9 @@
 #include "editor/PictureEditor.h"
 #include "editor/Tftext.h"
 #include "editor/Tfzoom.h"
+#include "lang/LanguageDialogContext.h"
 #include "lang/LanguageTexts.h"
+#include "lang/Tfjezik.h"
 #include "nav/ButtonPage.h"
 #include "nav/ButtonPageContext.h"
 #include "nav/ExportContext.h"
@@ -92,6 +94,8 @@ class Tmainform {
   std::vector<TListColumn> navilistColumns;
   RecentProjects history{folders};
   ProjectCommands projects;
+  // The Languages dialog, with the Download Languages dialog inside it.
+  Tfjezik fjezik;
 
   NavigationListContext NavContext() { return {ui_, project, fslide}; }
   ButtonPageContext ButtonContext();
@@ -99,6 +103,7 @@ class Tmainform {
   NewButtonPageContext NewButtonContext() { return {ui_, settings.ColorDialog}; }
   EditorContext EditorCtx();
   TemplateLibraryContext TemplatesContext();
+  LanguageDialogContext LanguageContext();
 
   // Start-up: reads the settings (which also empties the work folders and
   // loads the colour dialog) and the Buttons Folder dialog's list, shows the
@@ -106,9 +111,13 @@ class Tmainform {
   // Returns a problem with "color.cld" or "buttlist.dat" worth telling the
   // user, or an empty text.
   std::string FormCreate();
-  // Applies the texts in force to what the core shows: the status panels and
-  // the pages' message texts.
+  // Reads LanguageFile and applies its texts to what the core shows: the
+  // status panels, the pages' message texts and the list's columns.
   void ApplyLanguage();
+  // Optional > Languages: the Languages dialog, modally; afterwards, however
+  // it closed, the language is applied again (the windows then take their
+  // texts anew).
+  void LaNGUAGES1Click();
   // Closing was agreed: empties the work folders and writes the settings,
   // "color.cld" and "buttlist.dat" (the Buttons Folder dialog's list).
   // Failures are reported.

@@ -29,6 +29,7 @@
 #include "gui/TfaboutDialog.h"
 #include "gui/TfbfnDialog.h"
 #include "gui/TfbutfolDialog.h"
+#include "gui/TfjezikDialog.h"
 #include "gui/TfslideDialog.h"
 #include "gui/TfzoomWindow.h"
 #include "gui/WindowTexts.h"
@@ -44,7 +45,7 @@ constexpr int kTranslucencyButton = 24;
 // Controls whose handlers the core does not have yet: shown, but disabled.
 // The workshop's bar and the Edit menu wait for the editor.
 constexpr const char* kUnbound[] = {"sb31",  "sb32",           "sbnext", "sbprev", "Save1",
-                                    "Copy1", "Buttonsfolder1", "Paste1", "LaNGUAGES1"};
+                                    "Copy1", "Buttonsfolder1", "Paste1"};
 
 QWidget* Page(QStackedWidget* book, const char* name) {
   auto* page = new QWidget(book);
@@ -89,6 +90,7 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   fbfn_ = new TfbfnDialog(form_, this);
   ui_.RegisterModal(form_.exportPage.fbfn.Kind(), *fbfn_);
   fzoom_ = CreateTextAndPreviewWindows(form_, ui_, this, [this] { Refresh(); });
+  new TfjezikDialog(form_, ui_, this);
 
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
@@ -221,6 +223,7 @@ void MainWindow::BindMenu() {
   Bind("DefaultButtonsFolder1", [this] { form_.templates.DefaultButtonsFolder1Click(); });
   Bind("HTMLFolder1", [this] { form_.exportPage.HTMLFolder1Click(form_.ExportCtx()); });
   Bind("About1", [this] { about_->exec(); });
+  Bind("LaNGUAGES1", [this] { form_.LaNGUAGES1Click(); ApplyLanguage(); });
 
   auto* file = findChild<QMenu*>(QStringLiteral("File2"));
   history_ = new HistoryMenu(*file);
@@ -247,6 +250,7 @@ QStringList MainWindow::ApplyLanguage() {
   fbutfol_->ApplyLanguage();
   about_->ApplyLanguage();
   fzoom_->ApplyLanguage();
+  if (auto* languages = findChild<TfjezikDialog*>()) languages->ApplyLanguage();
   return missing;
 }
 

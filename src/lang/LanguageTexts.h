@@ -25,6 +25,9 @@ class LanguageTexts {
 
   // Replaces the file values (from a language file already read).
   void SetOverride(std::string_view section, std::string_view key, std::string text);
+  bool HasOverride(std::string_view section, std::string_view key) const {
+    return overrides_.count(MakeKey(section, key)) != 0;
+  }
   void ClearOverrides() { overrides_.clear(); }
 
  private:

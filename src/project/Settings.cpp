@@ -70,6 +70,8 @@ LoadSettingsResult LoadSettings(TAppFolders& folders, TSettings& settings) {
   settings.CbBorder = false;  // "Border" is written but the box always starts unchecked
 
   folders.LanguageFile = ini.ReadString(kLanguage, "File", "English");
+  settings.LanguageServer = ini.ReadString(kLanguage, "Server", kDefaultLanguageServer);
+  if (settings.LanguageServer.empty()) settings.LanguageServer = kDefaultLanguageServer;
   if (folders.PreviousButtonsFolder.empty()) folders.PreviousButtonsFolder = folders.ButtonsFolder;
 
   EmptyFolderFiles(folders.LapsFolder);

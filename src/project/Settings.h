@@ -15,6 +15,9 @@
 
 namespace glintex {
 
+// The language server's base address when the settings name none.
+inline constexpr const char* kDefaultLanguageServer = "https://glintex.app";
+
 struct TSettings {
   // New-button page.
   Color shendcolor = 0xC08000;     // gradient end swatch (key Shend)
@@ -29,6 +32,9 @@ struct TSettings {
   Color panelslika = 0x808080;     // canvas panel colour (Sbpanel)
   // The shared colour dialog, kept in "color.cld".
   TColorDialog ColorDialog;
+  // Base address of the language server ([Language] Server); only read, so
+  // that it stays a setting the user or an administrator writes by hand.
+  std::string LanguageServer = kDefaultLanguageServer;
 
   bool operator==(const TSettings&) const = default;
 };

@@ -1,0 +1,93 @@
+#include "lang/LanguageFile.h"
+
+#include <gtest/gtest.h>
+
+#include "lang/LanguageNames.h"
+#include "lang/Tfjezik.h"
+#include "support/TestFolder.h"
+
+namespace glintex {
+namespace {
+
+TEST(LanguageFile, ReadingRulesOfTexts) {
+  testing::TestFolder t;
+  const auto path = t.Write("language/Test.jez",
+                            "\xEF\xBB\xBF; a comment\r\n"
+                            "[navigate]\r\n"
+                            "BACK =  Zur\xC3\xBC" "ck  \r\n"
+                            "Next=\" Weiter \"\r\n"
+                            "New= Neu \r\n"
+                            "Open=\r\n"
+                            "Open=second\r\n"
+                            "[Navigationnext]\n"
+                            "Aligncenter=\n"
+                            "[Navigate]\n"
+                            "Type=from a repeated section\n");
+  const LanguageTexts texts = LoadLanguageTexts(path.string());
+  EXPECT_EQ(texts.Text("Navigate", "Back"), "Zur\xC3\xBC" "ck");
+  EXPECT_EQ(texts.Text("Navigate", "Next"), " Weiter ");
+  EXPECT_EQ(texts.Text("Navigate", "New"), "Neu");
+  EXPECT_EQ(texts.Text("Navigate", "Open"), "");
+  EXPECT_EQ(texts.Text("Navigationnext", "Aligncenter"), "");
+  EXPECT_EQ(texts.Text("Navigate", "Type"), " Type ");  // only the first section counts
+  EXPECT_EQ(texts.Text("Mainbar", "Exit"), "Exit");
+}
+
+TEST(LanguageFile, LongValuesAreCutAndWindows1252IsRead) {
+  testing::TestFolder t;
+  const auto path = t.Write("language/Fr.jez", "[Mainbar]\nExit=Fran\xE7" "ais\nButton=" +
+                                                   std::string(3000, 'x') + "\n");
+  const LanguageTexts texts = LoadLanguageTexts(path.string());
+  EXPECT_EQ(texts.Text("Mainbar", "Exit"), "Fran\xC3\xA7" "ais");
+  EXPECT_EQ(texts.Text("Mainbar", "Button"), std::string(2047, 'x'));
+}
+
+TEST(LanguageFile, NoUsableFileGivesTheBuiltInTexts) {
+  testing::TestFolder t;
+  const auto big = t.Write("language/Big.jez",
+                           "[Mainbar]\nExit=Big\n" + std::string(kMaxLanguageFileBytes, ';'));
+  t.Write("English", "[Mainbar]\nExit=relative\n");
+  for (const std::string& file : {std::string("English"), t.str() + "language/Missing.jez",
+                                  t.str() + "language", big.string()}) {
+    EXPECT_EQ(LoadLanguageTexts(file).Text("Mainbar", "Exit"), "Exit") << file;
+  }
+}
+
+TEST(LanguageNames, LanguagesDialogListsJezFilesSorted) {
+  testing::TestFolder t;
+  for (const char* file : {"language/fran\xC3\xA7" "ais.jez", "language/Deutsch.jez",
+                           "language/deutsch.jez", "language/languages.lng", "language/Notes.txt",
+                           "language/.jez", "language/Espa\xC3\xB1ol.jez"}) {
+    t.Write(file, "");
+  }
+  std::filesystem::create_directories(t.path() / "language/Folder.jez");
+  TAppFolders folders = TAppFolders::ForProgramFolder(t.str());
+  EXPECT_EQ(ListLanguageNames(folders.LanguageFolder),
+            (std::vector<std::string>{"Deutsch", "deutsch", "Espa\xC3\xB1ol", "fran\xC3\xA7" "ais"}));
+  EXPECT_TRUE(ListLanguageNames(t.path() / "missing").empty());
+
+  Tfjezik dialog;
+  dialog.FillList(folders);
+  dialog.BeginModal();
+  dialog.lbDblClick(folders);  // nothing selected
+  EXPECT_TRUE(dialog.IsOpen());
+  EXPECT_EQ(folders.LanguageFile, "English");
+  dialog.SetSelection(2);
+  dialog.lbDblClick(folders);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(folders.LanguageFile, folders.LanguageFolder + "/Espa\xC3\xB1ol.jez");
+
+  dialog.BeginModal();
+  dialog.SpeedButton1Click(folders);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(folders.LanguageFile, folders.LanguageFolder + "/English.jez");
+
+  dialog.BeginModal();
+  folders.LanguageFile = "kept";
+  dialog.bb1Click();
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(folders.LanguageFile, "kept");
+}
+
+}  // namespace
+}  // namespace glintex
