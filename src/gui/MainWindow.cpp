@@ -16,6 +16,7 @@
 
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
+#include "gui/EditorDialogWindows.h"
 #include "gui/ExportPage.h"
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
@@ -87,6 +88,7 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   about_ = new TfaboutDialog(form_.texts, this);
   fbfn_ = new TfbfnDialog(form_, this);
   ui_.RegisterModal(form_.exportPage.fbfn.Kind(), *fbfn_);
+  editorDialogs_ = new EditorDialogWindows(*this, form_, ui_);  // unregisters as it goes
 
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
@@ -244,6 +246,7 @@ QStringList MainWindow::ApplyLanguage() {
   fslide_->ApplyLanguage();
   fbutfol_->ApplyLanguage();
   about_->ApplyLanguage();
+  editorDialogs_->ApplyLanguage();
   return missing;
 }
 

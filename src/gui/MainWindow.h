@@ -18,6 +18,7 @@ namespace glintex::gui {
 
 class ButtonBar;
 class ButtonPage;
+class EditorDialogWindows;
 class ExportPage;
 class HintTracker;
 class HistoryMenu;
@@ -89,6 +90,7 @@ class MainWindow : public QMainWindow {
   TfbutfolDialog* fbutfol_ = nullptr;
   TfbfnDialog* fbfn_ = nullptr;
   TfaboutDialog* about_ = nullptr;
+  EditorDialogWindows* editorDialogs_ = nullptr;
   HistoryMenu* history_ = nullptr;
   bool pageAreaEntered_ = false;
   std::string startProject_;
