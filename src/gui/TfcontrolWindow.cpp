@@ -21,7 +21,6 @@ namespace glintex::gui {
 namespace {
 
 constexpr int kListWidth = 150;
-constexpr int kListHeight = 250;
 constexpr int kPictureButton = 28;
 
 template <typename T>
@@ -52,7 +51,10 @@ TfcontrolWindow::TfcontrolWindow(Tmainform& form, QtUi& ui, QWidget* parent)
     efectbox_->addItem(QString::fromStdString(entry));
   }
   efectbox_->setSelectionMode(QAbstractItemView::SingleSelection);
-  efectbox_->setFixedSize(kListWidth, kListHeight);
+  // Tall enough for every entry: the list never scrolls.
+  efectbox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  efectbox_->setFixedSize(kListWidth, efectbox_->sizeHintForRow(0) * efectbox_->count() +
+                                          2 * efectbox_->frameWidth());
   tb1_->setRange(effects::kEffectStrengthMin, effects::kEffectStrengthMax);
   tb1_->setTickPosition(QSlider::TicksBothSides);
   tb1_->setTickInterval(1);
