@@ -21,7 +21,10 @@ EditorContext Tmainform::EditorCtx() {
                         .newButtonBackdrop = newButton.p_slika()};
   context.paintNewButton = [this] { newButton.Risi(); };
   context.showWorkshop = [this] { Sb_buttonClick(); };
-  context.placeFloatingWindows = [this] { ++shell.floatingWindowsPlaced; };
+  context.placeFloatingWindows = [this] {
+    ++shell.floatingWindowsPlaced;
+    if (placeFloatingWindows) placeFloatingWindows();
+  };
   context.saveAsTemplate = [this] { return templates.SaveAsTemplate(); };
   context.random = random_.get();
   return context;

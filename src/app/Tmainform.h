@@ -10,6 +10,7 @@
 // commands' wiring and the close query in ProjectWiring.cpp, the editor's
 // wiring and the workshop's and Edit menu's handlers in EditorWiring.cpp. The
 // buttons folders and the templates are the template library's (`templates`).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,9 @@ class Tmainform {
   ProjectCommands projects;
   // The Languages dialog, with the Download Languages dialog inside it.
   Tfjezik fjezik;
+  // Set by the desktop program: puts its floating windows (Preview, Effects)
+  // at their places on the screen, each time the editor is entered.
+  std::function<void()> placeFloatingWindows;
 
   NavigationListContext NavContext() { return {ui_, project, fslide}; }
   ButtonPageContext ButtonContext();

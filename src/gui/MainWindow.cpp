@@ -16,6 +16,7 @@
 
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
+#include "gui/EditorDialogWindows.h"
 #include "gui/ExportPage.h"
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
@@ -91,6 +92,7 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   ui_.RegisterModal(form_.exportPage.fbfn.Kind(), *fbfn_);
   fzoom_ = CreateTextAndPreviewWindows(form_, ui_, this, [this] { Refresh(); });
   new TfjezikDialog(form_, ui_, this);
+  editorDialogs_ = new EditorDialogWindows(*this, form_, ui_);  // unregisters as it goes
 
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
@@ -251,6 +253,7 @@ QStringList MainWindow::ApplyLanguage() {
   about_->ApplyLanguage();
   fzoom_->ApplyLanguage();
   if (auto* languages = findChild<TfjezikDialog*>()) languages->ApplyLanguage();
+  editorDialogs_->ApplyLanguage();
   return missing;
 }
 

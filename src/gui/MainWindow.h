@@ -18,6 +18,7 @@ namespace glintex::gui {
 
 class ButtonBar;
 class ButtonPage;
+class EditorDialogWindows;
 class ExportPage;
 class HintTracker;
 class HistoryMenu;
@@ -91,6 +92,7 @@ class MainWindow : public QMainWindow {
   TfbfnDialog* fbfn_ = nullptr;
   TfaboutDialog* about_ = nullptr;
   TfzoomWindow* fzoom_ = nullptr;  // with the Text dialog and the full-screen view
+  EditorDialogWindows* editorDialogs_ = nullptr;
   HistoryMenu* history_ = nullptr;
   bool pageAreaEntered_ = false;
   std::string startProject_;

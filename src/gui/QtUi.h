@@ -25,6 +25,9 @@ class QtUi : public Ui {
   // the user an event loop (letting events run, a box, a dialog), so what
   // shows then is the state the handler has reached, not the one it began in.
   void SetRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+  // Runs the redraw at once; a window calls it after each handler it runs
+  // while a dialog of its own is up, so the windows behind show the change.
+  void Redraw() const;
   void SetProgressWindow(TfprogresDialog* window);
   // `window` shows the models of `kind` and must outlive its registration.
   void RegisterModal(const std::string& kind, ModalWindow& window);
@@ -64,8 +67,6 @@ class QtUi : public Ui {
   Bitmap GrabScreen() override;
 
  private:
-  void Redraw() const;
-
   QPointer<QWidget> mainWindow_;
   std::function<void()> redraw_;
   QPointer<TfprogresDialog> progress_;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "gui/FloatingWindows.h"
 #include "gui/FullScreenView.h"
 #include "gui/HandlerCall.h"
 #include "gui/ImageConversion.h"
@@ -136,10 +137,6 @@ void TfzoomWindow::Run(const std::function<void()>& handler) {
 
 void TfzoomWindow::Refresh() {
   const ShellState& shell = form_.shell;
-  if (shell.floatingWindowsPlaced != placedAt_) {
-    placedAt_ = shell.floatingWindowsPlaced;
-    move(10, 10);
-  }
   ApplyStayOnTop();
   sto_->setChecked(form_.fzoom.sto);
   if (shell.previewWindowVisible != isVisible()) setVisible(shell.previewWindowVisible);
@@ -180,7 +177,10 @@ void TfzoomWindow::closeEvent(QCloseEvent* event) {
 TfzoomWindow* CreateTextAndPreviewWindows(Tmainform& form, QtUi& ui, QWidget* mainWindow,
                                           std::function<void()> refreshMain) {
   new TftextDialog(form, ui, mainWindow);
-  return new TfzoomWindow(form, ui, mainWindow, std::move(refreshMain));
+  auto* preview = new TfzoomWindow(form, ui, mainWindow, std::move(refreshMain));
+  // Put at (10, 10) of the screen each time the editor is entered.
+  FloatingWindows::Of(*mainWindow, form).Add(*preview, FloatingWindows::Corner::TopLeft);
+  return preview;
 }
 
 }  // namespace glintex::gui

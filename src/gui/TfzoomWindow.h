@@ -46,7 +46,6 @@ class TfzoomWindow : public QWidget {
   QCheckBox* sto_;
   QToolButton* SpeedButton2_;
   FullScreenView* fzaslon_;
-  int placedAt_ = 0;  // the main window's count of editor entries last seen
   bool onTop_ = true;
 };
 

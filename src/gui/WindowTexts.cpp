@@ -35,6 +35,10 @@ constexpr DesignCaption kDesignCaptions[] = {
     {"Tmainform", "lcornerx", "X"},
     {"Tmainform", "lcornery", "Y"},
     {"Tfabout", "lversion", "Version 1.01"},
+    {"Tfbrightnes", "caption", "Brightness"},
+    {"Tfbrightnes", "l1", "Brightness"},
+    {"Tfontrast", "caption", "Contrast"},
+    {"Tfontrast", "l1", "Contrast"},
 };
 
 // Targets kept by the core: status panel texts and message fields.
@@ -95,6 +99,10 @@ QObject* FindInWindow(QWidget& window, const QString& name) {
 void ApplyDesignCaptions(QWidget& window, std::string_view windowName) {
   for (const DesignCaption& c : kDesignCaptions) {
     if (c.window != windowName) continue;
+    if (c.name == "caption") {
+      window.setWindowTitle(Qs(c.text));
+      continue;
+    }
     if (QObject* target = FindInWindow(window, Qs(c.name))) SetCaption(target, Qs(c.text));
   }
 }

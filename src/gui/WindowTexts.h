@@ -1,7 +1,8 @@
 #pragma once
 // Puts a window's texts on its controls. Design captions are the fixed
 // English texts a window is laid out with (items no language replaces, like
-// File > Save); the language texts then come from the built-in table by
+// File > Save or the Brightness window's title, named "caption" there too);
+// the language texts then come from the built-in table by
 // target: a control's object name, "caption" for the window title, or a role
 // ("<combo>.item", "navilist.column", "mabout.line"). Targets that name the
 // core's own state (status texts, messages) are not a window's to set.

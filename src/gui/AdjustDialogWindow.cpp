@@ -1,0 +1,114 @@
+#include "gui/AdjustDialogWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "gui/HandlerCall.h"
+#include "gui/QtUi.h"
+#include "gui/WindowTexts.h"
+
+namespace glintex::gui {
+
+namespace {
+
+template <typename T>
+T* Named(T* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+}  // namespace
+
+AdjustDialogWindow::AdjustDialogWindow(const char* formName, Tmainform& form, QtUi& ui,
+                                       QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      formName_(formName),
+      form_(form),
+      ui_(ui),
+      body_(new QVBoxLayout),
+      cbtr_(Named(new QCheckBox(this), "cbtr")),
+      bb1_(Named(new QPushButton(this), "bb1")),
+      bb2_(Named(new QPushButton(this), "bb2")) {
+  setObjectName(QString::fromLatin1(formName));
+  setModal(true);
+  bb2_->setDefault(true);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(cbtr_);
+  bottom->addStretch();
+  bottom->addWidget(bb2_);
+  bottom->addWidget(bb1_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(body_);
+  layout->addSpacing(6);
+  layout->addLayout(bottom);
+
+  connect(cbtr_, &QCheckBox::clicked, this, [this](bool checked) {
+    if (model_ != nullptr) model_->cbtrClick(checked);
+    ShowTranslucency();
+  });
+  connect(bb2_, &QPushButton::clicked, this, [this] {
+    if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->bb2Click(); });
+    accept();
+  });
+  connect(bb1_, &QPushButton::clicked, this, &AdjustDialogWindow::reject);
+}
+
+void AdjustDialogWindow::ApplyLanguage() {
+  ApplyDesignCaptions(*this, formName_);
+  ApplyTexts(*this, formName_, form_.texts);
+}
+
+void AdjustDialogWindow::RunModal(DialogModel& model) {
+  // Registered for the kind of one adjustment dialog only.
+  model_ = &static_cast<AdjustDialog&>(model);
+  ShowModel();
+  cbtr_->setChecked(model_->cbtr);
+  ShowTranslucency();
+  CentreOnScreen();
+  exec();
+  // However the window went away, the model closes (as Cancel when still open).
+  if (model_->IsOpen()) Forward([this] { model_->FormClose(); });
+  model_ = nullptr;
+}
+
+void AdjustDialogWindow::reject() {
+  if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->bb1Click(); });
+  QDialog::reject();
+}
+
+void AdjustDialogWindow::closeEvent(QCloseEvent* event) {
+  if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->FormClose(); });
+  QDialog::closeEvent(event);
+}
+
+void AdjustDialogWindow::Forward(const std::function<void()>& handler) {
+  CallHandler(ui_, handler);
+  ui_.Redraw();
+  if (model_ != nullptr) ShowModel();
+}
+
+void AdjustDialogWindow::ShowTranslucency() {
+  const bool translucent = model_ != nullptr ? model_->AlphaBlend() : cbtr_->isChecked();
+  setWindowOpacity(translucent ? ModalDialog::kAlphaBlendValue / 255.0 : 1.0);
+}
+
+void AdjustDialogWindow::CentreOnScreen() {
+  adjustSize();
+  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The frame is known once the window has been shown; before, the window.
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen->geometry().center());
+  move(frame.topLeft());
+}
+
+}  // namespace glintex::gui

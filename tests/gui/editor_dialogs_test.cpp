@@ -1,0 +1,382 @@
+// The editor's adjustment windows and the Effects window drive the core's
+// dialog models: the editor's buttons open them over the picture, every
+// move is shown on the canvas at once through the redraw hook, OK and
+// Cancel end as the models decide, "Transparent" switches the translucency,
+// and the texts come from the language table.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "ModalDriver.h"
+#include "app/Tmainform.h"
+#include "effects/Brightness.h"
+#include "effects/ChannelSwap.h"
+#include "effects/ColorEffects.h"
+#include "effects/RgbOffset.h"
+#include "gui/EditorDialogWindows.h"
+#include "gui/TfbrightnesDialog.h"
+#include "gui/TfcontrolWindow.h"
+#include "gui/TfontrastDialog.h"
+#include "gui/TfrgbDialog.h"
+#include "gui/TfswapDialog.h"
+#include "gui/WindowTexts.h"
+
+using glintex::Bitmap;
+using glintex::Tmainform;
+using glintex::testing::WhenModalShows;
+using glintex::testing::WindowNamed;
+
+class EditorDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void brightnessShowsLiveAndEndsAsTheModelSays_data();
+  void brightnessShowsLiveAndEndsAsTheModelSays();
+  void adjustmentWindowsAreTranslucentUntilUnchecked_data();
+  void adjustmentWindowsAreTranslucentUntilUnchecked();
+  void rgbBarsShowTheirValuesAndThePicture();
+  void swapRadiosStartClearedAndFollowTheModel();
+  void effectsApplyChangesThePictureAndUndoRestoresIt();
+  void effectsWindowGoesToTheTopRightWhenTheEditorIsEntered();
+  void textsComeFromTheTable();
+};
+
+namespace {
+
+constexpr double kTranslucent = 180.0 / 255.0;
+
+// The main window with the editor entered on the generator's picture; every
+// redraw records what the canvas shows at that moment.
+struct Fixture : glintex::testing::MainWindowFixture {
+  Fixture() {
+    form.Sb_buttonClick();
+    form.sbnextClick();
+    ui.SetRedraw([this] { redrawn.push_back(form.editor.DisplayBitmap); });
+  }
+  glintex::gui::EditorDialogWindows& Windows() {
+    return *window.findChild<glintex::gui::EditorDialogWindows*>();
+  }
+  // Opens the dialog by its editor button and runs `drive` on its window.
+  bool Run(void (Tmainform::*button)(), const char* windowName,
+           const std::function<void(QWidget&)>& drive) {
+    bool shown = false;
+    // A check that fails inside `drive` returns early: the window is closed
+    // all the same so the test goes on.
+    const auto driveThenClose = [drive](QWidget& dialog) {
+      drive(dialog);
+      if (dialog.isVisible()) dialog.close();
+    };
+    WhenModalShows(WindowNamed(QString::fromLatin1(windowName)), driveThenClose, shown);
+    (form.*button)();
+    return shown;
+  }
+  template <typename T>
+  static T* In(QWidget& dialog, const char* name) {
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+  }
+
+  std::vector<Bitmap> redrawn;
+};
+
+// Clicks a radio button on its round mark, where a click checks it.
+void Click(QRadioButton* radio) {
+  QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+Bitmap Brightened(Bitmap picture, int position) {
+  glintex::effects::AdjustBrightness(picture, position);
+  return picture;
+}
+
+}  // namespace
+
+void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addRow("OK") << "bb2";
+  QTest::addRow("Cancel") << "bb1";
+}
+
+void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
+  QFETCH(QString, button);
+  Fixture f;
+  const Bitmap edited = f.form.editor.EditedPicture;
+  const Bitmap working = f.form.editor.WorkingBitmap;
+  const int undoCount = f.form.editor.history.UndoCount();
+  f.form.project.ButtonChanged = false;
+
+  const bool shown = f.Run(&Tmainform::SpeedButton27Click, "Tfbrightnes", [&](QWidget& dialog) {
+    auto* bar = Fixture::In<QSlider>(dialog, "sbs");
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(bar->minimum(), -255);
+    QCOMPARE(bar->maximum(), 255);
+    QCOMPARE(bar->tickInterval(), 10);
+    QCOMPARE(bar->tickPosition(), QSlider::TicksBothSides);
+    f.redrawn.clear();
+    bar->setValue(-100);
+    bar->setValue(60);
+    // Each move is on the canvas before the next; moves never accumulate.
+    QCOMPARE(f.redrawn.size(), std::size_t{2});
+    QVERIFY(f.redrawn[0] == Brightened(working, -100));
+    QVERIFY(f.redrawn[1] == Brightened(working, 60));
+    QVERIFY(f.form.project.ButtonChanged);
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, button.toLatin1().constData()),
+                      Qt::LeftButton);
+  });
+  QVERIFY(shown);
+  QVERIFY(!f.form.editorDialogs.fbrightnes.IsOpen());
+  // The closing snapshot and the commit, after OK and Cancel alike.
+  QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 2);
+  if (button == "bb2") {
+    QVERIFY(f.form.editor.EditedPicture == Brightened(edited, 60));
+  } else {
+    QVERIFY(f.form.editor.EditedPicture == edited);
+    QVERIFY(f.form.editor.WorkingBitmap == working);
+  }
+  QCOMPARE(f.form.editor.CurrentTool, glintex::kToolPointer);
+}
+
+void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("title");
+  QTest::addRow("Brightness") << "Tfbrightnes" << "Brightness";
+  QTest::addRow("Contrast") << "Tfontrast" << "Contrast";
+  QTest::addRow("RGB Values") << "Tfrgb" << "RGB Values";
+  QTest::addRow("Swap Colors") << "Tfswap" << "Swap Colors";
+}
+
+void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked() {
+  QFETCH(QString, name);
+  QFETCH(QString, title);
+  Fixture f;
+  void (Tmainform::*button)() = name == "Tfbrightnes" ? &Tmainform::SpeedButton27Click
+                                : name == "Tfontrast"  ? &Tmainform::SpeedButton28Click
+                                : name == "Tfrgb"      ? &Tmainform::SpeedButton25Click
+                                                       : &Tmainform::SpeedButton29Click;
+  const Bitmap edited = f.form.editor.EditedPicture;
+  const auto open = [&](const std::function<void(QWidget&)>& check) {
+    return f.Run(button, name.toLatin1().constData(), [&](QWidget& dialog) {
+      check(dialog);
+      QTest::keyClick(&dialog, Qt::Key_Escape);  // Cancel
+    });
+  };
+
+  QVERIFY(open([&](QWidget& dialog) {
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    // Centred on the screen, give or take the frame that is drawn around it.
+    const QPoint offCentre =
+        dialog.frameGeometry().center() - dialog.screen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(
+                                                   offCentre.x()).arg(offCentre.y())));
+    auto* box = Fixture::In<QCheckBox>(dialog, "cbtr");
+    QCOMPARE(box->text(), QStringLiteral("Transparent"));
+    QVERIFY(box->isChecked());
+    QCOMPARE(dialog.windowOpacity(), kTranslucent);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(dialog.windowOpacity(), 1.0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(dialog.windowOpacity(), kTranslucent);
+    QTest::mouseClick(box, Qt::LeftButton);
+  }));
+  QVERIFY(f.form.editor.EditedPicture == edited);
+  // The box keeps its state in the model: the next showing is opaque.
+  QVERIFY(open([](QWidget& dialog) {
+    QVERIFY(!Fixture::In<QCheckBox>(dialog, "cbtr")->isChecked());
+    QCOMPARE(dialog.windowOpacity(), 1.0);
+  }));
+}
+
+void EditorDialogsTest::rgbBarsShowTheirValuesAndThePicture() {
+  using Bar = glintex::Tfrgb::Bar;
+  Fixture f;
+  const Bitmap edited = f.form.editor.EditedPicture;
+  const Bitmap working = f.form.editor.WorkingBitmap;
+  QVERIFY(f.Run(&Tmainform::SpeedButton25Click, "Tfrgb", [&](QWidget&) {
+    auto& window = f.Windows().rgb();
+    struct Move {
+      Bar bar;
+      int position;
+      const char* edit;
+      const char* text;
+    };
+    const Move moves[] = {{Bar::rtb, 255, "red", "+255"},
+                          {Bar::gtb, -5, "ged", "-5"},
+                          {Bar::btb, 5, "bed", "+5"},
+                          {Bar::btb, 0, "bed", "0"}};
+    for (const Move& move : moves) {
+      window.Bar(move.bar).setValue(move.position);
+      QCOMPARE(Fixture::In<QLineEdit>(window, move.edit)->text(), QString::fromLatin1(move.text));
+    }
+    Bitmap expected;
+    glintex::effects::OffsetRgb(working, {255, -5, 0}, expected);
+    QVERIFY(f.redrawn.back() == expected);
+    QVERIFY(Fixture::In<QLineEdit>(window, "red")->isReadOnly());
+    QTest::mouseClick(Fixture::In<QPushButton>(window, "bb2"), Qt::LeftButton);
+  }));
+  Bitmap expected;
+  glintex::effects::OffsetRgb(edited, {255, -5, 0}, expected);
+  QVERIFY(f.form.editor.EditedPicture == expected);
+
+  // The next showing starts from 0 again.
+  QVERIFY(f.Run(&Tmainform::SpeedButton25Click, "Tfrgb", [&](QWidget& dialog) {
+    QCOMPARE(f.Windows().rgb().Bar(Bar::rtb).value(), 0);
+    QCOMPARE(Fixture::In<QLineEdit>(dialog, "red")->text(), QStringLiteral("0"));
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "bb1"), Qt::LeftButton);
+  }));
+  QVERIFY(f.form.editor.EditedPicture == expected);
+}
+
+void EditorDialogsTest::swapRadiosStartClearedAndFollowTheModel() {
+  Fixture f;
+  const Bitmap working = f.form.editor.WorkingBitmap;
+  const int undoCount = f.form.editor.history.UndoCount();
+  const auto radios = [](QWidget& dialog) {
+    std::vector<QRadioButton*> all;
+    for (const char* name : {"R1", "R2", "R3", "R4", "R5"}) {
+      all.push_back(Fixture::In<QRadioButton>(dialog, name));
+    }
+    return all;
+  };
+  QVERIFY(f.Run(&Tmainform::SpeedButton29Click, "Tfswap", [&](QWidget& dialog) {
+    const std::vector<QRadioButton*> r = radios(dialog);
+    QCOMPARE(r[2]->text(), QStringLiteral("RGB to BRG"));
+    for (QRadioButton* radio : r) QVERIFY(!radio->isChecked());
+    Click(r[1]);  // "RGB to BGR"
+    QVERIFY(r[1]->isChecked());
+    Bitmap swapped = working;
+    glintex::effects::SwapChannels(swapped, glintex::effects::kChannelSwaps[1]);
+    QVERIFY(f.redrawn.back() == swapped);
+    // The checked one again: nothing runs, it stays checked.
+    Click(r[1]);
+    QVERIFY(r[1]->isChecked());
+    QVERIFY(f.form.editor.WorkingBitmap == swapped);
+    QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 1);
+    // "RGB to BRG" then "RGB to GBR" bring the first swap's result back.
+    Click(r[2]);
+    QVERIFY(!r[1]->isChecked());
+    Click(r[4]);
+    QVERIFY(r[4]->isChecked());
+    QVERIFY(f.form.editor.WorkingBitmap == swapped);
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "bb2"), Qt::LeftButton);
+  }));
+  // One snapshot per click that swapped, and the commit.
+  QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 4);
+  QVERIFY(f.Run(&Tmainform::SpeedButton29Click, "Tfswap", [&](QWidget& dialog) {
+    for (QRadioButton* radio : radios(dialog)) QVERIFY(!radio->isChecked());
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "bb1"), Qt::LeftButton);
+  }));
+}
+
+void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
+  Fixture f;
+  const Bitmap edited = f.form.editor.EditedPicture;
+  const int undoCount = f.form.editor.history.UndoCount();
+  Bitmap inverted = edited;
+  glintex::effects::Invert(inverted);
+
+  QVERIFY(f.Run(&Tmainform::SpeedButton21Click, "Tfcontrol", [&](QWidget& window) {
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(window.windowOpacity(), 1.0);
+    QCOMPARE(f.form.editor.CurrentTool, glintex::kToolEffectsOpen);
+    auto* list = Fixture::In<QListWidget>(window, "efectbox");
+    auto* apply = Fixture::In<QPushButton>(window, "BB2");
+    QCOMPARE(list->count(), 18);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Anti Alias"));
+    QCOMPARE(list->currentRow(), -1);
+    QCOMPARE(Fixture::In<QSlider>(window, "tb1")->value(), 1);
+    // Nothing selected: Apply does nothing.
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(f.form.editor.history.UndoCount(), undoCount);
+
+    const QList<QListWidgetItem*> invert = list->findItems("Invert", Qt::MatchExactly);
+    QCOMPARE(invert.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(invert[0]).center());
+    QCOMPARE(f.form.editorDialogs.fcontrol.efectboxIndex(), list->row(invert[0]));
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QVERIFY(f.form.editor.EditedPicture == inverted);
+    QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 1);
+    QVERIFY(f.redrawn.back() == f.form.editor.WorkingBitmap);
+
+    QTest::mouseClick(Fixture::In<QToolButton>(window, "SpeedButton24"), Qt::LeftButton);
+    QVERIFY(f.form.editor.EditedPicture == edited);
+    QVERIFY(f.redrawn.back() == f.form.editor.DisplayBitmap);
+    QTest::mouseClick(Fixture::In<QToolButton>(window, "SpeedButton23"), Qt::LeftButton);
+    QVERIFY(f.form.editor.EditedPicture == inverted);
+    QTest::mouseClick(Fixture::In<QPushButton>(window, "BB1"), Qt::LeftButton);
+  }));
+  QCOMPARE(f.form.editor.CurrentTool, glintex::kToolPointer);
+  QVERIFY(!f.form.editorDialogs.fcontrol.IsOpen());
+
+  // The entry and the strength stay for the next showing.
+  QVERIFY(f.Run(&Tmainform::SpeedButton21Click, "Tfcontrol", [&](QWidget& window) {
+    auto* list = Fixture::In<QListWidget>(window, "efectbox");
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Invert"));
+    window.close();
+  }));
+}
+
+void EditorDialogsTest::effectsWindowGoesToTheTopRightWhenTheEditorIsEntered() {
+  Fixture f;
+  QWidget& effects = f.Windows().effects();
+  effects.move(200, 200);
+  f.form.sbnextClick();
+  const QRect screen = f.window.screen()->geometry();
+  QCOMPARE(effects.frameGeometry().topLeft(),
+           QPoint(screen.left() + screen.width() - effects.frameGeometry().width() - 10,
+                  screen.top() + 10));
+  // Left where the user puts it until the editor is entered again.
+  effects.move(100, 100);
+  QVERIFY(f.Run(&Tmainform::SpeedButton21Click, "Tfcontrol", [](QWidget& w) { w.close(); }));
+  QCOMPARE(effects.pos(), QPoint(100, 100));
+}
+
+void EditorDialogsTest::textsComeFromTheTable() {
+  Fixture f;
+  auto& windows = f.Windows();
+  const std::pair<QWidget*, const char*> tables[] = {{&windows.brightness(), "Tfbrightnes"},
+                                                     {&windows.contrast(), "Tfontrast"},
+                                                     {&windows.rgb(), "Tfrgb"},
+                                                     {&windows.swap(), "Tfswap"},
+                                                     {&windows.effects(), "Tfcontrol"}};
+  // Every control the table names is in its window.
+  for (const auto& [window, name] : tables) {
+    QCOMPARE(glintex::gui::ApplyTexts(*window, name, f.form.texts), QStringList());
+  }
+  QCOMPARE(Fixture::In<QLabel>(windows.rgb(), "l2")->text(), QStringLiteral("Green"));
+  QCOMPARE(Fixture::In<QLabel>(windows.contrast(), "l1")->text(), QStringLiteral("Contrast"));
+  QCOMPARE(windows.effects().windowTitle(), QStringLiteral("Effects"));
+  QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "BB2")->text(), QStringLiteral("Apply"));
+
+  f.form.texts.SetOverride("Transparent", "RGBValues", "RGB-Werte");
+  f.form.texts.SetOverride("Transparent", "Transparent", "Durchsichtig");
+  f.form.texts.SetOverride("Transparent", "Apply", "Anwenden");
+  f.form.texts.SetOverride("Transparent", "Red", "Rot");
+  f.form.texts.SetOverride("Text", "OK", "Gut");
+  f.window.ApplyLanguage();
+  QCOMPARE(windows.rgb().windowTitle(), QStringLiteral("RGB-Werte"));
+  QCOMPARE(Fixture::In<QLabel>(windows.rgb(), "l1")->text(), QStringLiteral("Rot"));
+  QCOMPARE(Fixture::In<QPushButton>(windows.swap(), "bb2")->text(), QStringLiteral("Gut"));
+  QCOMPARE(Fixture::In<QCheckBox>(windows.swap(), "cbtr")->text(), QStringLiteral("Durchsichtig"));
+  QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "BB2")->text(),
+           QStringLiteral("Anwenden"));
+  // Brightness and Contrast keep the texts they were made with.
+  QCOMPARE(Fixture::In<QCheckBox>(windows.brightness(), "cbtr")->text(),
+           QStringLiteral("Transparent"));
+  QCOMPARE(windows.brightness().windowTitle(), QStringLiteral("Brightness"));
+}
+
+QTEST_MAIN(EditorDialogsTest)
+#include "editor_dialogs_test.moc"
