@@ -19,6 +19,7 @@
 #include "gui/ColorSwatch.h"
 #include "gui/ImageConversion.h"
 #include "gui/MainWindow.h"
+#include "picture/PictureFile.h"
 
 using glintex::Bitmap;
 using glintex::Color;
@@ -33,6 +34,8 @@ class EditorPageTest : public QObject {
  private slots:
   void enteringShowsTheCanvasWhereTheCorePlacedIt_data();
   void enteringShowsTheCanvasWhereTheCorePlacedIt();
+  void editButtonsOpenTheirTemplate_data();
+  void editButtonsOpenTheirTemplate();
   void canvasMouseReachesTheCore();
   void canvasShowsWhatTheCoreDrew();
   void toolButtonSetsToolAndCursor_data();
@@ -107,6 +110,30 @@ void EditorPageTest::enteringShowsTheCanvasWhereTheCorePlacedIt() {
   }
   QVERIFY(!f.Find<QPushButton>("sbnext")->isEnabled());
   QVERIFY(!f.Find<QWidget>("premik")->isVisible());
+}
+
+void EditorPageTest::editButtonsOpenTheirTemplate_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("normal") << "bb1";
+  QTest::newRow("mouse over") << "bb2";
+}
+
+void EditorPageTest::editButtonsOpenTheirTemplate() {
+  QFETCH(QString, button);
+  Fixture f;
+  QVERIFY(f.Up());
+  QTest::mouseClick(f.Find<QPushButton>("sbnaprej"), Qt::LeftButton);  // the Button sub-page
+  const std::string& file =
+      button == "bb1" ? f.form.buttons.NormalTemplateFile : f.form.buttons.OverTemplateFile;
+  QVERIFY(QTest::qWaitFor([&] { return !file.empty(); }));  // its list drew its rows
+  auto* edit = f.Find<QPushButton>(button.toLatin1().constData());
+  QVERIFY(edit->isEnabled());
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QCOMPARE(f.Find<QStackedWidget>("nbook")->currentWidget()->objectName(), QStringLiteral("Main"));
+  QVERIFY(f.Find<QWidget>("buttonnavigator")->isVisible());
+  const glintex::Bitmap expected = glintex::ReadPicture(file);
+  QCOMPARE(ToQImage(f.form.editor.EditedPicture), ToQImage(expected));
+  QCOMPARE(f.ati()->size(), QSize(450, 150));  // 60 x 20, enlarged
 }
 
 void EditorPageTest::canvasMouseReachesTheCore() {
