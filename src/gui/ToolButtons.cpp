@@ -72,7 +72,8 @@ const ToolButtonSpec kButtons[] = {
      [](Tmainform& f) { f.SpeedButton25Click(); }},
     {"SpeedButton29", ToolPicture::SwapColors, "Swap colors", Kind::Group, 0,
      [](Tmainform& f) { f.SpeedButton29Click(); }},
-    {"sb17", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture, nullptr},
+    {"sb17", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture,
+     [](Tmainform& f) { f.editor.sb17Click(f.EditorCtx()); }},
     {"SpeedButton21", ToolPicture::Effects, "Effects", Kind::Group, kToolEffectsOpen,
      [](Tmainform& f) { f.SpeedButton21Click(); }},
 };

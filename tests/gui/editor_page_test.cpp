@@ -38,6 +38,7 @@ class EditorPageTest : public QObject {
   void editButtonsOpenTheirTemplate();
   void canvasMouseReachesTheCore();
   void canvasShowsWhatTheCoreDrew();
+  void heldButtonsDrawOnTheCanvas();
   void toolButtonSetsToolAndCursor_data();
   void toolButtonSetsToolAndCursor();
   void frameDragWritesItsBounds();
@@ -179,6 +180,41 @@ void EditorPageTest::canvasShowsWhatTheCoreDrew() {
   f.window.Refresh();
   QCOMPARE(f.ati()->shown(), ToQImage(display));
   QCOMPARE(f.ati()->size(), QSize(30, 40));
+}
+
+void EditorPageTest::heldButtonsDrawOnTheCanvas() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  BitmapView* ati = f.ati();
+  const Bitmap& display = f.form.editor.DisplayBitmap;
+  const int undoCount = f.UndoCount();
+
+  // The pencil follows the held left button in the foreground colour.
+  QTest::mouseClick(f.Find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+  Send(ati, QEvent::MouseButtonPress, QPoint(20, 50), Qt::LeftButton, Qt::LeftButton);
+  Send(ati, QEvent::MouseMove, QPoint(220, 50), Qt::NoButton, Qt::LeftButton);
+  Send(ati, QEvent::MouseButtonRelease, QPoint(220, 50), Qt::LeftButton, Qt::NoButton);
+  QCOMPARE(display.Pixel(120, 50), Color{0x000000});
+  QCOMPARE(f.UndoCount(), undoCount + 1);
+  QCOMPARE(ati->shown(), ToQImage(display));
+
+  // The spray sprays at moves only while a button is held, in its colour.
+  QTest::mouseClick(f.Find<QToolButton>("SpeedButton20"), Qt::LeftButton);
+  const auto sprayed = [&display](QPoint around, Color color) {
+    int dots = 0;
+    for (int y = around.y() - 5; y <= around.y() + 5; ++y) {
+      for (int x = around.x() - 5; x <= around.x() + 5; ++x) dots += display.Pixel(x, y) == color;
+    }
+    return dots;
+  };
+  const int before = sprayed(QPoint(300, 80), 0xFFFFFF);
+  Send(ati, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::NoButton);
+  QCOMPARE(sprayed(QPoint(300, 80), 0xFFFFFF), before);
+  Send(ati, QEvent::MouseButtonPress, QPoint(400, 30), Qt::RightButton, Qt::RightButton);
+  Send(ati, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::RightButton);
+  QVERIFY(sprayed(QPoint(300, 80), 0xFFFFFF) > before);  // the background colour
+  Send(ati, QEvent::MouseButtonRelease, QPoint(300, 80), Qt::RightButton, Qt::NoButton);
+  QCOMPARE(ati->shown(), ToQImage(display));
 }
 
 void EditorPageTest::toolButtonSetsToolAndCursor_data() {
