@@ -158,8 +158,7 @@ QWidget* ButtonPage::ButtonsGroup() {
                         &Page::lbmouseoverChange, &Page::lbmouseoverClick);
 
   // A picker: its label, the list with the delete button beside it, and the
-  // button that opens the chosen template in the editor. Editing comes with
-  // the editor.
+  // button that opens the chosen template in the editor.
   const auto picker = [&](const char* label, PicturePicker* list, const char* remove,
                           const char* edit) {
     layout->addSpacing(10);
@@ -177,9 +176,6 @@ QWidget* ButtonPage::ButtonsGroup() {
   picker("lnormal", lbnormal_, "sbda", "bb1");
   picker("lmouseover", lbmouseover_, "sbdb", "bb2");
   layout->addStretch();
-  for (const char* name : {"bb1", "bb2"}) {
-    group->findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(false);
-  }
   sbda_ = group->findChild<QToolButton*>(QStringLiteral("sbda"));
   sbdb_ = group->findChild<QToolButton*>(QStringLiteral("sbdb"));
   connect(sbda_, &QToolButton::clicked, this,

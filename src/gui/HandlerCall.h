@@ -11,4 +11,8 @@ namespace glintex::gui {
 
 void CallHandler(Ui& ui, const std::function<void()>& handler);
 
+// How a page hands its events to the window: runs the handler as above and
+// redraws the window from the core's state.
+using HandlerRunner = std::function<void(const std::function<void()>&)>;
+
 }  // namespace glintex::gui

@@ -17,6 +17,7 @@
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
 #include "gui/EditorDialogWindows.h"
+#include "gui/EditorPage.h"
 #include "gui/ExportPage.h"
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
@@ -44,9 +45,7 @@ constexpr int kNavigatorHeight = 42;
 constexpr int kTranslucencyButton = 24;
 
 // Controls whose handlers the core does not have yet: shown, but disabled.
-// The workshop's bar and the Edit menu wait for the editor.
-constexpr const char* kUnbound[] = {"sb31",  "sb32",           "sbnext", "sbprev", "Save1",
-                                    "Copy1", "Buttonsfolder1", "Paste1"};
+constexpr const char* kUnbound[] = {"sbprev", "Save1"};
 
 QWidget* Page(QStackedWidget* book, const char* name) {
   auto* page = new QWidget(book);
@@ -97,6 +96,10 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   ApplyDesignCaptions(*this, "Tmainform");
   ApplyLanguage();
   Refresh();
+  // The editor places its canvas by the canvas panel's size, which it needs
+  // before its page is first shown.
+  centralWidget()->layout()->activate();
+  editorPage_->Arrange(nbook_->size());
   ui_.SetRedraw([this] { Refresh(); });
   CentreOnDesktop();
   if (!problem.empty()) ui_.ReportError(problem);
@@ -160,8 +163,9 @@ QWidget* MainWindow::BuildClientArea() {
 QWidget* MainWindow::BuildPages() {
   nbook_ = new QStackedWidget(this);
   nbook_->setObjectName(QStringLiteral("nbook"));
-  // The editor page is filled by the editor's own code.
-  Page(nbook_, "Main");
+  editorPage_ = new EditorPage(
+      form_, [this](const std::function<void()>& handler) { Run(handler); }, nbook_);
+  nbook_->addWidget(editorPage_);
   newButtonPage_ = new NewButtonPage(form_, nbook_);
   nbook_->addWidget(newButtonPage_);
   QWidget* navigation = Page(nbook_, "newnavigation");
@@ -209,6 +213,11 @@ void MainWindow::BindBars() {
   Bind("sbnaprej", [this] { form_.sbnaprejClick(); });
   Bind("sb14", [this] { form_.templates.SaveAsTemplate(); });
   Bind("sb13", [this] { form_.templates.sb13Click(); });
+  Bind("sb31", [this] { form_.sb31Click(); });
+  Bind("sb32", [this] { form_.sb32Click(); });
+  Bind("sbnext", [this] { form_.sbnextClick(); });
+  Bind("bb1", [this] { form_.bb1Click(); });
+  Bind("bb2", [this] { form_.bb2Click(); });
 }
 
 void MainWindow::BindMenu() {
@@ -218,9 +227,13 @@ void MainWindow::BindMenu() {
   Bind("Save3", [&projects] { projects.SaveProject(); });
   Bind("SAve2", [&projects] { projects.SaveProjectAs(); });
   Bind("ExporttoHTML1", [this] { form_.exportPage.ExporttoHTML1Click(form_.ExportCtx()); });
+  // The hidden File item is the View item's twin.
+  Bind("Buttonsfolder1", [this] { form_.templates.ButtonsFolder2Click(); });
   Bind("SAveProjectAs1", [this] { form_.templates.SAveProjectAs1Click(); });
   Bind("ClearHistoryFiles1", [&projects] { projects.ClearHistoryFiles1Click(); });
   Bind("Exit1", [this] { close(); });
+  Bind("Copy1", [this] { form_.Copy1Click(); });
+  Bind("Paste1", [this] { form_.Paste1Click(); });
   Bind("ButtonsFolder2", [this] { form_.templates.ButtonsFolder2Click(); });
   Bind("DefaultButtonsFolder1", [this] { form_.templates.DefaultButtonsFolder1Click(); });
   Bind("HTMLFolder1", [this] { form_.exportPage.HTMLFolder1Click(form_.ExportCtx()); });
@@ -304,12 +317,14 @@ void MainWindow::Refresh() {
   findChild<QAction*>(QStringLiteral("Save3"))->setEnabled(shell.Save3Enabled);
   findChild<QAction*>(QStringLiteral("SAveProjectAs1"))->setEnabled(shell.SAveProjectAs1Enabled);
   findChild<QPushButton*>(QStringLiteral("sb13"))->setEnabled(shell.sb13Enabled);
+  findChild<QPushButton*>(QStringLiteral("sbnext"))->setEnabled(shell.sbnextEnabled);
   history_->Show(form_.history.Menu());
 
   listPage_->Refresh();
   buttonPage_->Refresh();
   exportPage_->Refresh();
   newButtonPage_->Refresh();
+  editorPage_->Refresh();
   fbutfol_->Refresh();
   fzoom_->Refresh();
 }

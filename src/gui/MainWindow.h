@@ -1,7 +1,8 @@
 #pragma once
 // The main window `Tmainform`: the top bar, the page area `nbook` with the
-// navigation wizard and the new-button page, the two navigators, the status
-// bar and the menu, bound to the core's Tmainform (which it does not own).
+// editor, the new-button page and the navigation wizard, the two navigators,
+// the status bar and the menu, bound to the core's Tmainform (which it does
+// not own).
 // Clicks go to the core's handlers; Refresh() redraws everything from the
 // core's state. Creating the window runs the core's creation step; the
 // first time the page area is entered, the buttons folder is scanned.
@@ -19,6 +20,7 @@ namespace glintex::gui {
 class ButtonBar;
 class ButtonPage;
 class EditorDialogWindows;
+class EditorPage;
 class ExportPage;
 class HintTracker;
 class HistoryMenu;
@@ -83,6 +85,7 @@ class MainWindow : public QMainWindow {
   ButtonPage* buttonPage_ = nullptr;
   ExportPage* exportPage_ = nullptr;
   NewButtonPage* newButtonPage_ = nullptr;
+  EditorPage* editorPage_ = nullptr;
   ButtonBar* xinavigator_ = nullptr;
   ButtonBar* buttonnavigator_ = nullptr;
   PanelStatusBar* sbar_ = nullptr;

@@ -78,8 +78,7 @@ void MainWindowTest::clientAreaIsFixed() {
 
 void MainWindowTest::languageReachesEveryControl() {
   Fixture f;
-  // Only the editor page, which its own work fills, lacks its labels.
-  QCOMPARE(f.window.ApplyLanguage(), QStringList({"l36", "l37"}));
+  QCOMPARE(f.window.ApplyLanguage(), QStringList());
 
   // One key may serve several controls; a list role fills the headings.
   f.form.texts.SetOverride("Navigate", "Back", "Zurueck");

@@ -1,0 +1,340 @@
+// The editor page binds to the core's editor: entering it shows the canvas
+// where the core placed it in the panel whose size the page reported, the
+// canvas hands its mouse to the core's handlers and shows what the core
+// drew, the tool buttons select tools and their cursors, the place-picture
+// frame writes its bounds back as it is dragged, and the wheel picks colours.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "MainWindowFixture.h"
+#include "app/Tmainform.h"
+#include "editor/CanvasGeometry.h"
+#include "gui/BitmapView.h"
+#include "gui/ColorSwatch.h"
+#include "gui/ImageConversion.h"
+#include "gui/MainWindow.h"
+#include "picture/PictureFile.h"
+
+using glintex::Bitmap;
+using glintex::Color;
+using glintex::Rect;
+using glintex::gui::BitmapView;
+using glintex::gui::ColorSwatch;
+using glintex::gui::ToQImage;
+
+class EditorPageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void enteringShowsTheCanvasWhereTheCorePlacedIt_data();
+  void enteringShowsTheCanvasWhereTheCorePlacedIt();
+  void editButtonsOpenTheirTemplate_data();
+  void editButtonsOpenTheirTemplate();
+  void canvasMouseReachesTheCore();
+  void canvasShowsWhatTheCoreDrew();
+  void heldButtonsDrawOnTheCanvas();
+  void toolButtonSetsToolAndCursor_data();
+  void toolButtonSetsToolAndCursor();
+  void frameDragWritesItsBounds();
+  void wheelPressPicksTheColourOfItsButton_data();
+  void wheelPressPicksTheColourOfItsButton();
+};
+
+namespace {
+
+struct Fixture : glintex::testing::MainWindowFixture {
+  // Up, on the new-button page with a `width` x `height` button, then Next.
+  bool EnterEditor(int width = 100, int height = 25) {
+    if (!Up()) return false;
+    QTest::mouseClick(Find<QPushButton>("Sb_button"), Qt::LeftButton);
+    for (auto [name, value] : {std::pair{"sesirina", width}, std::pair{"sevisina", height}}) {
+      Find<QSpinBox>(name)->setValue(value);
+    }
+    QTest::mouseClick(Find<QPushButton>("sbnext"), Qt::LeftButton);
+    return Find<QStackedWidget>("nbook")->currentWidget()->objectName() == QLatin1String("Main");
+  }
+  BitmapView* ati() { return Find<BitmapView>("ati"); }
+  int UndoCount() { return form.editor.history.UndoCount(); }
+};
+
+void Send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+  QMouseEvent event(type, at, target->mapToGlobal(at), button, held, keys);
+  QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+void EditorPageTest::enteringShowsTheCanvasWhereTheCorePlacedIt_data() {
+  QTest::addColumn<int>("width");
+  QTest::addColumn<int>("height");
+  QTest::addColumn<QSize>("canvas");
+  QTest::newRow("wide") << 100 << 25 << QSize(450, 112);
+  QTest::newRow("tall") << 25 << 100 << QSize(112, 450);
+}
+
+void EditorPageTest::enteringShowsTheCanvasWhereTheCorePlacedIt() {
+  QFETCH(int, width);
+  QFETCH(int, height);
+  QFETCH(QSize, canvas);
+  Fixture f;
+  QVERIFY(f.EnterEditor(width, height));
+  auto* panel = f.Find<QWidget>("panelslika");
+  const QSize panelSize = panel->size();
+  // The core placed the canvas by the panel's real size, known before the
+  // page was first shown.
+  QCOMPARE(QSize(f.form.editor.panelSize.width, f.form.editor.panelSize.height), panelSize);
+  const glintex::Point place = glintex::CanvasPlacement(
+      {canvas.width(), canvas.height()}, {panelSize.width(), panelSize.height()}, width > height);
+  QCOMPARE(f.form.editor.atiPosition, place);
+  QCOMPARE(f.ati()->parentWidget(), panel);
+  QCOMPARE(f.ati()->geometry(), QRect(QPoint(place.x, place.y), canvas));
+  if (width > height) {
+    QCOMPARE(f.ati()->geometry().center().y(), panel->rect().center().y());
+  } else {
+    QCOMPARE(f.ati()->y(), 1);
+  }
+  QCOMPARE(f.ati()->shown(), ToQImage(f.form.editor.DisplayBitmap));
+  QVERIFY(f.ati()->isVisible());
+
+  auto* MTati = f.Find<QToolButton>("MTati");
+  QCOMPARE(MTati->geometry().bottomRight(), panel->rect().bottomRight() - QPoint(2, 2));
+  QCOMPARE(f.Find<QLineEdit>("PenSize")->text(), QStringLiteral("1"));
+  for (const char* down : {"sb20", "ClearBrush", "sbprek"}) {
+    QVERIFY2(f.Find<QToolButton>(down)->isChecked(), down);
+  }
+  QVERIFY(!f.Find<QPushButton>("sbnext")->isEnabled());
+  QVERIFY(!f.Find<QWidget>("premik")->isVisible());
+}
+
+void EditorPageTest::editButtonsOpenTheirTemplate_data() {
+  QTest::addColumn<QString>("button");
+  QTest::newRow("normal") << "bb1";
+  QTest::newRow("mouse over") << "bb2";
+}
+
+void EditorPageTest::editButtonsOpenTheirTemplate() {
+  QFETCH(QString, button);
+  Fixture f;
+  QVERIFY(f.Up());
+  QTest::mouseClick(f.Find<QPushButton>("sbnaprej"), Qt::LeftButton);  // the Button sub-page
+  const std::string& file =
+      button == "bb1" ? f.form.buttons.NormalTemplateFile : f.form.buttons.OverTemplateFile;
+  QVERIFY(QTest::qWaitFor([&] { return !file.empty(); }));  // its list drew its rows
+  auto* edit = f.Find<QPushButton>(button.toLatin1().constData());
+  QVERIFY(edit->isEnabled());
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QCOMPARE(f.Find<QStackedWidget>("nbook")->currentWidget()->objectName(), QStringLiteral("Main"));
+  QVERIFY(f.Find<QWidget>("buttonnavigator")->isVisible());
+  const glintex::Bitmap expected = glintex::ReadPicture(file);
+  QCOMPARE(ToQImage(f.form.editor.EditedPicture), ToQImage(expected));
+  QCOMPARE(f.ati()->size(), QSize(450, 150));  // 60 x 20, enlarged
+}
+
+void EditorPageTest::canvasMouseReachesTheCore() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  BitmapView* ati = f.ati();
+  const int undoCount = f.UndoCount();
+  f.form.project.ButtonChanged = false;
+
+  // A free move shows the real picture's pixel under the mouse (scale 4.5).
+  Send(ati, QEvent::MouseMove, QPoint(90, 54), Qt::NoButton, Qt::NoButton);
+  QCOMPARE(f.form.shell.statusPanels[1], std::string("21:13"));
+  QVERIFY(!f.form.editor.MouseDrawing);
+
+  Send(ati, QEvent::MouseButtonPress, QPoint(45, 45), Qt::LeftButton, Qt::LeftButton);
+  QVERIFY(f.form.editor.MouseDrawing);
+  QVERIFY(f.form.project.ButtonChanged);
+  Send(ati, QEvent::MouseMove, QPoint(9, 100), Qt::NoButton, Qt::LeftButton);
+  QCOMPARE(f.form.shell.statusPanels[1], std::string("3:23"));
+  Send(ati, QEvent::MouseButtonRelease, QPoint(9, 100), Qt::LeftButton, Qt::NoButton);
+  QCOMPARE(f.UndoCount(), undoCount + 1);  // the release committed
+
+  // A press on the panel beside the picture runs the tool at (0, 0).
+  auto* panel = f.Find<QWidget>("panelslika");
+  QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(3, panel->height() - 3));
+  QCOMPARE(f.UndoCount(), undoCount + 2);
+  QCOMPARE(f.form.shell.statusPanels[1], std::string("1:1"));
+}
+
+void EditorPageTest::canvasShowsWhatTheCoreDrew() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  Bitmap& display = f.form.editor.DisplayBitmap;
+  // A few pixels apart, a whole row, then a smaller picture.
+  display.SetPixel(7, 3, 0x0000FF);
+  display.SetPixel(440, 100, 0x00FF00);
+  f.window.Refresh();
+  QCOMPARE(f.ati()->shown(), ToQImage(display));
+  for (int x = 0; x < display.Width(); ++x) display.SetPixel(x, 50, 0x123456);
+  f.window.Refresh();
+  QCOMPARE(f.ati()->shown(), ToQImage(display));
+  display = Bitmap(30, 40, 0xFFFFFF);
+  f.window.Refresh();
+  QCOMPARE(f.ati()->shown(), ToQImage(display));
+  QCOMPARE(f.ati()->size(), QSize(30, 40));
+}
+
+void EditorPageTest::heldButtonsDrawOnTheCanvas() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  BitmapView* ati = f.ati();
+  const Bitmap& display = f.form.editor.DisplayBitmap;
+  const int undoCount = f.UndoCount();
+
+  // The pencil follows the held left button in the foreground colour.
+  QTest::mouseClick(f.Find<QToolButton>("SpeedButton16"), Qt::LeftButton);
+  Send(ati, QEvent::MouseButtonPress, QPoint(20, 50), Qt::LeftButton, Qt::LeftButton);
+  Send(ati, QEvent::MouseMove, QPoint(220, 50), Qt::NoButton, Qt::LeftButton);
+  Send(ati, QEvent::MouseButtonRelease, QPoint(220, 50), Qt::LeftButton, Qt::NoButton);
+  QCOMPARE(display.Pixel(120, 50), Color{0x000000});
+  QCOMPARE(f.UndoCount(), undoCount + 1);
+  QCOMPARE(ati->shown(), ToQImage(display));
+
+  // The spray sprays at moves only while a button is held, in its colour.
+  QTest::mouseClick(f.Find<QToolButton>("SpeedButton20"), Qt::LeftButton);
+  const auto sprayed = [&display](QPoint around, Color color) {
+    int dots = 0;
+    for (int y = around.y() - 5; y <= around.y() + 5; ++y) {
+      for (int x = around.x() - 5; x <= around.x() + 5; ++x) dots += display.Pixel(x, y) == color;
+    }
+    return dots;
+  };
+  const int before = sprayed(QPoint(300, 80), 0xFFFFFF);
+  Send(ati, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::NoButton);
+  QCOMPARE(sprayed(QPoint(300, 80), 0xFFFFFF), before);
+  Send(ati, QEvent::MouseButtonPress, QPoint(400, 30), Qt::RightButton, Qt::RightButton);
+  Send(ati, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::RightButton);
+  QVERIFY(sprayed(QPoint(300, 80), 0xFFFFFF) > before);  // the background colour
+  Send(ati, QEvent::MouseButtonRelease, QPoint(300, 80), Qt::RightButton, Qt::NoButton);
+  QCOMPARE(ati->shown(), ToQImage(display));
+}
+
+void EditorPageTest::toolButtonSetsToolAndCursor_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("tool");
+  QTest::addColumn<QPoint>("hotSpot");  // (-1, -1): the arrow
+  QTest::newRow("pencil") << "SpeedButton16" << 2 << QPoint(5, 23);
+  QTest::newRow("fill") << "SpeedButton15" << 3 << QPoint(4, 26);
+  QTest::newRow("rectangle") << "RectangleButton" << 4 << QPoint(7, 25);
+  QTest::newRow("line") << "LineButton" << 5 << QPoint(5, 23);
+  QTest::newRow("ellipse") << "EllipseButton" << 7 << QPoint(5, 23);
+  QTest::newRow("rounded") << "RoundRectButton" << 8 << QPoint(7, 25);
+  QTest::newRow("spray") << "SpeedButton20" << 9 << QPoint(5, 25);
+  QTest::newRow("picker") << "SpeedButton19" << 10 << QPoint(4, 26);
+  QTest::newRow("eraser") << "SBRADIRKA" << 12 << QPoint(5, 23);
+  QTest::newRow("pointer") << "sb20" << 16 << QPoint(-1, -1);
+}
+
+void EditorPageTest::toolButtonSetsToolAndCursor() {
+  QFETCH(QString, button);
+  QFETCH(int, tool);
+  QFETCH(QPoint, hotSpot);
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  // Start from another tool, so the click has something to change.
+  QTest::mouseClick(f.Find<QToolButton>(tool == 2 ? "SBRADIRKA" : "SpeedButton16"), Qt::LeftButton);
+  auto* pressed = f.Find<QToolButton>(button.toLatin1().constData());
+  QTest::mouseClick(pressed, Qt::LeftButton);
+  QCOMPARE(f.form.editor.CurrentTool, tool);
+  QVERIFY(pressed->isChecked());
+  QVERIFY(!f.Find<QToolButton>(tool == 2 ? "SBRADIRKA" : "SpeedButton16")->isChecked());
+  const QCursor cursor = f.ati()->cursor();
+  if (hotSpot == QPoint(-1, -1)) {
+    QCOMPARE(cursor.shape(), Qt::ArrowCursor);
+  } else {
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), hotSpot);
+    const QImage picture = cursor.pixmap().toImage();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    // Something is drawn at or beside the hot spot.
+    bool drawn = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        drawn = drawn || qAlpha(picture.pixel(hotSpot + QPoint(dx, dy))) != 0;
+      }
+    }
+    QVERIFY(drawn);
+  }
+}
+
+void EditorPageTest::frameDragWritesItsBounds() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  glintex::PlacePictureFrame& premik = f.form.editor.premik;
+  premik.visible = true;
+  premik.picture = Bitmap(40, 30, 0x0000FF);
+  premik.bounds = {100, 50, 253, 179};
+  f.window.Refresh();
+  auto* frame = f.Find<QWidget>("premik");
+  QVERIFY(frame->isVisible());
+  QCOMPARE(frame->geometry(), QRect(100, 50, 153, 129));
+  QCOMPARE(frame->parentWidget(), f.Find<QWidget>("panelslika"));
+
+  // Dragged by its inside: moved, and the four-way cursor from the press on.
+  Send(frame, QEvent::MouseButtonPress, QPoint(60, 60), Qt::LeftButton, Qt::LeftButton);
+  QCOMPARE(frame->cursor().shape(), Qt::SizeAllCursor);
+  Send(frame, QEvent::MouseMove, QPoint(75, 70), Qt::NoButton, Qt::LeftButton);
+  Send(frame, QEvent::MouseMove, QPoint(60, 60) + QPoint(30, 20) - QPoint(15, 10), Qt::NoButton,
+       Qt::LeftButton);
+  Send(frame, QEvent::MouseButtonRelease, QPoint(45, 50), Qt::LeftButton, Qt::NoButton);
+  QCOMPARE(premik.bounds, (Rect{130, 70, 283, 199}));
+  QCOMPARE(frame->geometry(), QRect(130, 70, 153, 129));
+  QCOMPARE(f.form.editor.CurrentTool, 16);  // a press on the frame stamps nothing
+
+  // Dragged by its grip: resized, larger and then as small as it goes.
+  const QPoint grip(150, 126);
+  Send(frame, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+  Send(frame, QEvent::MouseMove, grip + QPoint(40, 11), Qt::NoButton, Qt::LeftButton);
+  QCOMPARE(premik.bounds, (Rect{130, 70, 323, 210}));
+  Send(frame, QEvent::MouseMove, grip - QPoint(500, 500), Qt::NoButton, Qt::LeftButton);
+  Send(frame, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
+  QCOMPARE(premik.bounds, (Rect{130, 70, 141, 81}));
+  QCOMPARE(frame->size(), QSize(11, 11));
+}
+
+void EditorPageTest::wheelPressPicksTheColourOfItsButton_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::newRow("left: foreground") << Qt::LeftButton;
+  QTest::newRow("right: background") << Qt::RightButton;
+}
+
+void EditorPageTest::wheelPressPicksTheColourOfItsButton() {
+  QFETCH(Qt::MouseButton, button);
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  const glintex::ColorPalette& palette = f.form.editor.palette;
+  auto* wheel = f.Find<BitmapView>("ImagePAL");
+  QCOMPARE(wheel->size(), QSize(133, 133));
+  QCOMPARE(wheel->shown(), ToQImage(palette.ImagePAL()));
+
+  // A corner lies outside the disc: nothing is picked.
+  Send(wheel, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
+  Send(wheel, QEvent::MouseButtonPress, QPoint(2, 2), button, button);
+  Send(wheel, QEvent::MouseButtonRelease, QPoint(2, 2), button, Qt::NoButton);
+  QCOMPARE(palette.pTbarva(), Color{0x000000});
+  QCOMPARE(palette.pObarva(), Color{0xFFFFFF});
+  QVERIFY(f.Find<QWidget>("imgNislike")->isVisible());
+
+  const QPoint at(110, 50);
+  const Color sample = palette.ImagePAL().Pixel(at.x(), at.y());
+  Send(wheel, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  QVERIFY(!f.Find<QWidget>("imgNislike")->isVisible());
+  Send(wheel, QEvent::MouseButtonPress, at, button, button);
+  Send(wheel, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+  const bool left = button == Qt::LeftButton;
+  QCOMPARE(left ? palette.pTbarva() : palette.pObarva(), sample);
+  QCOMPARE(left ? palette.pObarva() : palette.pTbarva(), Color{left ? 0xFFFFFFu : 0x000000u});
+  QCOMPARE(f.Find<ColorSwatch>(left ? "pTbarva" : "pObarva")->color(), sample);
+  QCOMPARE(wheel->cursor().hotSpot(), QPoint(4, 26));  // the picker's cursor
+}
+
+QTEST_MAIN(EditorPageTest)
+#include "editor_page_test.moc"
