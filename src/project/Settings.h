@@ -12,6 +12,7 @@
 #include "picture/Color.h"
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
+#include "project/ExportMarkup.h"
 
 namespace glintex {
 
@@ -29,6 +30,8 @@ struct TSettings {
   Color panelslika = 0x808080;     // canvas panel colour (Sbpanel)
   // The shared colour dialog, kept in "color.cld".
   TColorDialog ColorDialog;
+  // Export sub-page: the markup of exported bars ([Export] Markup).
+  ExportMarkup markup = ExportMarkup::Classic;
 
   bool operator==(const TSettings&) const = default;
 };
