@@ -36,35 +36,29 @@ void EndChunk(std::string& out, std::size_t start) {
   PutU32(out, static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(length + 4))));
 }
 
-// Sum of the filtered bytes read as signed values: the usual PNG heuristic
-// keeps the filter whose sum is smallest.
-long Cost(const std::uint8_t* t, std::size_t n) {
-  long sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += t[i] < 128 ? t[i] : 256 - t[i];
-  return sum;
-}
-
 // Filters one row with None, Sub and Up (Up only below the first row) and
-// keeps the cheapest. Average and Paeth rarely win on button pictures and
-// cost more than the rest of the encoding together.
+// keeps the one whose bytes, read as signed values, sum smallest (the usual
+// PNG heuristic), all in one pass. Average and Paeth rarely win on button
+// pictures and cost more than the rest of the encoding together.
 void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
                std::uint8_t* out, std::array<std::vector<std::uint8_t>, 3>& trial) {
   constexpr std::size_t bpp = 3;
+  static constexpr std::uint8_t kZeros[bpp] = {};
   std::uint8_t* sub = trial[1].data();
-  for (std::size_t i = 0; i < bpp && i < n; ++i) sub[i] = row[i];
-  for (std::size_t i = bpp; i < n; ++i) sub[i] = static_cast<std::uint8_t>(row[i] - row[i - bpp]);
-  std::size_t best = 0;
-  long bestSum = Cost(row, n);
-  const long subSum = Cost(sub, n);
-  if (subSum < bestSum) {
-    best = 1;
-    bestSum = subSum;
+  std::uint8_t* up = trial[2].data();
+  const std::uint8_t* upper = above ? above : row;  // no Up for the first row
+  const auto magnitude = [](std::uint8_t v) { return v < 128 ? int{v} : 256 - int{v}; };
+  long none = 0, left = 0, vertical = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint8_t a = i >= bpp ? row[i - bpp] : kZeros[i];
+    sub[i] = static_cast<std::uint8_t>(row[i] - a);
+    up[i] = static_cast<std::uint8_t>(row[i] - upper[i]);
+    none += magnitude(row[i]);
+    left += magnitude(sub[i]);
+    vertical += magnitude(up[i]);
   }
-  if (above) {
-    std::uint8_t* up = trial[2].data();
-    for (std::size_t i = 0; i < n; ++i) up[i] = static_cast<std::uint8_t>(row[i] - above[i]);
-    if (Cost(up, n) < bestSum) best = 2;
-  }
+  std::size_t best = left < none ? 1 : 0;
+  if (above && vertical < (best == 1 ? left : none)) best = 2;
   out[0] = static_cast<std::uint8_t>(best);
   std::memcpy(out + 1, best == 0 ? row : trial[best].data(), n);
 }
