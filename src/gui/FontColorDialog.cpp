@@ -29,6 +29,10 @@ FontColorDialog::FontColorDialog(const QFont& font, const QColor& color, QWidget
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setCurrentFont(font);
+  // Return and Escape reach the embedded dialog first, which would close
+  // only itself: they close the whole dialog, as OK and Cancel.
+  connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
+  connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
 
   auto* colorLabel = new QLabel(QStringLiteral("Color:"), this);
   colorButton_ = new QPushButton(this);

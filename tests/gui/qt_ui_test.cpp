@@ -189,6 +189,13 @@ void QtUiTest::fontKeepsHeightAndColour() {
   });
   QVERIFY(!ui.ChooseFont(font));
   QVERIFY(font == kept);
+  // Escape in the font's name box cancels the whole dialog.
+  WhenModal<gui::FontColorDialog>([&](gui::FontColorDialog& dialog) {
+    dialog.setCurrentColor(QColor(1, 2, 3));
+    QTest::keyClick(dialog.fontChooser()->findChild<QLineEdit*>(), Qt::Key_Escape);
+  });
+  QVERIFY(!ui.ChooseFont(font));
+  QVERIFY(font == kept);
 
   // A positive height is the cell, taller than the character it holds.
   Font cell = font;
