@@ -17,6 +17,8 @@
 #include "nav/HtmlGenerator.h"
 #include "nav/ModernMarkup.h"
 #include "picture/PictureFile.h"
+#include "picture/PngCodec.h"
+#include "picture/PngEncoder.h"
 
 namespace glintex {
 namespace {
@@ -100,6 +102,25 @@ void BM_ExportBar(benchmark::State& state) {
   state.SetLabel(markup == ExportMarkup::Modern ? "modern" : "classic");
 }
 BENCHMARK(BM_ExportBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// One 100 x 25 button picture encoded as PNG: the reused encoder of the
+// export against a fresh libpng writer per picture.
+void BM_EncodeButton(benchmark::State& state) {
+  const Bitmap picture = RoundedButton(100, 25, 20);
+  PngEncoder encoder;
+  std::string bytes;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      bytes = EncodePng(picture);
+    } else {
+      encoder.Encode(picture, bytes);
+    }
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.SetLabel(state.range(0) == 0 ? "libpng" : "reused encoder");
+}
+BENCHMARK(BM_EncodeButton)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace glintex

@@ -7,6 +7,14 @@
 
 #include "picture/PictureError.h"
 
+// The filter loops are the encoder's hot spot; GCC vectorizes them only when
+// asked (clang does at its default level).
+#if defined(__GNUC__) && !defined(__clang__)
+#define GLINTEX_VECTORIZE __attribute__((optimize("tree-vectorize")))
+#else
+#define GLINTEX_VECTORIZE
+#endif
+
 namespace glintex {
 namespace {
 
@@ -36,29 +44,41 @@ void EndChunk(std::string& out, std::size_t start) {
   PutU32(out, static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(length + 4))));
 }
 
+// The size of a filtered byte read as a signed value.
+inline unsigned Magnitude(std::uint8_t v) {
+  const unsigned u = v;
+  return u < 128 ? u : 256 - u;
+}
+
+GLINTEX_VECTORIZE unsigned long Cost(const std::uint8_t* t, std::size_t n) {
+  unsigned long sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += Magnitude(t[i]);
+  return sum;
+}
+
 // Filters one row with None, Sub and Up (Up only below the first row) and
 // keeps the one whose bytes, read as signed values, sum smallest (the usual
-// PNG heuristic), all in one pass. Average and Paeth rarely win on button
-// pictures and cost more than the rest of the encoding together.
-void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
+// PNG heuristic). Average and Paeth rarely win on button pictures and cost
+// more than the rest of the encoding together. Plain loops without branches,
+// which the compiler turns into vector code.
+GLINTEX_VECTORIZE void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
                std::uint8_t* out, std::array<std::vector<std::uint8_t>, 3>& trial) {
   constexpr std::size_t bpp = 3;
-  static constexpr std::uint8_t kZeros[bpp] = {};
   std::uint8_t* sub = trial[1].data();
-  std::uint8_t* up = trial[2].data();
-  const std::uint8_t* upper = above ? above : row;  // no Up for the first row
-  const auto magnitude = [](std::uint8_t v) { return v < 128 ? int{v} : 256 - int{v}; };
-  long none = 0, left = 0, vertical = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::uint8_t a = i >= bpp ? row[i - bpp] : kZeros[i];
-    sub[i] = static_cast<std::uint8_t>(row[i] - a);
-    up[i] = static_cast<std::uint8_t>(row[i] - upper[i]);
-    none += magnitude(row[i]);
-    left += magnitude(sub[i]);
-    vertical += magnitude(up[i]);
+  const std::size_t head = n < bpp ? n : bpp;
+  for (std::size_t i = 0; i < head; ++i) sub[i] = row[i];
+  for (std::size_t i = bpp; i < n; ++i) sub[i] = static_cast<std::uint8_t>(row[i] - row[i - bpp]);
+  std::size_t best = 0;
+  unsigned long bestSum = Cost(row, n);
+  if (const unsigned long left = Cost(sub, n); left < bestSum) {
+    best = 1;
+    bestSum = left;
   }
-  std::size_t best = left < none ? 1 : 0;
-  if (above && vertical < (best == 1 ? left : none)) best = 2;
+  if (above) {
+    std::uint8_t* up = trial[2].data();
+    for (std::size_t i = 0; i < n; ++i) up[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+    if (Cost(up, n) < bestSum) best = 2;
+  }
   out[0] = static_cast<std::uint8_t>(best);
   std::memcpy(out + 1, best == 0 ? row : trial[best].data(), n);
 }
@@ -90,7 +110,9 @@ struct PngEncoder::Deflater {
     windowBits = 0;
     stream = z_stream{};
     const int memLevel = bits <= 12 ? 5 : 8;
-    if (deflateInit2(&stream, 3, Z_DEFLATED, bits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+    // Level 2: within a tenth of the default level's size on button
+    // pictures, at a fraction of its time.
+    if (deflateInit2(&stream, 2, Z_DEFLATED, bits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
       throw PictureError({}, "PNG could not be encoded (no compressor)");
     }
     windowBits = bits;
