@@ -11,7 +11,7 @@ namespace glintex {
 ButtonPageContext Tmainform::ButtonContext() {
   return {ui_,           folders,          project,          settings.ColorDialog,
           texts,         shell,            navigation.Entries(), exportPage.epath,
-          exportPage.FullPageMode};
+          exportPage.FullPageMode, exportPage.Markup};
 }
 
 ExportContext Tmainform::ExportCtx() {
@@ -68,6 +68,7 @@ std::string Tmainform::FormCreate() {
   const LoadSettingsResult loaded = LoadSettings(folders, settings);
   newButton.ReadFromSettings(settings);
   editor.ReadFromSettings(settings);
+  exportPage.Markup = settings.markup;
   std::string problem = loaded.colorFileError;
   const std::string listProblem = templates.fbutfol.FormCreate(folders.ButtonsFolderListFile());
   if (!listProblem.empty()) problem += (problem.empty() ? "" : "\n") + listProblem;
@@ -108,6 +109,7 @@ void Tmainform::ApplyLanguage() {
 void Tmainform::SaveSettingsOnClose() {
   newButton.WriteToSettings(settings);
   editor.WriteToSettings(settings);
+  settings.markup = exportPage.Markup;
   try {
     SaveSettings(folders, settings, templates.fbutfol.Items());
   } catch (const std::exception& e) {

@@ -72,11 +72,16 @@ void CopyFileAt(int srcDir, int dstDir, const std::string& name) {
   if (!ok) ::unlinkat(dstDir, name.c_str(), 0);
 }
 
-void CopyFolderAt(int srcDir, int dstDir, const FolderId& destination, int depth) {
+void CopyFolderAt(int srcDir, int dstDir, const FolderId& destination, int depth, bool link) {
   for (const std::string& name : FolderEntryNames(srcDir)) {
     struct stat st {};
     if (::fstatat(srcDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISREG(st.st_mode)) {
+      // linkat refuses an existing name, as the copy does; without the
+      // follow flag a symbolic link swapped in since the scan is linked as
+      // the link itself, never as its target.
+      if (link && ::linkat(srcDir, name.c_str(), dstDir, name.c_str(), 0) == 0) continue;
+      if (link && errno == EEXIST) continue;
       CopyFileAt(srcDir, dstDir, name);
       continue;
     }
@@ -89,13 +94,12 @@ void CopyFolderAt(int srcDir, int dstDir, const FolderId& destination, int depth
     const Fd subDst(
         ::openat(dstDir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!subDst.ok()) continue;
-    CopyFolderAt(subSrc.get(), subDst.get(), destination, depth + 1);
+    CopyFolderAt(subSrc.get(), subDst.get(), destination, depth + 1, link);
   }
 }
 
-}  // namespace
-
-void CopyFolder(const std::filesystem::path& source, const std::filesystem::path& destination) {
+void PlaceFolder(const std::filesystem::path& source, const std::filesystem::path& destination,
+                 bool link) {
   const std::string from = WithoutTrailingSeparator(source);
   const std::string to = WithoutTrailingSeparator(destination);
   if (from.empty() || to.empty()) return;
@@ -107,7 +111,18 @@ void CopyFolder(const std::filesystem::path& source, const std::filesystem::path
   if (!srcDir.ok() || !dstDir.ok()) return;
   struct stat st {};
   if (::fstat(dstDir.get(), &st) != 0) return;
-  CopyFolderAt(srcDir.get(), dstDir.get(), FolderId{st.st_dev, st.st_ino}, 0);
+  CopyFolderAt(srcDir.get(), dstDir.get(), FolderId{st.st_dev, st.st_ino}, 0, link);
+}
+
+}  // namespace
+
+void CopyFolder(const std::filesystem::path& source, const std::filesystem::path& destination) {
+  PlaceFolder(source, destination, false);
+}
+
+void LinkOrCopyFolder(const std::filesystem::path& source,
+                      const std::filesystem::path& destination) {
+  PlaceFolder(source, destination, true);
 }
 
 }  // namespace glintex

@@ -19,4 +19,12 @@ namespace glintex {
 // itself. Cost: one directory scan per folder, one read and write per file.
 void CopyFolder(const std::filesystem::path& source, const std::filesystem::path& destination);
 
+// The same, except that each file is placed as a hard link to the source
+// file where the file system allows it (one directory entry instead of a
+// second write of the bytes), else copied. Only for sources whose files are
+// replaced by rename and never rewritten in place, such as the work folders:
+// a later change of the source then never reaches the destination.
+void LinkOrCopyFolder(const std::filesystem::path& source,
+                      const std::filesystem::path& destination);
+
 }  // namespace glintex

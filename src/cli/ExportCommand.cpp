@@ -9,6 +9,7 @@
 #include "cli/HeadlessSession.h"
 #include "cli/OptionReader.h"
 #include "nav/HtmlGenerator.h"
+#include "project/ExportMarkup.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,7 @@ struct Positional {
   std::string project;
   std::string target;
   std::string folderName;
+  ExportMarkup markup = ExportMarkup::Classic;
 };
 
 Positional ReadArgs(const Args& args, const char* what) {
@@ -32,6 +34,12 @@ Positional ReadArgs(const Args& args, const char* what) {
       if (p.folderName.empty() || !IsValidButtonsFolderName(p.folderName)) {
         throw UsageError{"--folder-name may only hold letters, digits and underscores"};
       }
+    } else if (a == "--markup") {
+      const std::string name = in.Value(a);
+      if (name != "classic" && name != "modern") {
+        throw UsageError{"--markup is \"classic\" or \"modern\""};
+      }
+      p.markup = ExportMarkupFromName(name, ExportMarkup::Classic);
     } else if (a.starts_with("--")) {
       throw UsageError{"unknown option \"" + a + "\""};
     } else {
@@ -54,6 +62,7 @@ int Export(const Args& args) {
   session.OpenProject(p.project);
   Tmainform& form = session.form();
   form.exportPage.ExportFolderName = p.folderName;
+  form.exportPage.Markup = p.markup;
   session.ui.saveFile = page.string();
   form.exportPage.ExporttoHTML1Click(form.ExportCtx());
   session.ui.ThrowIfProblems();
@@ -70,6 +79,7 @@ int Code(const Args& args) {
   Tmainform& form = session.form();
   form.exportPage.epath = fs::absolute(p.target).lexically_normal().string();
   if (!p.folderName.empty()) form.exportPage.ButtonsFolderName = p.folderName;
+  form.exportPage.Markup = p.markup;
   form.sbnaprejClick();
   session.ui.ThrowIfProblems();
   if (form.shell.subPage != WizardPage::Export || form.exportPage.mc.empty()) {
@@ -81,13 +91,13 @@ int Code(const Args& args) {
 
 const CommandRegistrar exportRegistrar({
     "export",
-    "  glintex-cli export FILE.glx PAGE.html [--folder-name NAME]\n"
+    "  glintex-cli export FILE.glx PAGE.html [--folder-name NAME] [--markup classic|modern]\n"
     "                                the complete page and its picture folder beside it",
     20, &Export});
 
 const CommandRegistrar codeRegistrar({
     "code",
-    "  glintex-cli code FILE.glx HTMLFOLDER [--folder-name NAME]\n"
+    "  glintex-cli code FILE.glx HTMLFOLDER [--folder-name NAME] [--markup classic|modern]\n"
     "                                pictures into HTMLFOLDER/<name>, the code fragment on stdout",
     30, &Code});
 

@@ -1,5 +1,6 @@
 #include "gui/ExportPage.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -94,6 +95,16 @@ QWidget* ExportPage::FileGroup() {
   grid->addWidget(change, 1, 2, 1, 2);
   connect(change, &QPushButton::clicked, this,
           [this] { Run([this] { form_.exportPage.sb303Click(form_.ExportCtx()); }); });
+
+  // Which markup every way out writes; the texts come from the language.
+  grid->addWidget(Named(new QLabel(group), "lmarkup"), 2, 0);
+  cbmarkup_ = Named(new QComboBox(group), "cbmarkup");
+  cbmarkup_->addItems({QStringLiteral("Classic (script)"), QStringLiteral("Modern (CSS only)")});
+  grid->addWidget(cbmarkup_, 2, 1);
+  connect(cbmarkup_, &QComboBox::activated, this, [this](int index) {
+    const ExportMarkup markup = index == 1 ? ExportMarkup::Modern : ExportMarkup::Classic;
+    Run([this, markup] { form_.exportPage.cbmarkupChange(markup, form_.ExportCtx()); });
+  });
   grid->setColumnStretch(1, 1);
   return group;
 }
@@ -104,6 +115,8 @@ void ExportPage::Refresh() {
   // Rewriting the box while the user types in it would move the caret.
   if (epath_->text() != path) epath_->setText(path);
   egumb_->setText(QString::fromStdString(page.egumb));
+  const int markup = page.Markup == ExportMarkup::Modern ? 1 : 0;
+  if (cbmarkup_->currentIndex() != markup) cbmarkup_->setCurrentIndex(markup);
   const QString code = CodeText(page.mc);
   if (mc_->toPlainText() != code) mc_->setPlainText(code);
 }

@@ -1,14 +1,16 @@
 #pragma once
 // Sub-page "tri" of the navigation wizard, bound to the core's export page
 // (form.exportPage): the HTML folder `epath` with its browse button, the
-// picture folder's name `egumb` with "Change", the note, "Copy To Clipboard"
-// and the generated code `mc` in a fixed-width font. Every event goes to a
+// picture folder's name `egumb` with "Change", the markup box `cbmarkup`,
+// the note, "Copy To Clipboard" and the generated code `mc` in a fixed-width
+// font. Every event goes to a
 // core handler; Refresh() redraws.
 #include <QWidget>
 #include <functional>
 
 #include "app/Tmainform.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -33,6 +35,7 @@ class ExportPage : public QWidget {
   Tmainform& form_;
   QLineEdit* epath_ = nullptr;
   QLineEdit* egumb_ = nullptr;
+  QComboBox* cbmarkup_ = nullptr;
   QPlainTextEdit* mc_ = nullptr;
 };
 

@@ -5,18 +5,21 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
+#include "gui/FontColorDialog.h"
 #include "gui/FontConversion.h"
 #include "gui/ImageConversion.h"
 #include "gui/TfprogresDialog.h"
@@ -204,10 +207,11 @@ bool QtUi::ChooseColor(TColorDialog& dialog) {
 
 bool QtUi::ChooseFont(Font& font) {
   Redraw();
-  bool accepted = false;
-  const QFont chosen = QFontDialog::getFont(&accepted, ToQFont(font), mainWindow_);
-  if (accepted) TakeQFont(chosen, font);
-  return accepted;
+  FontColorDialog dialog(ToQFont(font), ToQColor(font.color), mainWindow_);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  TakeQFont(dialog.currentFont(), font);
+  font.color = FromQColor(dialog.currentColor());
+  return true;
 }
 
 void QtUi::ShowModal(DialogModel& model) {
@@ -231,8 +235,35 @@ std::optional<Bitmap> QtUi::ClipboardBitmap() {
   return ToBitmap(QGuiApplication::clipboard()->image());
 }
 
-void QtUi::OpenInBrowser(const std::string& path) {
-  QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(path)));
+bool QtUi::OpenInBrowser(const std::string& path) {
+  const QUrl url = QUrl::fromLocalFile(PathText(path));
+  // xdg-open tells by its exit status whether a browser took the page. It
+  // ends at once when none can be found or a running browser took the page,
+  // and keeps running while a browser it started in the foreground does.
+  auto* opener = new QProcess(QCoreApplication::instance());
+  opener->setProgram(QStringLiteral("xdg-open"));
+  opener->setArguments({url.toString()});
+  opener->setStandardOutputFile(QProcess::nullDevice());
+  opener->setStandardErrorFile(QProcess::nullDevice());
+  opener->start();
+  if (!opener->waitForStarted(kBrowserStartMs)) {
+    delete opener;
+    return QDesktopServices::openUrl(url);  // no xdg-open: Qt's own way, if any
+  }
+  if (opener->state() != QProcess::NotRunning) {
+    QEventLoop wait;
+    QObject::connect(opener, &QProcess::finished, &wait, &QEventLoop::quit);
+    QTimer::singleShot(kBrowserStartMs, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (opener->state() != QProcess::NotRunning) {
+    // A browser runs in the foreground: it started.
+    QObject::connect(opener, &QProcess::finished, opener, &QObject::deleteLater);
+    return true;
+  }
+  const bool started = opener->exitStatus() == QProcess::NormalExit && opener->exitCode() == 0;
+  opener->deleteLater();
+  return started;
 }
 
 void QtUi::ProcessEvents() {

@@ -19,6 +19,8 @@ class TfprogresDialog;
 
 class QtUi : public Ui {
  public:
+  static constexpr int kBrowserStartMs = 3000;
+
   // Parent of the message boxes and common dialogs (the main window).
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   // Redraws the windows from the core's state. Run whenever a handler hands
@@ -55,7 +57,9 @@ class QtUi : public Ui {
   void SetClipboardBitmap(const Bitmap& picture) override;
   std::optional<Bitmap> ClipboardBitmap() override;
 
-  void OpenInBrowser(const std::string& path) override;
+  // Through xdg-open; false when it is missing or reports that no browser
+  // took the page within kBrowserStartMs.
+  bool OpenInBrowser(const std::string& path) override;
   void ProcessEvents() override;
   void SetBusyCursor(bool busy) override;
 

@@ -65,6 +65,12 @@ constexpr LanguageEntry kEntries[] = {
     {"Tmainform", "Navigationnext2", "HTMLFilelocation", "HTML File location:", "LTISk1"},
     {"Tmainform", "Navigationnext2", "ClickCopyToClipboard", "Click the \"Copy To Clipboard\" and paste the code into a HTML document", "LTISk2"},
     {"Tmainform", "Navigationnext2", "Copytoclipboard", "Copy To Clipboard", "sb12"},
+    // The export's markup and the preview's browser.
+    {"Tmainform", "Navigationnext2", "Markup", "Markup:", "lmarkup"},
+    {"Tmainform", "Navigationnext2", "MarkupClassic", "Classic (script)", "cbmarkup.item"},
+    {"Tmainform", "Navigationnext2", "MarkupModern", "Modern (CSS only)", "cbmarkup.item"},
+    {"Tmainform", "Messages", "Webbrowsercouldnotbestarted",
+     "The web browser could not be started. The preview page is", "message"},
     {"Tmainform", "Button1", "Newbutton", " New Button ", "p13"},
     {"Tmainform", "Button1", "Width", "width", "lb21"},
     {"Tmainform", "Button1", "Height", "Height", "lb22"},

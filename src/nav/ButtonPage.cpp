@@ -247,7 +247,27 @@ void ButtonPage::RenderButtons(const ButtonPageContext& context) {
                             std::filesystem::is_directory(context.htmlFileLocation, ec);
   if (!folderExists && !context.FullPageMode) return;
   if (context.entries.empty()) return;
-  workPicture_ = RenderButtonPictures(look, context.entries, context.folders.KodaFolder);
+  ButtonRenderOptions options;
+  if (context.markup == ExportMarkup::Modern) {
+    options.transparentBackground = true;
+    options.normalTransparentColor = DeclaredTransparentColor(look.NormalPicture);
+    options.overTransparentColor = DeclaredTransparentColor(look.OverPicture);
+  }
+  workPicture_ = RenderButtonPictures(look, context.entries, context.folders.KodaFolder, options);
+}
+
+std::optional<Color> ButtonPage::DeclaredTransparentColor(const std::string& copyPath) const {
+  for (const SizeMatch& match : tables.polje) {
+    if (match.BmpPath != copyPath) continue;
+    try {
+      const Bitmap picture = ReadPicture(match.TemplateFile);
+      if (picture.HasFixedTransparentColor()) return picture.TransparentColor();
+    } catch (const std::exception&) {
+      // An unreadable template: its copy's pixel (1, 1) stands in.
+    }
+    break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace glintex

@@ -13,6 +13,7 @@
 // Programmatic choices never count as user changes: the window calls
 // lbnormalChange / lbmouseoverChange (and then the Click handler) only when
 // the user picks a row, after choosing it with SetItemIndex.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -110,10 +111,14 @@ class ButtonPage {
 
   // Renders every entry into Koda (ButtonRenderer) unless the HTML File
   // Location box names no existing folder outside FullPageMode, or the list
-  // is empty. Throws std::runtime_error like RenderButtonPictures.
+  // is empty. For the modern markup each template's background is made
+  // transparent, by the colour its PNG declares (else its pixel (1, 1)).
+  // Throws std::runtime_error like RenderButtonPictures.
   void RenderButtons(const ButtonPageContext& context);
 
  private:
+  // The transparent colour the template PNG of a BMP copy declares.
+  std::optional<Color> DeclaredTransparentColor(const std::string& copyPath) const;
   void SetSpinWidth(int width, const ButtonPageContext& context);
   void SetSpinHeight(int height, const ButtonPageContext& context);
   void RefreshPreview(TemplatePicker& picker, std::string& picturePath, const Font& font,

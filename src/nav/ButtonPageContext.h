@@ -3,7 +3,7 @@
 // program's folders, the project's flags, the shared colour dialog, the texts
 // in force, which page and sub-page the main window shows, the navigation
 // entries, and the export state RenderButtons reads (the "HTML File
-// Location" box and FullPageMode). All of it outlives the call; the handlers
+// Location" box, FullPageMode and the markup). All of it outlives the call; the handlers
 // read the shell, the entries and the export state and never change them.
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "lang/LanguageTexts.h"
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
+#include "project/ExportMarkup.h"
 #include "project/TNavItem.h"
 #include "project/TProjectState.h"
 #include "ui/ShownPages.h"
@@ -28,6 +29,8 @@ struct ButtonPageContext {
   const std::vector<TNavItem>& entries;
   const std::string& htmlFileLocation;  // the "HTML File Location" box
   const bool& FullPageMode;
+  // The export's markup: the modern one renders transparent backgrounds.
+  ExportMarkup markup = ExportMarkup::Classic;
 };
 
 }  // namespace glintex

@@ -2,22 +2,34 @@
 // Renders the button pictures of a bar: for entry i, its caption drawn on the
 // normal template in the normal font, written to koda + "/normal_" + i +
 // ".png", and the same with the mouse-over template and font to "over_" + i +
-// ".png". Pictures are written opaque; existing files are overwritten, none
-// are deleted. Cost: one BMP read, one caption and one PNG write per picture.
+// ".png". Existing files are replaced, none are deleted. Cost: one caption
+// and one PNG write per picture; the templates are read once.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "nav/TButtonLook.h"
 #include "picture/Canvas.h"
+#include "picture/Color.h"
 #include "project/TNavItem.h"
 
 namespace glintex {
+
+struct ButtonRenderOptions {
+  // false: the pictures are opaque. true: each template's background
+  // (TransparentBackground.h) is transparent in the pictures drawn from it.
+  bool transparentBackground = false;
+  // The templates' transparent colours; nothing: the colour of the
+  // template's pixel (1, 1), the one a saved template declares.
+  std::optional<Color> normalTransparentColor;
+  std::optional<Color> overTransparentColor;
+};
 
 // Returns the size of the last picture rendered ({0, 0} for no entries).
 // Throws std::runtime_error naming the file when a template cannot be read
 // or a picture cannot be written, or when no template is chosen; the
 // pictures written before stay.
 Size RenderButtonPictures(const TButtonLook& look, const std::vector<TNavItem>& entries,
-                          const std::string& kodaFolder);
+                          const std::string& kodaFolder, const ButtonRenderOptions& options = {});
 
 }  // namespace glintex

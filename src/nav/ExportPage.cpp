@@ -9,6 +9,7 @@
 #include "base/CopyFolder.h"
 #include "base/FolderTools.h"
 #include "nav/HtmlGenerator.h"
+#include "nav/ModernMarkup.h"
 #include "project/MakeRandomName.h"
 
 namespace glintex {
@@ -58,7 +59,23 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   input.FullPageMode = FullPageMode;
   input.ButtonsFolderName = ButtonsFolderName;
   input.HtmlFileLocation = epath;
+  input.Markup = Markup;
   return input;
+}
+
+std::vector<std::string> ExportPage::Generate(const ExportContext& context) const {
+  const HtmlCodeInput input = GeneratorInput(context);
+  std::vector<std::string> lines =
+      BuildHtmlCode(input, context.random, context.folders.ButtonsFolder);
+  const fs::path styleSheet = fs::path(context.folders.KodaFolder) / kModernStyleSheetName;
+  const bool generated = !(lines.size() == 1 && lines.front() == kHtmlFolderMissingLine);
+  if (Markup == ExportMarkup::Modern && generated) {
+    WriteFileAtomically(styleSheet, BuildModernStyleSheet(input), WriteMode::WorkFile);
+  } else {
+    std::error_code ec;
+    fs::remove(styleSheet, ec);
+  }
+  return lines;
 }
 
 std::string ExportPage::FreshName(const ExportContext& context,
@@ -78,9 +95,7 @@ std::optional<fs::path> ExportPage::PictureFolderIn(const fs::path& folder) cons
 
 void ExportPage::GenerateCode(const ExportContext& context) {
   mc.clear();
-  RunReportingErrors(context.ui, [&] {
-    mc = BuildHtmlCode(GeneratorInput(context), context.random, context.folders.ButtonsFolder);
-  });
+  RunReportingErrors(context.ui, [&] { mc = Generate(context); });
 }
 
 void ExportPage::RenderAndGenerate(const ExportContext& context) {
@@ -104,7 +119,7 @@ void ExportPage::PlacePictures(const ExportContext& context) {
     }
     EmptyFolderFiles(*pictureFolder);
     context.ui.ProcessEvents();
-    CopyFolder(context.folders.KodaFolder, *pictureFolder);
+    LinkOrCopyFolder(context.folders.KodaFolder, *pictureFolder);
     return;
   }
   context.ui.Message(MessageKind::Warning,
@@ -162,9 +177,9 @@ void ExportPage::HTMLFolder1Click(const ExportContext& context) {
 
 void ExportPage::WritePage(const ExportContext& context, const fs::path& pageFile,
                            const fs::path& pictureFolder) {
-  mc = BuildHtmlCode(GeneratorInput(context), context.random, context.folders.ButtonsFolder);
+  mc = Generate(context);
   WriteFileAtomically(pageFile, JoinLinesCrLf(mc));
-  CopyFolder(context.folders.KodaFolder, pictureFolder);
+  LinkOrCopyFolder(context.folders.KodaFolder, pictureFolder);
 }
 
 void ExportPage::ExporttoHTML1Click(const ExportContext& context) {
@@ -226,11 +241,24 @@ void ExportPage::SpeedButton7Click(const ExportContext& context) {
       WritePage(context, pageFile, pictureFolder);
     });
   }
-  if (written) context.ui.OpenInBrowser(pageFile.string());
+  if (written && !context.ui.OpenInBrowser(pageFile.string())) {
+    context.ui.Message(MessageKind::Warning,
+                       context.texts.Text("Messages", "Webbrowsercouldnotbestarted") + " " +
+                           pageFile.string(),
+                       MessageButtons::Ok);
+  }
 }
 
 void ExportPage::sb12Click(const ExportContext& context) const {
   context.ui.SetClipboardText(JoinLinesCrLf(mc));
+}
+
+void ExportPage::cbmarkupChange(ExportMarkup markup, const ExportContext& context) {
+  if (markup == Markup) return;
+  Markup = markup;
+  if (!context.exportSubPageShown()) return;
+  RenderAndGenerate(context);
+  if (IsFolder(epath)) PlacePictures(context);
 }
 
 }  // namespace glintex

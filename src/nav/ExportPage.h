@@ -4,7 +4,8 @@
 // the user's HTML, code on the clipboard), "Export to HTML" (a complete page
 // and its picture folder) and the preview (a page in the preview folder,
 // opened in the browser). Every way first renders the pictures into Koda,
-// then copies Koda's files to the picture folder.
+// then places Koda's files in the picture folder (hard links where the file
+// system allows, else copies).
 //
 // The picture folder is always a folder + "/" + ButtonsFolderName. A name
 // that is not one plain name of letters, digits and underscores (say one
@@ -19,6 +20,7 @@
 #include "nav/ExportContext.h"
 #include "nav/HtmlCodeInput.h"
 #include "nav/Tfbfn.h"
+#include "project/ExportMarkup.h"
 
 namespace glintex {
 
@@ -42,6 +44,10 @@ class ExportPage {
   // drawing a fresh name (the command line's --folder-name). Must be a valid
   // picture folder name.
   std::string ExportFolderName;
+  // The markup every way out writes ("Classic (script)" / "Modern (CSS
+  // only)"); a setting of the program, not of the project. The modern one
+  // also writes its style sheet into Koda, so it is copied with the pictures.
+  ExportMarkup Markup = ExportMarkup::Classic;
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
@@ -72,6 +78,9 @@ class ExportPage {
   void SpeedButton7Click(const ExportContext& context);
   // "Copy To Clipboard": every line of mc followed by CR LF.
   void sb12Click(const ExportContext& context) const;
+  // The markup box now shows `markup`. On the export sub-page the bar is
+  // rendered and generated again, and placed when its HTML folder exists.
+  void cbmarkupChange(ExportMarkup markup, const ExportContext& context);
 
  private:
   HtmlCodeInput GeneratorInput(const ExportContext& context) const;
@@ -83,6 +92,10 @@ class ExportPage {
   // Shows the name dialog filled with ButtonsFolderName (or a fresh name);
   // an accepted text becomes ButtonsFolderName.
   void EditNameInDialog(const ExportContext& context);
+  // BuildHtmlCode for the current names; in the modern markup, unless only
+  // the "does not exist" line came out, the style sheet goes into Koda,
+  // otherwise any style sheet there is removed.
+  std::vector<std::string> Generate(const ExportContext& context) const;
   // Generates the page form for the current names, writes it to `pageFile`
   // and copies Koda into `pictureFolder`. Throws on a failed write.
   void WritePage(const ExportContext& context, const std::filesystem::path& pageFile,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "picture/Color.h"
+#include "project/ExportMarkup.h"
 #include "project/TNavItem.h"
 
 namespace glintex {
@@ -26,6 +27,7 @@ struct HtmlCodeInput {
   bool FullPageMode = false;        // true: a whole page; false: the code fragment
   std::string HtmlFileLocation;     // folder named in the "HTML File Location" box
   std::string Maker{kDefaultMaker};
+  ExportMarkup Markup = ExportMarkup::Classic;
 };
 
 }  // namespace glintex

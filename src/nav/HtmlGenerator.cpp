@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "nav/HtmlAttribute.h"
+#include "nav/ModernMarkup.h"
 #include "project/MakeRandomName.h"
 
 namespace glintex {
@@ -143,12 +144,14 @@ std::vector<std::string> BuildHtmlLines(const HtmlCodeInput& input, const std::s
 
 std::vector<std::string> BuildHtmlCode(const HtmlCodeInput& input, RandomSource& random,
                                        const std::filesystem::path& buttonsFolder) {
-  const std::string arrayName = MakeRandomName(random, buttonsFolder);
+  const bool classic = input.Markup == ExportMarkup::Classic;
+  // Only the classic script needs an array name.
+  const std::string arrayName = classic ? MakeRandomName(random, buttonsFolder) : std::string();
   std::error_code ec;
   if (!input.FullPageMode && !std::filesystem::is_directory(input.HtmlFileLocation, ec)) {
     return {std::string(kHtmlFolderMissingLine)};
   }
-  return BuildHtmlLines(input, arrayName);
+  return classic ? BuildHtmlLines(input, arrayName) : BuildModernLines(input);
 }
 
 }  // namespace glintex

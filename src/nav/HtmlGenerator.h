@@ -19,9 +19,10 @@ namespace glintex {
 // The code box's only line when the code form's HTML folder does not exist.
 inline constexpr std::string_view kHtmlFolderMissingLine = "HTML file location does not exist...";
 
-// Draws a fresh array name (MakeRandomName against `buttonsFolder`), then:
-// in the code form with no folder at input.HtmlFileLocation, returns just
-// kHtmlFolderMissingLine; otherwise returns BuildHtmlLines. Throws
+// In the classic markup draws a fresh array name (MakeRandomName against
+// `buttonsFolder`), then: in the code form with no folder at
+// input.HtmlFileLocation, returns just kHtmlFolderMissingLine; otherwise
+// returns BuildHtmlLines, or BuildModernLines in the modern markup. Throws
 // std::invalid_argument when ButtonsFolderName is not valid.
 std::vector<std::string> BuildHtmlCode(const HtmlCodeInput& input, RandomSource& random,
                                        const std::filesystem::path& buttonsFolder);

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kConfig = "Config";
 constexpr const char* kLanguage = "Language";
+constexpr const char* kExport = "Export";
 
 // Side files are a few hundred bytes; anything this large is not one.
 constexpr std::size_t kMaxSideFileBytes = std::size_t{4} << 20;
@@ -72,6 +73,8 @@ LoadSettingsResult LoadSettings(TAppFolders& folders, TSettings& settings) {
   folders.LanguageFile = ini.ReadString(kLanguage, "File", "English");
   settings.LanguageServer = ini.ReadString(kLanguage, "Server", kDefaultLanguageServer);
   if (settings.LanguageServer.empty()) settings.LanguageServer = kDefaultLanguageServer;
+  settings.markup = ExportMarkupFromName(ini.ReadString(kExport, "Markup", "classic"),
+                                         ExportMarkup::Classic);
   if (folders.PreviousButtonsFolder.empty()) folders.PreviousButtonsFolder = folders.ButtonsFolder;
 
   EmptyFolderFiles(folders.LapsFolder);
@@ -115,6 +118,7 @@ void SaveSettings(const TAppFolders& folders, const TSettings& settings,
   ini.WriteInteger(kConfig, "Ykor", settings.sevisina);
   ini.WriteInteger(kConfig, "Border", settings.CbBorder ? 1 : 0);
   ini.WriteString(kLanguage, "File", folders.LanguageFile);
+  ini.WriteString(kExport, "Markup", ExportMarkupName(settings.markup));
   ini.UpdateFile();
 
   WriteFileAtomically(folders.ColorDialogFile(), WriteColorDialog(settings.ColorDialog));

@@ -12,6 +12,7 @@
 #include "picture/Color.h"
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
+#include "project/ExportMarkup.h"
 
 namespace glintex {
 
@@ -35,6 +36,8 @@ struct TSettings {
   // Base address of the language server ([Language] Server); only read, so
   // that it stays a setting the user or an administrator writes by hand.
   std::string LanguageServer = kDefaultLanguageServer;
+  // Export sub-page: the markup of exported bars ([Export] Markup).
+  ExportMarkup markup = ExportMarkup::Classic;
 
   bool operator==(const TSettings&) const = default;
 };

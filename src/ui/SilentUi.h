@@ -32,7 +32,7 @@ class SilentUi : public Ui {
   void SetClipboardText(const std::string&) override {}
   void SetClipboardBitmap(const Bitmap&) override {}
   std::optional<Bitmap> ClipboardBitmap() override { return std::nullopt; }
-  void OpenInBrowser(const std::string&) override {}
+  bool OpenInBrowser(const std::string&) override { return true; }
   void ProcessEvents() override {}
   void SetBusyCursor(bool) override {}
   void ShowProgress(int) override {}

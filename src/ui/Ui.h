@@ -76,8 +76,9 @@ class Ui {
   virtual void SetClipboardBitmap(const Bitmap& picture) = 0;
   virtual std::optional<Bitmap> ClipboardBitmap() = 0;
 
-  // Opens a local file in the user's web browser.
-  virtual void OpenInBrowser(const std::string& path) = 0;
+  // Opens a local file in the user's web browser; false when no browser
+  // could be started.
+  virtual bool OpenInBrowser(const std::string& path) = 0;
 
   // Lets pending window events run (long steps call it between items).
   virtual void ProcessEvents() = 0;

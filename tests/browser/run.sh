@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real-browser test: makes two templates and a three-entry project with
-# glintex-cli, exports the page, and checks the rollover in headless Chromium.
+# The real-browser tests: make templates and projects with glintex-cli,
+# export the pages, and check them in headless Chromium (the classic rollover
+# from a file, the modern markup from a local server with a strict policy).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$(cd "${1:-$here/../../build}" && pwd)"
@@ -9,7 +10,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cd "$here"
-if [ ! -d node_modules/playwright-core ]; then
+if [ ! -d node_modules/playwright-core ] || [ ! -f node_modules/axe-core/axe.min.js ]; then
   npm ci --no-audit --no-fund --silent
 fi
 
@@ -25,3 +26,23 @@ mkdir -p "$work/site"
 
 GLINTEX_PAGE="$work/site/index.html" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work}" \
   node --test rollover.test.mjs
+
+# The modern markup served with a strict Content-Security-Policy, beside the
+# classic markup of the same bar: rounded templates on a dark page, an entry
+# without a URL.
+"$cli" button -o "$work/round-normal.png" --width 120 --height 30 --begin '#FFFFFF' \
+  --end '#3060C0' --corner-x 8 --corner-y 2
+"$cli" button -o "$work/round-over.png" --width 120 --height 30 --begin '#FFFFFF' \
+  --end '#C06030' --reverse --corner-x 8 --corner-y 2
+"$cli" project create "$work/modern.glx" --normal "$work/round-normal.png" \
+  --over "$work/round-over.png" --canvas '#203040' --space 6 \
+  --entry "Home|http://example.com/|_self|Home page" \
+  --entry "Products|http://example.com/products|_self|" \
+  --entry "Soon|||" \
+  --entry "Contact|mailto:team@example.com||Write to us"
+mkdir -p "$work/served/modern" "$work/served/classic"
+"$cli" export "$work/modern.glx" "$work/served/modern/index.html" --markup modern
+"$cli" export "$work/modern.glx" "$work/served/classic/index.html" --markup classic
+
+GLINTEX_SITE="$work/served" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work}" \
+  node --test modern.test.mjs

@@ -84,6 +84,41 @@ TEST_F(CliProjectTest, CodePrintsTheFragmentAndPlacesThePictures) {
   EXPECT_TRUE(fs::exists(dir_ / "site" / "nav" / "over_1.png"));
 }
 
+TEST_F(CliProjectTest, ModernMarkupExportsACssOnlyBarWithTransparentCorners) {
+  ASSERT_EQ(Run({"button", "-o", "round.png", "--width", "60", "--height", "20", "--corner-x",
+                 "8", "--corner-y", "2"})
+                .exit,
+            0);
+  ASSERT_EQ(Run({"project", "create", "round.glx", "--normal", "round.png", "--over", "round.png",
+                 "--entry", "Home|http://a.example/||", "--canvas", "#102030"})
+                .exit,
+            0);
+  const CliRun r = Run({"export", "round.glx", "site/index.html", "--folder-name", "pics",
+                        "--markup", "modern"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  const std::string page = ReadWholeFile(dir_ / "site" / "index.html");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html lang=\"en\">\r\n", 0), 0u) << page;
+  EXPECT_NE(page.find("<nav class=\"glintex-pics\">"), std::string::npos);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(dir_ / "site" / "pics" / "glintex.css").find("#102030"),
+            std::string::npos);
+  // The corners show the page; the button's face stays opaque.
+  const Bitmap normal = ReadPicture(dir_ / "site" / "pics" / "normal_0.png");
+  ASSERT_TRUE(normal.Transparent());
+  EXPECT_EQ(normal.Pixel(0, 0), normal.TransparentColor());
+  EXPECT_NE(normal.Pixel(30, 10), normal.TransparentColor());
+
+  const CliRun code = Run({"code", "round.glx", "site", "--markup", "modern"});
+  ASSERT_EQ(code.exit, 0) << code.err;
+  EXPECT_EQ(code.out.rfind("<link rel=\"stylesheet\" href=\"", 0), 0u) << code.out;
+
+  // The classic markup keeps its opaque pictures.
+  ASSERT_EQ(Run({"export", "round.glx", "site/old.html", "--folder-name", "old"}).exit, 0);
+  EXPECT_FALSE(ReadPicture(dir_ / "site" / "old" / "normal_0.png").Transparent());
+  EXPECT_FALSE(fs::exists(dir_ / "site" / "old" / "glintex.css"));
+  EXPECT_EQ(Run({"export", "round.glx", "site/x.html", "--markup", "fancy"}).exit, 2);
+}
+
 TEST_F(CliProjectTest, RefusalsAreClearAndWriteNothing) {
   ASSERT_EQ(Create().exit, 0);
   WriteFileAtomically(dir_ / "broken.glx", "not a project at all");

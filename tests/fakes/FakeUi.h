@@ -48,6 +48,7 @@ class FakeUi : public Ui {
   std::string saveDefaultExtension;
   std::vector<std::string> modalShown;
   std::vector<std::string> browserOpened;
+  bool browserStarts = true;  // what OpenInBrowser answers
   std::optional<std::string> clipboardText;
   int processEventsCalls = 0;
   bool busyCursor = false;
@@ -115,7 +116,10 @@ class FakeUi : public Ui {
   void SetClipboardText(const std::string& text) override { clipboardText = text; }
   void SetClipboardBitmap(const Bitmap& picture) override { clipboardBitmap = picture; }
   std::optional<Bitmap> ClipboardBitmap() override { return clipboardBitmap; }
-  void OpenInBrowser(const std::string& path) override { browserOpened.push_back(path); }
+  bool OpenInBrowser(const std::string& path) override {
+    browserOpened.push_back(path);
+    return browserStarts;
+  }
   void ProcessEvents() override {
     ++processEventsCalls;
     if (onProcessEvents) onProcessEvents();

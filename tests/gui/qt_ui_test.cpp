@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <stdexcept>
 
+#include "gui/FontColorDialog.h"
 #include "gui/FontConversion.h"
 #include "gui/ImageConversion.h"
 #include "gui/QtUi.h"
@@ -41,6 +43,7 @@ class QtUiTest : public QObject {
   void showModalFindsTheRegisteredWindow();
   void customColoursGoInAndComeOut();
   void fontKeepsHeightAndColour();
+  void browserThatCannotStartIsReported();
   void saveDialogAddsExtensionAndAsksBeforeOverwriting();
   void picturesThroughTheClipboard();
   void progressWindow();
@@ -149,28 +152,78 @@ void QtUiTest::fontKeepsHeightAndColour() {
   font.height = -16;  // 12 pt
   font.color = MakeColor(0, 0, 128);
   QFont shown;
-  WhenModal<QFontDialog>([&](QFontDialog& dialog) {
+  QColor shownColor;
+  WhenModal<gui::FontColorDialog>([&](gui::FontColorDialog& dialog) {
     shown = dialog.currentFont();
-    // The user picks the bold style and underline.
+    shownColor = dialog.currentColor();
+    // The user picks the bold style, underline, strike-out and a colour.
     QFont bolder = QFontDatabase::font(QStringLiteral("DejaVu Sans"), QStringLiteral("Bold"), 12);
     bolder.setUnderline(true);
+    bolder.setStrikeOut(true);
     dialog.setCurrentFont(bolder);
+    WhenModal<QColorDialog>([](QColorDialog& colors) {
+      colors.setCurrentColor(QColor(200, 40, 10));
+      colors.accept();
+    });
+    dialog.colorButton()->click();
     dialog.accept();
   });
   QVERIFY(ui.ChooseFont(font));
   QCOMPARE(shown.pointSizeF(), 12.0);
   QVERIFY(!shown.bold());
   QVERIFY(!shown.italic());
+  QCOMPARE(shownColor, QColor(0, 0, 128));
   QCOMPARE(font.height, -16);
   QVERIFY(font.bold);
   QVERIFY(font.underline);
+  QVERIFY(font.strikeOut);
   QVERIFY(!font.italic);
-  QCOMPARE(font.color, MakeColor(0, 0, 128));
+  QCOMPARE(font.color, MakeColor(200, 40, 10));
+
+  // Cancel keeps everything, the colour chosen in between too.
+  const Font kept = font;
+  WhenModal<gui::FontColorDialog>([&](gui::FontColorDialog& dialog) {
+    dialog.setCurrentColor(QColor(1, 2, 3));
+    dialog.setCurrentFont(QFontDatabase::font(QStringLiteral("DejaVu Sans"), QString(), 20));
+    dialog.reject();
+  });
+  QVERIFY(!ui.ChooseFont(font));
+  QVERIFY(font == kept);
+  // Escape in the font's name box cancels the whole dialog.
+  WhenModal<gui::FontColorDialog>([&](gui::FontColorDialog& dialog) {
+    dialog.setCurrentColor(QColor(1, 2, 3));
+    QTest::keyClick(dialog.fontChooser()->findChild<QLineEdit*>(), Qt::Key_Escape);
+  });
+  QVERIFY(!ui.ChooseFont(font));
+  QVERIFY(font == kept);
 
   // A positive height is the cell, taller than the character it holds.
   Font cell = font;
   cell.height = 16;
   QVERIFY(gui::ToQFont(cell).pointSizeF() < 12.0);
+}
+
+void QtUiTest::browserThatCannotStartIsReported() {
+  QtUi ui;
+  QTemporaryDir bin;
+  QVERIFY(bin.isValid());
+  const QByteArray path = qgetenv("PATH");
+  // An xdg-open that finds no browser (exit status 3), then one that does.
+  const auto opener = [&](int status) {
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write("#!/bin/sh\nexit " + QByteArray::number(status) + "\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  qputenv("PATH", bin.path().toLocal8Bit());
+  opener(3);
+  const bool withoutBrowser = ui.OpenInBrowser("/tmp/preview.html");
+  opener(0);
+  const bool withBrowser = ui.OpenInBrowser("/tmp/preview.html");
+  qputenv("PATH", path);
+  QVERIFY(!withoutBrowser);
+  QVERIFY(withBrowser);
 }
 
 void QtUiTest::saveDialogAddsExtensionAndAsksBeforeOverwriting() {

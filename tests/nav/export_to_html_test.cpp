@@ -205,5 +205,79 @@ TEST_F(ExportToHtmlTest, AFailedPreviewIsReportedAndNotOpened) {
   EXPECT_FALSE(page.FullPageMode);
 }
 
+TEST_F(ExportToHtmlTest, APreviewWithoutABrowserSaysWhereThePageIs) {
+  ui.browserStarts = false;
+  page.SpeedButton7Click(Context());
+  const fs::path file = fs::path(folders.PreviewFolder) / "preview.html";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+  EXPECT_EQ(ui.messages[0].text,
+            "The web browser could not be started. The preview page is " + file.string());
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(ExportToHtmlTest, EveryWayOutWritesTheModernMarkupWithItsStyleSheet) {
+  page.Markup = ExportMarkup::Modern;
+  ExportTo(site / "bar.html");
+  std::smatch m;
+  const std::string written = Read(site / "bar.html");
+  ASSERT_TRUE(std::regex_search(written, m, std::regex(R"~(<nav class="glintex-(\w+)">)~")));
+  const std::string folder = m[1];
+  EXPECT_THAT(written, HasSubstr("href=\"" + folder + "/glintex.css\""));
+  EXPECT_THAT(written, Not(HasSubstr("<script")));
+  std::set<std::string> expected = PicturesFor(2);
+  expected.insert("glintex.css");
+  EXPECT_EQ(Names(site / folder), expected);
+  EXPECT_THAT(Read(site / folder / "glintex.css"), HasSubstr(".glintex-" + folder + " ul {"));
+
+  // The preview and the code form follow the same choice.
+  page.SpeedButton7Click(Context());
+  const fs::path preview = folders.PreviewFolder;
+  EXPECT_THAT(Read(preview / "preview.html"), HasSubstr("<nav class=\"glintex-glintexs\">"));
+  EXPECT_THAT(Read(preview / "glintexs" / "glintex.css"), HasSubstr(".glintex-glintexs ul {"));
+
+  page.epath = site.string();
+  page.ButtonsFolderName = "Proj_1";
+  Next();
+  ASSERT_FALSE(page.mc.empty());
+  EXPECT_EQ(page.mc.front(), "<link rel=\"stylesheet\" href=\"Proj_1/glintex.css\">");
+  EXPECT_TRUE(fs::exists(site / "Proj_1" / "glintex.css"));
+}
+
+TEST_F(ExportToHtmlTest, ClassicExportsCarryNoStyleSheetLeftFromAModernOne) {
+  page.Markup = ExportMarkup::Modern;
+  ExportTo(site / "modern.html");
+  page.Markup = ExportMarkup::Classic;
+  ExportTo(site / "classic.html");
+  const std::string folder = NamesInPage(Read(site / "classic.html")).folder;
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(Names(site / folder), PicturesFor(2));
+}
+
+TEST_F(ExportToHtmlTest, ChangingTheMarkupOnTheExportSubPageRegeneratesAndPlaces) {
+  exportSubPageShown = true;
+  page.epath = site.string();
+  Next();
+  ASSERT_EQ(page.mc.front(), "<script>");
+  page.cbmarkupChange(ExportMarkup::Modern, Context());
+  EXPECT_EQ(page.Markup, ExportMarkup::Modern);
+  EXPECT_EQ(page.mc.front(), "<link rel=\"stylesheet\" href=\"Proj_1/glintex.css\">");
+  EXPECT_TRUE(fs::exists(site / "Proj_1" / "glintex.css"));
+  page.cbmarkupChange(ExportMarkup::Classic, Context());
+  EXPECT_EQ(page.mc.front(), "<script>");
+
+  // Away from the export sub-page, or without an HTML folder, only the
+  // choice changes: no warning, no dialog.
+  exportSubPageShown = false;
+  const std::size_t rendered = renders.size();
+  page.cbmarkupChange(ExportMarkup::Modern, Context());
+  EXPECT_EQ(renders.size(), rendered);
+  exportSubPageShown = true;
+  page.epath = (root.path() / "gone").string();
+  page.cbmarkupChange(ExportMarkup::Classic, Context());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.modalShown.empty());
+}
+
 }  // namespace
 }  // namespace glintex

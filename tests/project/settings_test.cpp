@@ -196,7 +196,7 @@ TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
             "[Config]\nButtonpath=" + b + "\nPreviousbf=" + b +
                 "\nShend=255\nShbegin=16777215\nShborder=12615680\nSbpanel=8421504\n"
                 "Okvir=12615680\nSeykor=0\nSexkor=0\nXkor=100\nYkor=25\nBorder=0\n"
-                "[Language]\nFile=English\n");
+                "[Language]\nFile=English\n[Export]\nMarkup=classic\n");
   EXPECT_FALSE(fs::exists(pf_ + "Koda/over_0.png"));
   EXPECT_EQ(LoadButtonsFolderListFile(pf_ + "buttlist.dat"), (std::vector<std::string>{"/a", "/b\xC3\xA9"}));
 
@@ -204,6 +204,32 @@ TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
   const LoadSettingsResult r = LoadSettings(folders_, reread);
   EXPECT_EQ(r.colorFileError, "");
   EXPECT_EQ(reread, settings_);
+}
+
+TEST_F(SettingsTest, MarkupIsKeptInTheExportSection) {
+  const struct {
+    const char* file;
+    ExportMarkup read;
+  } cases[] = {
+      {"", ExportMarkup::Classic},
+      {"[Export]\nMarkup=modern\n", ExportMarkup::Modern},
+      {"[Export]\nMarkup=MODERN\n", ExportMarkup::Modern},
+      {"[Export]\nMarkup=classic\n", ExportMarkup::Classic},
+      {"[Export]\nMarkup=fancy\n", ExportMarkup::Classic},
+      {"[Config]\nMarkup=modern\n", ExportMarkup::Classic},
+  };
+  for (const auto& c : cases) {
+    WriteConfig(c.file);
+    settings_.markup = ExportMarkup::Modern == c.read ? ExportMarkup::Classic : ExportMarkup::Modern;
+    Load();
+    EXPECT_EQ(settings_.markup, c.read) << c.file;
+  }
+  settings_.markup = ExportMarkup::Modern;
+  Save();
+  EXPECT_EQ(Config().ReadString("Export", "Markup", ""), "modern");
+  TSettings reread;
+  LoadSettings(folders_, reread);
+  EXPECT_EQ(reread.markup, ExportMarkup::Modern);
 }
 
 TEST_F(SettingsTest, SaveKeepsTheFilesOwnOrderAndOtherLines) {

@@ -1,0 +1,126 @@
+// A whole export of a 100-entry bar, as "Export to HTML" does it: render the
+// 200 pictures into Koda, generate the page, write it and place the pictures
+// in a fresh picture folder beside it; once per markup. Process CPU time
+// (every thread) and wall time. bench/imagemagick_export.sh runs one
+// ImageMagick process that draws the same 200 captions, side by side.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/AtomicFile.h"
+#include "base/CopyFolder.h"
+#include "base/FolderTools.h"
+#include "nav/ButtonRenderer.h"
+#include "nav/HtmlGenerator.h"
+#include "nav/ModernMarkup.h"
+#include "picture/PictureFile.h"
+#include "picture/PngCodec.h"
+#include "picture/PngEncoder.h"
+
+namespace glintex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A rounded button on white: a vertical gradient with white corners.
+Bitmap RoundedButton(int w, int h, int tint) {
+  Bitmap b(w, h, 0xFFFFFF);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int dx = x < 6 ? 6 - x : x > w - 7 ? x - (w - 7) : 0;
+      const int dy = y < 6 ? 6 - y : y > h - 7 ? y - (h - 7) : 0;
+      if (dx * dx + dy * dy > 36) continue;
+      b.SetPixel(x, y, MakeColor(240 - y * 4, 200 - y * 3 + tint, 160 + tint));
+    }
+  }
+  return b;
+}
+
+class ExportFolder {
+ public:
+  ExportFolder() {
+    root_ = fs::temp_directory_path() / ("glintex-bench-export-" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "Koda");
+    fs::create_directories(root_ / "site");
+    WritePicture(root_ / "normal.bmp", RoundedButton(100, 25, 0));
+    WritePicture(root_ / "over.bmp", RoundedButton(100, 25, 40));
+    look.NormalPicture = (root_ / "normal.bmp").string();
+    look.OverPicture = (root_ / "over.bmp").string();
+    look.NormalFont.name = "DejaVu Sans";
+    look.OverFont = look.NormalFont;
+    look.OverFont.color = 0xFF0000;
+    for (int i = 0; i < 100; ++i) {
+      entries.push_back({"Page " + std::to_string(i + 1), "http://example.com/" + std::to_string(i),
+                         "", ""});
+    }
+  }
+  ~ExportFolder() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  std::string Koda() const { return (root_ / "Koda").string(); }
+  fs::path Site() const { return root_ / "site"; }
+
+  TButtonLook look;
+  std::vector<TNavItem> entries;
+
+ private:
+  fs::path root_;
+};
+
+void BM_ExportBar(benchmark::State& state) {
+  const ExportMarkup markup = state.range(0) == 0 ? ExportMarkup::Classic : ExportMarkup::Modern;
+  ExportFolder bench;
+  ButtonRenderOptions options;
+  options.transparentBackground = markup == ExportMarkup::Modern;
+  int run = 0;
+  for (auto _ : state) {
+    EmptyFolderFiles(bench.Koda());
+    const Size size = RenderButtonPictures(bench.look, bench.entries, bench.Koda(), options);
+    HtmlCodeInput input;
+    input.Entries = bench.entries;
+    input.PictureWidth = size.width;
+    input.PictureHeight = size.height;
+    input.ButtonsFolderName = "BAR_" + std::to_string(run++);
+    input.FullPageMode = true;
+    input.Markup = markup;
+    const std::vector<std::string> lines =
+        markup == ExportMarkup::Modern ? BuildModernLines(input) : BuildHtmlLines(input, "A1");
+    if (markup == ExportMarkup::Modern) {
+      WriteFileAtomically(fs::path(bench.Koda()) / kModernStyleSheetName,
+                          BuildModernStyleSheet(input), WriteMode::WorkFile);
+    }
+    WriteFileAtomically(bench.Site() / (input.ButtonsFolderName + ".html"), JoinLinesCrLf(lines));
+    LinkOrCopyFolder(bench.Koda(), bench.Site() / input.ButtonsFolderName);
+  }
+  state.SetItemsProcessed(state.iterations() * 200);  // pictures
+  state.SetLabel(markup == ExportMarkup::Modern ? "modern" : "classic");
+}
+BENCHMARK(BM_ExportBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// One 100 x 25 button picture encoded as PNG: the reused encoder of the
+// export against a fresh libpng writer per picture.
+void BM_EncodeButton(benchmark::State& state) {
+  const Bitmap picture = RoundedButton(100, 25, 20);
+  PngEncoder encoder;
+  std::string bytes;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      bytes = EncodePng(picture);
+    } else {
+      encoder.Encode(picture, bytes);
+    }
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.SetLabel(state.range(0) == 0 ? "libpng" : "reused encoder");
+}
+BENCHMARK(BM_EncodeButton)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace glintex

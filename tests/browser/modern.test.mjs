@@ -1,0 +1,163 @@
+// The modern (CSS only) export in headless Chromium, served over HTTP with a
+// strict Content-Security-Policy (no inline script, no inline style): every
+// picture loads without a console error, hover and keyboard focus show the
+// mouse-over picture, an entry without a URL takes no focus, the template's
+// rounded corners are transparent, and axe-core finds no accessibility
+// violation. The classic export of the same bar under the same header shows
+// that the header is enforced: its inline handlers never run.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createReadStream, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, sep } from 'node:path';
+import { chromium } from 'playwright-core';
+
+const siteRoot = process.env.GLINTEX_SITE;
+const shotDir = process.env.GLINTEX_SHOT_DIR || tmpdir();
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const policy = "default-src 'self'";
+const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.png': 'image/png',
+                '.js': 'text/javascript' };
+
+let server;
+let origin;
+let browser;
+
+// Serves the exported sites (and axe-core, from the same origin so the
+// policy lets it run) with the policy on every answer.
+function serve(request, response) {
+  const url = new URL(request.url, 'http://localhost');
+  if (url.pathname === '/favicon.ico') {  // the sites have none; the browser asks anyway
+    response.writeHead(204, { 'Content-Security-Policy': policy });
+    response.end();
+    return;
+  }
+  const file = url.pathname === '/axe.min.js'
+    ? axePath
+    : normalize(join(siteRoot, decodeURIComponent(url.pathname)));
+  const inside = file === axePath || file.startsWith(normalize(siteRoot) + sep);
+  let found = false;
+  try { found = inside && statSync(file).isFile(); } catch { found = false; }
+  if (!found) {
+    response.writeHead(404, { 'Content-Security-Policy': policy });
+    response.end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Security-Policy': policy,
+                            'Content-Type': types[extname(file)] || 'application/octet-stream' });
+  createReadStream(file).pipe(response);
+}
+
+before(async () => {
+  assert.ok(siteRoot, 'GLINTEX_SITE names the folder of the exported sites');
+  server = createServer(serve);
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  origin = `http://127.0.0.1:${server.address().port}`;
+  browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+});
+
+// Opens a page and collects its console errors, failed requests and
+// policy violations.
+async function open(path) {
+  const tab = await browser.newPage({ viewport: { width: 640, height: 200 } });
+  const problems = [];
+  tab.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
+  tab.on('pageerror', (e) => problems.push(String(e)));
+  tab.on('requestfailed', (r) => problems.push(`failed: ${r.url()}`));
+  const answer = await tab.goto(`${origin}${path}`);
+  assert.equal(answer.headers()['content-security-policy'], policy);
+  await tab.waitForLoadState('load');
+  return { tab, problems };
+}
+
+// Opacity of the normal and the mouse-over picture of list item n (from 1).
+function pictures(tab, n) {
+  return tab.evaluate((item) => {
+    const images = document.querySelectorAll(`nav li:nth-child(${item}) img`);
+    return [...images].map((img) => getComputedStyle(img).opacity);
+  }, n);
+}
+
+test('the modern bar works under a strict policy, by mouse and by keyboard', async () => {
+  const { tab, problems } = await open('/modern/index.html');
+
+  const images = await tab.$$eval('img', (all) =>
+    all.map((img) => ({ src: img.getAttribute('src'), ok: img.complete && img.naturalWidth > 0 })));
+  assert.equal(images.length, 8, 'a normal and a mouse-over picture per entry');
+  for (const img of images) assert.ok(img.ok, `picture ${img.src} loaded`);
+  assert.deepEqual(await pictures(tab, 2), ['1', '0']);
+
+  // The mouse over the second button shows its mouse-over picture alone.
+  await tab.locator('nav li:nth-child(2) a').hover();
+  assert.deepEqual(await pictures(tab, 2), ['0', '1']);
+  assert.deepEqual(await pictures(tab, 1), ['1', '0']);
+  await tab.mouse.move(630, 190);
+  assert.deepEqual(await pictures(tab, 2), ['1', '0']);
+
+  // Tab reaches the links in order; the entry without a URL is skipped.
+  const focused = () => tab.evaluate(() => document.activeElement.getAttribute('href'));
+  await tab.keyboard.press('Tab');
+  assert.equal(await focused(), 'http://example.com/');
+  assert.deepEqual(await pictures(tab, 1), ['0', '1']);
+  await tab.keyboard.press('Tab');
+  assert.equal(await focused(), 'http://example.com/products');
+  assert.deepEqual(await pictures(tab, 1), ['1', '0']);
+  assert.deepEqual(await pictures(tab, 2), ['0', '1']);
+  await tab.keyboard.press('Tab');
+  assert.equal(await focused(), 'mailto:team@example.com');
+  assert.equal(await tab.locator('nav li:nth-child(3) span').count(), 1);
+
+  // The rounded corners are transparent, the face of the button is not.
+  const alpha = await tab.evaluate(() => {
+    const img = document.querySelector('nav img');
+    const canvas = document.createElement('canvas');
+    canvas.width = img.naturalWidth;
+    canvas.height = img.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(img, 0, 0);
+    const at = (x, y) => context.getImageData(x, y, 1, 1).data[3];
+    return { corner: at(0, 0), face: at(img.naturalWidth >> 1, img.naturalHeight >> 1) };
+  });
+  assert.deepEqual(alpha, { corner: 0, face: 255 });
+
+  assert.deepEqual(problems, [], 'no console error, failed request or policy violation');
+
+  // The second button under the mouse while the first holds the keyboard focus.
+  await tab.keyboard.press('Shift+Tab');
+  await tab.keyboard.press('Shift+Tab');
+  await tab.locator('nav li:nth-child(2) a').hover();
+  await tab.screenshot({ path: join(shotDir, 'glintex-modern.png') });
+  await tab.close();
+});
+
+test('axe-core finds no violation on the modern page', async () => {
+  const { tab } = await open('/modern/index.html');
+  await tab.addScriptTag({ url: '/axe.min.js' });
+  const violations = await tab.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) =>
+      `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+  assert.deepEqual(violations, []);
+  await tab.close();
+});
+
+test('the classic bar under the same policy never swaps: the header is enforced', async () => {
+  const { tab, problems } = await open('/classic/index.html');
+  const second = tab.locator('img').nth(1);
+  await second.hover();
+  await tab.waitForTimeout(300);
+  assert.match(await second.getAttribute('src'), /normal_1\.png$/);
+  assert.ok(problems.some((p) => /Content Security Policy/.test(p)),
+            `the blocked inline script is reported: ${problems.join(' | ')}`);
+  await tab.close();
+});

@@ -1,0 +1,156 @@
+#include "nav/ModernMarkup.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <stdexcept>
+
+#include "fakes/ScriptedRandomSource.h"
+#include "nav/HtmlGenerator.h"
+
+using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace glintex {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Two entries, the second without URL, target and alternate text.
+HtmlCodeInput TwoEntries(bool vertical) {
+  HtmlCodeInput in;
+  in.Entries = {{"Home", "index.html", "_self", "Home page"}, {"Blank", "", "", ""}};
+  in.Horizontal = !vertical;
+  in.Vertical = vertical;
+  in.Space = 4;
+  in.PictureWidth = 100;
+  in.PictureHeight = 25;
+  in.ButtonsFolderName = "P4WD7RBX_2CN";
+  in.PageColor = 0x00336699;
+  in.Markup = ExportMarkup::Modern;
+  return in;
+}
+
+const Lines kItems = {
+    R"(<li><a href="index.html" target="_self"><img src="P4WD7RBX_2CN/normal_0.png" alt="Home page" width="100" height="25"><img src="P4WD7RBX_2CN/over_0.png" alt="" width="100" height="25"></a></li>)",
+    R"(<li><span><img src="P4WD7RBX_2CN/normal_1.png" alt="Blank" width="100" height="25"><img src="P4WD7RBX_2CN/over_1.png" alt="" width="100" height="25"></span></li>)",
+};
+
+TEST(ModernMarkupTest, HorizontalCodeFormIsTheLinkAndTheNav) {
+  Lines expected = {R"(<link rel="stylesheet" href="P4WD7RBX_2CN/glintex.css">)",
+                    R"(<nav class="glintex-P4WD7RBX_2CN">)", "<ul>"};
+  expected.insert(expected.end(), kItems.begin(), kItems.end());
+  expected.insert(expected.end(), {"</ul>", "</nav>"});
+  EXPECT_THAT(BuildModernLines(TwoEntries(false)), ElementsAreArray(expected));
+}
+
+TEST(ModernMarkupTest, VerticalPageFormIsAValidHtml5Page) {
+  HtmlCodeInput in = TwoEntries(true);
+  in.FullPageMode = true;
+  in.Maker = "https://example.org/";
+  Lines expected = {
+      "<!DOCTYPE html>",
+      R"(<html lang="en">)",
+      "<head>",
+      R"(<meta charset="utf-8">)",
+      R"(<meta name="viewport" content="width=device-width, initial-scale=1">)",
+      "<title>Untitled Page</title>",
+      R"(<meta name="generator" content="Glintex V 1.0 - https://example.org/">)",
+      R"(<link rel="stylesheet" href="P4WD7RBX_2CN/glintex.css">)",
+      "</head>",
+      R"(<body class="glintex-P4WD7RBX_2CN-page">)",
+      R"(<nav class="glintex-P4WD7RBX_2CN">)",
+      "<ul>"};
+  expected.insert(expected.end(), kItems.begin(), kItems.end());
+  expected.insert(expected.end(), {"</ul>", "</nav>", "<main>", "<h1>Untitled Page</h1>",
+                                   "</main>", "</body>", "</html>"});
+  EXPECT_THAT(BuildModernLines(in), ElementsAreArray(expected));
+}
+
+TEST(ModernMarkupTest, NoScriptNoInlineStyleNoEventHandlers) {
+  for (const bool page : {false, true}) {
+    HtmlCodeInput in = TwoEntries(false);
+    in.FullPageMode = page;
+    in.Entries.push_back({"On", "javascript:x", "", "onmouseover"});  // texts are only values
+    for (const std::string& line : BuildModernLines(in)) {
+      EXPECT_THAT(line, Not(HasSubstr("<script")));
+      EXPECT_THAT(line, Not(HasSubstr("style=")));
+      EXPECT_THAT(line, Not(HasSubstr("<style")));
+      EXPECT_FALSE(std::regex_search(line, std::regex(R"(\son[a-z]+\s*=)"))) << line;
+    }
+  }
+}
+
+TEST(ModernMarkupTest, AlternateTextAndEscaping) {
+  HtmlCodeInput in = TwoEntries(false);
+  in.Entries = {
+      {"Caf\xC3\xA9", "a.html?x=\"1\"&y=2", "_blank", "Say \"hi\""},  // Alt wins, escaped
+      {"Caption \"only\"", "b.html", "", ""},                         // Caption stands in
+      {"", "https://c.example/", "", ""},                              // a link keeps a name
+      {"", "", "", ""},                                                // decoration only
+  };
+  const Lines lines = BuildModernLines(in);
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_THAT(lines[3], HasSubstr(R"(<a href="a.html?x=&quot;1&quot;&y=2" target="_blank">)"));
+  EXPECT_THAT(lines[3], HasSubstr(R"(alt="Say &quot;hi&quot;")"));
+  EXPECT_THAT(lines[4], HasSubstr(R"(alt="Caption &quot;only&quot;")"));
+  EXPECT_THAT(lines[5], HasSubstr(R"(normal_2.png" alt="https://c.example/")"));
+  EXPECT_THAT(lines[6], HasSubstr(R"(<li><span><img src="P4WD7RBX_2CN/normal_3.png" alt="")"));
+  in.Entries = {{"Caf\xC3\xA9", "", "", ""}};
+  EXPECT_THAT(BuildModernLines(in)[3], HasSubstr(R"(alt="Caf&#233;")"));
+  // Every mouse-over picture is silent to a screen reader.
+  for (const std::string& line : lines) {
+    if (line.starts_with("<li>")) EXPECT_THAT(line, HasSubstr(R"(over_)")) << line;
+    if (line.starts_with("<li>")) EXPECT_THAT(line, HasSubstr(R"(.png" alt="" width)")) << line;
+  }
+}
+
+TEST(ModernMarkupTest, NeitherOrientationGivesAnEmptyList) {
+  HtmlCodeInput in = TwoEntries(false);
+  in.Horizontal = false;
+  EXPECT_THAT(BuildModernLines(in),
+              ElementsAreArray(Lines{R"(<link rel="stylesheet" href="P4WD7RBX_2CN/glintex.css">)",
+                                     R"(<nav class="glintex-P4WD7RBX_2CN">)", "<ul>", "</ul>",
+                                     "</nav>"}));
+}
+
+TEST(ModernMarkupTest, StyleSheetLaysOutTheBarAndSwapsOnHoverAndFocus) {
+  const std::string row = BuildModernStyleSheet(TwoEntries(false));
+  const std::string column = BuildModernStyleSheet(TwoEntries(true));
+  EXPECT_THAT(row, HasSubstr(".glintex-P4WD7RBX_2CN ul {\r\n  display: flex;\r\n"
+                             "  flex-direction: row;\r\n"));
+  EXPECT_THAT(row, HasSubstr(".glintex-P4WD7RBX_2CN li {\r\n  flex: none;\r\n"
+                             "  margin: 0 4px 0 0;\r\n"));
+  EXPECT_THAT(column, HasSubstr("  flex-direction: column;\r\n"));
+  EXPECT_THAT(column, HasSubstr("  margin: 0 0 4px 0;\r\n"));
+  EXPECT_THAT(row, HasSubstr("  width: 100px;\r\n  height: 25px;\r\n"));
+  EXPECT_THAT(row, HasSubstr(".glintex-P4WD7RBX_2CN li > :hover > img + img,\r\n"
+                             ".glintex-P4WD7RBX_2CN a:focus-visible > img + img {\r\n"
+                             "  opacity: 1;\r\n}"));
+  EXPECT_THAT(row, HasSubstr("body.glintex-P4WD7RBX_2CN-page {\r\n"
+                             "  background-color: #996633;\r\n}"));
+  // Every rule is scoped to this bar (the page colour to its own page).
+  std::size_t pos = 0;
+  while ((pos = row.find(" {\r\n", pos)) != std::string::npos) {
+    const std::size_t start = row.rfind("\r\n", pos) + 2;
+    EXPECT_THAT(row.substr(start, pos - start), HasSubstr("glintex-P4WD7RBX_2CN")) << pos;
+    ++pos;
+  }
+}
+
+TEST(ModernMarkupTest, BuildHtmlCodeFollowsTheMarkupAndKeepsTheMissingFolderLine) {
+  HtmlCodeInput in = TwoEntries(false);
+  in.HtmlFileLocation = "/no/such/folder/at/all";
+  ScriptedRandomSource random({});
+  EXPECT_THAT(BuildHtmlCode(in, random, "/no/buttons"),
+              ElementsAreArray(Lines{std::string(kHtmlFolderMissingLine)}));
+  in.FullPageMode = true;
+  EXPECT_EQ(BuildHtmlCode(in, random, "/no/buttons").front(), "<!DOCTYPE html>");
+  in.ButtonsFolderName = "../up";
+  EXPECT_THROW(BuildModernLines(in), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace glintex
