@@ -189,8 +189,7 @@ void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
       QCOMPARE(Shown(*control, index), expected);
     }
   }
-  // Only the editor page, which its own work fills, lacks its labels.
-  QCOMPARE(missing, QStringList({"l36", "l37"}));
+  QCOMPARE(missing, QStringList());
   QCOMPARE(align->currentIndex(), 2);
   QCOMPARE(align->itemText(0), QString());
   // The download dialog keeps the texts it was made with.
