@@ -37,7 +37,9 @@ void FloatingWindows::Place() const {
   const QRect area = screen->geometry();
   for (const auto& [window, corner] : windows_) {
     if (window == nullptr) continue;
-    window->adjustSize();
+    // A window never sized takes its layout's size before it is measured;
+    // one that was sized (or resized by the user) keeps its size.
+    if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
     const int left = corner == Corner::TopLeft
                          ? area.left() + kMargin
                          : area.left() + area.width() - window->frameGeometry().width() - kMargin;

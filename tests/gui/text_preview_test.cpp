@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -77,6 +78,9 @@ void TextPreviewTest::previewShowsClosesAndGoesFullScreen() {
   auto* preview = f.window.findChild<TfzoomWindow*>("Tfzoom");
   QVERIFY(preview != nullptr);
   QVERIFY(!preview->isVisible());
+  // Entering the editor put it at (10, 10) of the screen at its own size.
+  QCOMPARE(preview->size(), QSize(248, 225));
+  QCOMPARE(preview->pos(), f.window.screen()->geometry().topLeft() + QPoint(10, 10));
   f.form.SpeedButton17Click();
   f.window.Refresh();
   QVERIFY(QTest::qWaitForWindowExposed(preview));
