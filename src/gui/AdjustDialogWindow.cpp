@@ -9,20 +9,11 @@
 #include <QVBoxLayout>
 
 #include "gui/HandlerCall.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
 #include "gui/WindowTexts.h"
 
 namespace glintex::gui {
-
-namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-}  // namespace
 
 AdjustDialogWindow::AdjustDialogWindow(const char* formName, Tmainform& form, QtUi& ui,
                                        QWidget* parent)

@@ -14,6 +14,7 @@
 #include "gui/HandlerCall.h"
 #include "gui/HintTracker.h"
 #include "gui/ImageConversion.h"
+#include "gui/NamedWidget.h"
 #include "gui/PicturePicker.h"
 
 namespace glintex::gui {
@@ -23,12 +24,6 @@ namespace {
 constexpr int kPickerWidth = 250;
 constexpr int kSizeBoxWidth = 120;
 constexpr int kGlyphButton = 24;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QToolButton* GlyphButton(QWidget* parent, const char* name, const QIcon& glyph) {
   auto* button = Named(new QToolButton(parent), name);

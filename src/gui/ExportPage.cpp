@@ -14,6 +14,7 @@
 
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
+#include "gui/NamedWidget.h"
 
 namespace glintex::gui {
 
@@ -22,12 +23,6 @@ namespace {
 constexpr int kGlyphButton = 24;
 constexpr int kCopyButtonWidth = 150;
 constexpr int kCopyButtonHeight = 30;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QString CodeText(const std::vector<std::string>& lines) {
   QStringList text;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 #include <optional>
+#include "gui/NamedWidget.h"
 
 namespace glintex::gui {
 
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int kButtonWidth = 105;
 constexpr int kButtonHeight = 30;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 }  // namespace
 

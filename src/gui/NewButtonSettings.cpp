@@ -13,6 +13,7 @@
 #include "generator/GradientStyle.h"
 #include "gui/ColorSwatch.h"
 #include "gui/HandlerCall.h"
+#include "gui/NamedWidget.h"
 #include "gui/SpinEdit.h"
 
 namespace glintex::gui {
@@ -21,12 +22,6 @@ namespace {
 
 constexpr int kBoxWidth = 160;
 constexpr int kSpinWidth = 70;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // A caption in the first column and its control in the second.
 void AddRow(QGridLayout& grid, QWidget* caption, QWidget* control) {

@@ -9,18 +9,13 @@
 
 #include "gui/EditBoxView.h"
 #include "gui/HandlerCall.h"
+#include "gui/NamedWidget.h"
 
 namespace glintex::gui {
 
 namespace {
 
 constexpr int kBoxWidth = 260;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 }  // namespace
 

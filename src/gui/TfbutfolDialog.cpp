@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/HandlerCall.h"
+#include "gui/NamedWidget.h"
 #include "gui/WindowTexts.h"
 
 namespace glintex::gui {
@@ -19,12 +20,6 @@ namespace {
 constexpr int kListWidth = 340;
 constexpr int kListHeight = 200;
 constexpr int kButtonWidth = 90;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // Folder paths go through the file-name codec so names that are not UTF-8 show.
 QString PathText(const std::string& path) { return QFile::decodeName(path.c_str()); }

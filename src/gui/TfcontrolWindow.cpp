@@ -12,8 +12,9 @@
 
 #include "effects/EffectList.h"
 #include "gui/HandlerCall.h"
-#include "gui/HistoryGlyphs.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
+#include "gui/ToolGlyphs.h"
 #include "gui/WindowTexts.h"
 
 namespace glintex::gui {
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int kListWidth = 150;
 constexpr int kPictureButton = 28;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 }  // namespace
 
@@ -59,8 +54,8 @@ TfcontrolWindow::TfcontrolWindow(Tmainform& form, QtUi& ui, QWidget* parent)
   tb1_->setTickPosition(QSlider::TicksBothSides);
   tb1_->setTickInterval(1);
   tb1_->setPageStep(1);
-  undo_->setIcon(UndoGlyph());
-  redo_->setIcon(RedoGlyph());
+  undo_->setIcon(ToolGlyph(ToolPicture::Undo));
+  redo_->setIcon(ToolGlyph(ToolPicture::Redo));
   for (QToolButton* button : {undo_, redo_}) {
     button->setFixedSize(kPictureButton, kPictureButton);
     button->setAutoRaise(false);

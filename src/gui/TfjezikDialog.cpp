@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gui/HandlerCall.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
 #include "gui/TfdlDialog.h"
 #include "gui/WindowTexts.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr int kListWidth = 260;
 constexpr int kListHeight = 220;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "gui/EditBoxView.h"
 #include "gui/EnterLineEdit.h"
+#include "gui/NamedWidget.h"
 #include "gui/WindowTexts.h"
 
 namespace glintex::gui {
@@ -19,12 +20,6 @@ namespace glintex::gui {
 namespace {
 
 constexpr int kBoxWidth = 250;
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QComboBox* EditableCombo(QWidget* parent, const char* name) {
   auto* combo = Named(new QComboBox(parent), name);

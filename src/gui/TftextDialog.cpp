@@ -21,6 +21,7 @@
 
 #include "gui/HandlerCall.h"
 #include "gui/ImageConversion.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
 #include "gui/WindowTexts.h"
 #include "picture/FontEngine.h"
@@ -28,12 +29,6 @@
 namespace glintex::gui {
 
 namespace {
-
-template <typename T>
-T* Named(T* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // The preview panel pkolor: white, a single border, the picture koda and the
 // label ltext where the model puts them (the label over the picture).
