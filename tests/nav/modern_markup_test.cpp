@@ -102,8 +102,9 @@ TEST(ModernMarkupTest, AlternateTextAndEscaping) {
   EXPECT_THAT(BuildModernLines(in)[3], HasSubstr(R"(alt="Caf&#233;")"));
   // Every mouse-over picture is silent to a screen reader.
   for (const std::string& line : lines) {
-    if (line.starts_with("<li>")) EXPECT_THAT(line, HasSubstr(R"(over_)")) << line;
-    if (line.starts_with("<li>")) EXPECT_THAT(line, HasSubstr(R"(.png" alt="" width)")) << line;
+    if (!line.starts_with("<li>")) continue;
+    EXPECT_THAT(line, HasSubstr(R"(over_)")) << line;
+    EXPECT_THAT(line, HasSubstr(R"(.png" alt="" width)")) << line;
   }
 }
 

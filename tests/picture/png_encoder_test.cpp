@@ -35,7 +35,9 @@ TEST(PngEncoderTest, OneEncoderWritesManyPicturesOfAnySizeBitForBit) {
     const Bitmap back = DecodePng(bytes);
     EXPECT_TRUE(back == picture) << s[0] << "x" << s[1];
     EXPECT_EQ(back.HasFixedTransparentColor(), seed % 2 == 0);
-    if (seed % 2 == 0) EXPECT_EQ(back.TransparentColor(), picture.Pixel(0, 0));
+    if (seed % 2 == 0) {
+      EXPECT_EQ(back.TransparentColor(), picture.Pixel(0, 0));
+    }
   }
   EXPECT_THROW(encoder.Encode(Bitmap(), bytes), PictureError);
 }
