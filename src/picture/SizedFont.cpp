@@ -3,6 +3,7 @@
 #include FT_OUTLINE_H
 #include FT_SIZES_H
 
+#include <hb-ft.h>
 #include <hb.h>
 
 #include <algorithm>
@@ -17,6 +18,10 @@ namespace {
 // A cache that grows past this is emptied before the next glyph is added, so
 // a long text of many distinct large glyphs cannot take unbounded memory.
 constexpr std::size_t kGlyphCacheBudget = std::size_t{8} << 20;
+
+// Outlines only (embedded bitmaps cannot be emboldened); light hinting keeps
+// the shapes true while snapping horizontal stems to whole rows.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
 
 // Synthetic italic: shear by tan(12 degrees), in 16.16 fixed point.
 constexpr FT_Fixed kItalicShear = 0x366A;
@@ -100,7 +105,15 @@ SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool synt
 
   // Positions from the font's layout tables (kerning, mark anchors) scale to
   // the em in 26.6 pixels; advances are overridden by the rendered ones.
-  hb_font_t* design = hb_font_create(face_->ShapingFace());
+  // Fonts without OpenType tables (Type 1, bare CFF) have nothing to shape
+  // with; FreeType maps their characters and measures their glyphs.
+  hb_font_t* design = nullptr;
+  if (FT_IS_SFNT(ft)) {
+    design = hb_font_create(face_->ShapingFace());
+  } else {
+    design = hb_ft_font_create_referenced(ft);
+    hb_ft_font_set_load_flags(design, kLoadFlags);
+  }
   const int scale = std::max(64, RoundToInt(metrics_.emPixels * 64));
   hb_font_set_scale(design, scale, scale);
   shaper_ = hb_font_create_sub_font(design);
@@ -111,6 +124,12 @@ SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool synt
 SizedFont::~SizedFont() {
   hb_font_destroy(shaper_);
   if (size_ != nullptr) FT_Done_Size(size_);
+}
+
+hb_font_t* SizedFont::Shaper() {
+  // FreeType-backed shaping measures through the face's active size.
+  FT_Activate_Size(size_);
+  return shaper_;
 }
 
 const Glyph& SizedFont::GlyphFor(char32_t c) {
@@ -135,9 +154,7 @@ Glyph SizedFont::Render(unsigned index) {
   FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
   FT_Set_Transform(ft, syntheticItalic_ ? &shear : nullptr, nullptr);
 
-  // Outlines only (embedded bitmaps cannot be emboldened); light hinting keeps
-  // the shapes true while snapping horizontal stems to whole rows.
-  const FT_Int32 flags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
+  const FT_Int32 flags = kLoadFlags;
   if (FT_Load_Glyph(ft, index, flags) != 0 && (index == 0 || FT_Load_Glyph(ft, 0, flags) != 0)) {
     return g;
   }

@@ -73,8 +73,9 @@ class SizedFont {
   // The same for a glyph index of the face, as shaping gives them.
   const Glyph& GlyphAt(unsigned index);
 
-  // The HarfBuzz font for this size: scale in 26.6 pixels.
-  hb_font_t* Shaper() const { return shaper_; }
+  // The HarfBuzz font for this size, scaled in 26.6 pixels; valid until the
+  // next call on another size of the same face.
+  hb_font_t* Shaper();
 
   // Bytes of coverage held by the cache.
   std::size_t CachedBytes() const { return cachedBytes_; }

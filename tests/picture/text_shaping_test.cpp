@@ -30,20 +30,31 @@ std::vector<PlacedGlyph> Glyphs(const Font& font, const std::string& text) {
 }
 
 TEST(TextShaping, CharactersTheFontLacksComeFromAFontThatHasThem) {
+  struct Case {
+    const char* character;
+    const char* family;
+  };
+  const Case cases[] = {
+      {"\xE4\xB8\x80", "WenQuanYi Micro Hei"},  // U+4E00, a CJK ideograph
+      {"\xE3\x81\x82", "WenQuanYi Micro Hei"},  // U+3042, hiragana
+      {"\xF0\x9F\x9A\x80", "Symbola"},          // U+1F680, an emoji
+  };
   for (const Font& font : {MakeFont("DejaVu Sans", -16), MakeFont("DejaVu Serif", -24, true),
                            MakeFont("MS Sans Serif", 20)}) {
-    SCOPED_TRACE(font.name);
-    const std::string ideograph = "\xE4\xB8\x80";  // U+4E00
-    const std::vector<PlacedGlyph> glyphs = Glyphs(font, "A" + ideograph);
-    ASSERT_EQ(glyphs.size(), 2u);
-    EXPECT_EQ(FamilyOf(glyphs[1]), "WenQuanYi Micro Hei");
-    EXPECT_NE(glyphs[1].index, 0u);  // a real glyph, not the notdef box
-    // The stand-in font is drawn at the caption's em size, in whole pixels.
-    EXPECT_NEAR(glyphs[1].font->Metrics().emPixels,
-                FontEngine::Shared().ForFont(font)->Metrics().emPixels, 0.5);
-    EXPECT_NE(Measure(font, ideograph).width, Measure(font, "\xEE\x80\x80").width);
-    // The ideograph's ink is not the notdef box's.
-    EXPECT_NE(Draw(font, ideograph, 60, 50, 2, 2), Draw(font, "\xEE\x80\x80", 60, 50, 2, 2));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(font.name + " " + c.family);
+      const std::vector<PlacedGlyph> glyphs = Glyphs(font, std::string("A") + c.character);
+      ASSERT_EQ(glyphs.size(), 2u);
+      EXPECT_EQ(FamilyOf(glyphs[0]), FontEngine::Shared().Resolve(font.name, font.bold,
+                                                                  font.italic).family);
+      EXPECT_EQ(FamilyOf(glyphs[1]), c.family);
+      EXPECT_NE(glyphs[1].index, 0u);  // a real glyph, not the notdef box
+      // The stand-in font is drawn at the caption's em size, in whole pixels.
+      EXPECT_NEAR(glyphs[1].font->Metrics().emPixels,
+                  FontEngine::Shared().ForFont(font)->Metrics().emPixels, 0.5);
+      // Its ink is not the notdef box's.
+      EXPECT_NE(Draw(font, c.character, 60, 50, 2, 2), Draw(font, "\xEE\x80\x80", 60, 50, 2, 2));
+    }
   }
 }
 
