@@ -78,7 +78,8 @@ std::vector<hb_script_t> Scripts(hb_unicode_funcs_t* unicode,
   hb_script_t last = HB_SCRIPT_INVALID;
   for (std::size_t i = 0; i < chars.size(); ++i) {
     const hb_script_t s = hb_unicode_script(unicode, chars[i]);
-    const bool neutral = s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
+    const bool neutral =
+        s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED || s == HB_SCRIPT_UNKNOWN;
     if (!neutral) last = s;
     scripts[i] = neutral ? last : s;
   }

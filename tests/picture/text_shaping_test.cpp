@@ -119,7 +119,8 @@ TEST(TextShaping, RightToLeftRunsReadFromTheRight) {
 // The mixed caption measures as drawn: its ink starts at the position and
 // ends within the measured width, wherever it is drawn.
 TEST(TextShaping, MixedCaptionIsDrawnWhereItWasMeasured) {
-  for (const Font& font : {MakeFont("MS Sans Serif", -16), MakeFont("DejaVu Serif", -22, true, true)}) {
+  for (const Font& font :
+       {MakeFont("MS Sans Serif", -16), MakeFont("DejaVu Serif", -22, true, true)}) {
     SCOPED_TRACE(font.name);
     const Size extent = Measure(font, kMixed);
     const std::vector<PlacedGlyph> glyphs = Glyphs(font, kMixed);
