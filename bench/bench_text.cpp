@@ -1,6 +1,9 @@
 // Caption text: drawing "Products" in 12 pt sans on a 100 x 25 button and
-// measuring it, with warm font caches (as every caption after the first).
+// measuring it, with warm font caches (as every caption after the first);
+// a caption mixing scripts and fallback fonts; and shaping text not seen yet.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "picture/Canvas.h"
 #include "picture/FontEngine.h"
@@ -50,6 +53,35 @@ void BM_TextOutCaptionColdSize(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextOutCaptionColdSize);
+
+// Latin, Chinese from a fallback font, joined Arabic and a combining accent.
+void BM_TextOutMixedCaption(benchmark::State& state) {
+  const std::string caption =
+      "Go \xE6\x8C\x89\xE9\x92\xAE \xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7 e\xCC\x81";
+  Bitmap button(160, 25, 0xC0C0C0);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  canvas.brush.style = BrushStyle::Clear;
+  for (auto _ : state) {
+    const Size s = canvas.TextExtent(caption);
+    canvas.TextOut(80 - s.width / 2, 12 - s.height / 2, caption);
+    benchmark::DoNotOptimize(button.Data());
+  }
+}
+BENCHMARK(BM_TextOutMixedCaption);
+
+// A caption measured for the first time: shaped afresh (glyphs are cached).
+void BM_TextExtentNewCaption(benchmark::State& state) {
+  Bitmap button(100, 25);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  int n = 0;
+  for (auto _ : state) {
+    const std::string caption = "Products " + std::to_string(n++ % 1000);
+    benchmark::DoNotOptimize(canvas.TextExtent(caption));
+  }
+}
+BENCHMARK(BM_TextExtentNewCaption);
 
 }  // namespace
 }  // namespace glintex

@@ -8,7 +8,9 @@ packages=(
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libpng-dev libjpeg62-turbo-dev zlib1g-dev
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra
+  libfreetype-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
+  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-hosny-amiri
+  fonts-symbola
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool

@@ -1,14 +1,13 @@
 // Canvas::TextOut and Canvas::TextExtent: one line of text through the shared
-// FontEngine. The extent is the sum of the glyphs' whole-pixel advances (no
-// kerning, so a caption measures the same wherever it is cut) by the cell
-// height, ascent + descent.
+// FontEngine, which shapes it and finds fonts for characters the caption's
+// font lacks. The extent is the shaped line's advance by the caption font's
+// cell height, ascent + descent; text is drawn exactly as it was measured.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 
 #include "picture/Canvas.h"
 #include "picture/FontEngine.h"
-#include "base/Utf8Codepoints.h"
 
 namespace glintex {
 namespace {
@@ -25,14 +24,6 @@ struct Clip {
 Clip ClipSpan(Coord start, Coord end, int limit) {
   return {static_cast<int>(std::clamp<Coord>(start, 0, limit)),
           static_cast<int>(std::clamp<Coord>(end, 0, limit))};
-}
-
-Coord MeasureWidth(SizedFont& font, std::string_view utf8) {
-  Coord width = 0;
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    width += font.GlyphFor(NextCodepoint(utf8, pos)).advance;
-  }
-  return width;
 }
 
 void FillClipped(Bitmap& b, Coord left, Coord top, Coord right, Coord bottom, Color c) {
@@ -74,28 +65,26 @@ void BlendGlyph(Bitmap& b, const Glyph& g, Coord left, Coord top, Color c) {
 }  // namespace
 
 Size Canvas::TextExtent(std::string_view utf8) const {
-  const auto sized = FontEngine::Shared().ForFont(font);
-  const Coord width = MeasureWidth(*sized, utf8);
-  return {static_cast<int>(std::min<Coord>(width, INT_MAX)), sized->Metrics().CellHeight()};
+  const auto layout = FontEngine::Shared().Layout(font, utf8);
+  return {static_cast<int>(std::clamp<Coord>(layout->width, 0, INT_MAX)),
+          layout->primary->Metrics().CellHeight()};
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
-  const auto sized = FontEngine::Shared().ForFont(font);
-  const FontMetrics& m = sized->Metrics();
+  const auto layout = FontEngine::Shared().Layout(font, utf8);
+  const FontMetrics& m = layout->primary->Metrics();
   Bitmap& b = Target();
   const Coord left = x;
   const Coord top = y;
-  const Coord right = left + MeasureWidth(*sized, utf8);
+  const Coord right = left + layout->width;
 
   if (brush.style == BrushStyle::Solid) {
     FillClipped(b, left, top, right, top + m.CellHeight(), brush.color);
   }
   const Coord baseline = top + m.ascent;
-  Coord penX = left;
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const Glyph& g = sized->GlyphFor(NextCodepoint(utf8, pos));
-    BlendGlyph(b, g, penX + g.left, baseline - g.top, font.color);
-    penX += g.advance;
+  for (const PlacedGlyph& placed : layout->glyphs) {
+    const Glyph& g = placed.font->GlyphAt(placed.index);
+    BlendGlyph(b, g, left + placed.x + g.left, baseline - placed.y - g.top, font.color);
   }
   if (font.underline) {
     FillClipped(b, left, top + m.underlineTop, right, top + m.underlineTop + m.underlineThickness,

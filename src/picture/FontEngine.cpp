@@ -1,6 +1,7 @@
 #include "picture/FontEngine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace glintex {
@@ -10,6 +11,8 @@ namespace {
 constexpr std::size_t kMaxNames = 64;
 constexpr std::size_t kMaxFaces = 16;
 constexpr std::size_t kMaxSizes = 32;
+// A page of captions in two fonts, with room to spare.
+constexpr std::size_t kMaxLayouts = 64;
 
 // The family asked for when a face cannot be used.
 constexpr const char* kFallbackFamily = "sans-serif";
@@ -37,6 +40,8 @@ struct FontEngine::ResolvedName {
   bool italic;
   FontMatch match;
   std::uint64_t lastUse;
+  // Filled the first time a character of this family needs a fallback.
+  std::shared_ptr<const std::vector<FallbackFont>> fallbacks;
 };
 
 struct FontEngine::CachedFace {
@@ -56,6 +61,16 @@ struct FontEngine::CachedSize {
   std::uint64_t lastUse;
 };
 
+struct FontEngine::CachedLayout {
+  std::shared_ptr<SizedFont> primary;
+  std::string family;
+  bool bold;
+  bool italic;
+  std::string text;
+  std::shared_ptr<const TextLayout> layout;
+  std::uint64_t lastUse;
+};
+
 FontEngine& FontEngine::Shared() {
   static FontEngine engine;
   return engine;
@@ -67,21 +82,22 @@ FontEngine::FontEngine() : library_(std::make_shared<FreeTypeLibrary>()) {}
 // reverse order, and each holds a reference to what it needs).
 FontEngine::~FontEngine() = default;
 
-const FontMatch& FontEngine::ResolveCached(const std::string& family, bool bold, bool italic) {
+FontEngine::ResolvedName& FontEngine::ResolveCached(const std::string& family, bool bold,
+                                                    bool italic) {
   ++clock_;
   for (ResolvedName& n : names_) {
     if (n.bold == bold && n.italic == italic && n.family == family) {
       n.lastUse = clock_;
-      return n.match;
+      return n;
     }
   }
-  names_.push_back({family, bold, italic, lookup_.Match(family, bold, italic), clock_});
+  names_.push_back({family, bold, italic, lookup_.Match(family, bold, italic), clock_, nullptr});
   TrimLeastRecent(names_, kMaxNames, [&](const ResolvedName& n) { return n.lastUse != clock_; });
-  return names_.back().match;
+  return names_.back();
 }
 
 FontMatch FontEngine::Resolve(const std::string& family, bool bold, bool italic) {
-  return ResolveCached(family, bold, italic);
+  return ResolveCached(family, bold, italic).match;
 }
 
 std::shared_ptr<FontFace> FontEngine::OpenFace(const FontMatch& match) {
@@ -129,7 +145,7 @@ std::shared_ptr<SizedFont> FontEngine::SizeFor(const FontMatch& match,
 }
 
 std::shared_ptr<SizedFont> FontEngine::ForFont(const Font& font) {
-  const FontMatch match = ResolveCached(font.name, font.bold, font.italic);
+  const FontMatch match = ResolveCached(font.name, font.bold, font.italic).match;
   if (auto face = OpenFace(match)) return SizeFor(match, face, font.height);
 
   // The file fontconfig named is unusable (damaged, removed, bitmap only):
@@ -143,6 +159,44 @@ std::shared_ptr<SizedFont> FontEngine::ForFont(const Font& font) {
     if (n.match == match) n.match = fallback;
   }
   return SizeFor(fallback, face, font.height);
+}
+
+std::shared_ptr<SizedFont> FontEngine::FallbackFor(const Font& font, const SizedFont& primary,
+                                                   char32_t c) {
+  ResolvedName& name = ResolveCached(font.name, font.bold, font.italic);
+  if (!name.fallbacks) {
+    name.fallbacks = std::make_shared<const std::vector<FallbackFont>>(
+        lookup_.FallbackFonts(font.name, font.bold, font.italic));
+  }
+  // The list stays alive here even if the name is evicted while faces open.
+  const auto fallbacks = name.fallbacks;
+  // Fallback glyphs take the caption's em size, whatever their fonts' cells.
+  const int emHeight = -std::max(1, static_cast<int>(std::lround(primary.Metrics().emPixels)));
+  for (const FallbackFont& candidate : *fallbacks) {
+    if (!candidate.Covers(c)) continue;
+    auto face = OpenFace(candidate.match);
+    if (face && face->HasCharacter(c)) return SizeFor(candidate.match, face, emHeight);
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const TextLayout> FontEngine::Layout(const Font& font, std::string_view utf8) {
+  std::shared_ptr<SizedFont> primary = ForFont(font);
+  ++clock_;
+  for (CachedLayout& l : layouts_) {
+    if (l.primary == primary && l.bold == font.bold && l.italic == font.italic &&
+        l.text == utf8 && l.family == font.name) {
+      l.lastUse = clock_;
+      return l.layout;
+    }
+  }
+  auto layout = std::make_shared<const TextLayout>(
+      LayOutText(primary, utf8, [&](char32_t c) { return FallbackFor(font, *primary, c); }));
+  layouts_.push_back(
+      {primary, font.name, font.bold, font.italic, std::string(utf8), layout, ++clock_});
+  TrimLeastRecent(layouts_, kMaxLayouts,
+                  [&](const CachedLayout& l) { return l.lastUse != clock_; });
+  return layout;
 }
 
 std::vector<std::string> InstalledFontFamilies() { return FontEngine::Shared().Families(); }

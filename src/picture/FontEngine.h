@@ -1,18 +1,22 @@
 #pragma once
 // The process-wide font service behind Canvas text: resolves a Font to a face
-// through fontconfig (cached per name and style), keeps opened faces keyed by
-// file and index, and keeps a glyph cache per face, pixel size and synthetic
-// style, so drawing a caption again never touches a font file. Caches are
-// bounded (least recently used first out) and everything, FreeType included,
-// is released at exit. Not thread-safe: the program draws on one thread.
+// through fontconfig (cached per name and style, with the list of fonts that
+// stand in for characters the face lacks), keeps opened faces keyed by file
+// and index, a glyph cache per face, pixel size and synthetic style, and the
+// layouts of recent texts, so measuring and drawing a caption again neither
+// touches a font file nor shapes it again. Caches are bounded (least recently
+// used first out) and everything, FreeType included, is released at exit.
+// Not thread-safe: the program draws on one thread.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "picture/Font.h"
 #include "picture/FontLookup.h"
 #include "picture/SizedFont.h"
+#include "picture/TextLayout.h"
 
 namespace glintex {
 
@@ -33,6 +37,14 @@ class FontEngine {
   // usable font exists at all.
   std::shared_ptr<SizedFont> ForFont(const Font& font);
 
+  // The laid-out line of text in `font`, shaped, with fallback fonts for the
+  // characters its face lacks. Same throws as ForFont.
+  std::shared_ptr<const TextLayout> Layout(const Font& font, std::string_view utf8);
+
+  // The font, at the em size of `primary`, that draws a character the face of
+  // `font` lacks; nullptr when no installed font has it.
+  std::shared_ptr<SizedFont> FallbackFor(const Font& font, const SizedFont& primary, char32_t c);
+
   // Which file and style drawing this family would use.
   FontMatch Resolve(const std::string& family, bool bold, bool italic);
 
@@ -45,8 +57,9 @@ class FontEngine {
   struct ResolvedName;
   struct CachedFace;
   struct CachedSize;
+  struct CachedLayout;
 
-  const FontMatch& ResolveCached(const std::string& family, bool bold, bool italic);
+  ResolvedName& ResolveCached(const std::string& family, bool bold, bool italic);
   std::shared_ptr<FontFace> OpenFace(const FontMatch& match);  // nullptr when unusable
   std::shared_ptr<SizedFont> SizeFor(const FontMatch& match,
                                      const std::shared_ptr<FontFace>& face, int storedHeight);
@@ -56,6 +69,7 @@ class FontEngine {
   std::vector<ResolvedName> names_;
   std::vector<CachedFace> faces_;
   std::vector<CachedSize> sizes_;
+  std::vector<CachedLayout> layouts_;
   std::uint64_t clock_ = 0;  // use counter for least-recently-used eviction
   std::int64_t faceOpens_ = 0;
 };

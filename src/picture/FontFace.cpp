@@ -2,6 +2,8 @@
 
 #include FT_TRUETYPE_TABLES_H
 
+#include <hb-ft.h>
+
 #include <stdexcept>
 #include <utility>
 
@@ -59,9 +61,11 @@ FontFace::FontFace(std::shared_ptr<FreeTypeLibrary> library, const std::string& 
     throw std::runtime_error("the font file \"" + path + "\" holds no scalable font");
   }
   design_ = ReadDesignMetrics(face_);
+  shapingFace_ = hb_ft_face_create_referenced(face_);
 }
 
 FontFace::~FontFace() {
+  if (shapingFace_ != nullptr) hb_face_destroy(shapingFace_);
   if (face_ != nullptr) FT_Done_Face(face_);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // One opened font file (FT_Face) with the design metrics the program lays
-// text out by. Opening reads the file's tables; keep faces cached rather than
-// reopening them for every caption.
+// text out by and the HarfBuzz face that shapes text in it. Opening reads the
+// file's tables; keep faces cached rather than reopening them for every
+// caption.
 #include <memory>
 #include <string>
 
 #include "picture/FreeTypeLibrary.h"
+
+struct hb_face_t;
 
 namespace glintex {
 
@@ -31,10 +34,13 @@ class FontFace {
 
   FT_Face Handle() const { return face_; }
   const FontDesignMetrics& Design() const { return design_; }
+  hb_face_t* ShapingFace() const { return shapingFace_; }
+  bool HasCharacter(char32_t c) const { return FT_Get_Char_Index(face_, c) != 0; }
 
  private:
   std::shared_ptr<FreeTypeLibrary> library_;  // outlives the face
   FT_Face face_ = nullptr;
+  hb_face_t* shapingFace_ = nullptr;  // reads its tables through face_
   FontDesignMetrics design_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <utility>
 
 namespace glintex {
 namespace {
@@ -19,6 +20,7 @@ struct FontSetDeleter {
   void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
+using FontSetPtr = std::unique_ptr<FcFontSet, FontSetDeleter>;
 
 const char* AsChars(const FcChar8* s) { return reinterpret_cast<const char*>(s); }
 
@@ -39,6 +41,34 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
   return c != 0 ? c < 0 : a < b;
 }
 
+// Fills `match` from a matched or prepared pattern; false without a file.
+bool ReadMatch(FcPattern* found, bool bold, bool italic, FontMatch& match) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(found, FC_FILE, 0, &file) != FcResultMatch) return false;
+  match.path = AsChars(file);
+  int index = 0;
+  if (FcPatternGetInteger(found, FC_INDEX, 0, &index) == FcResultMatch) match.index = index;
+  FcChar8* foundFamily = nullptr;
+  if (FcPatternGetString(found, FC_FAMILY, 0, &foundFamily) == FcResultMatch) {
+    match.family = AsChars(foundFamily);
+  }
+  // The usual configuration marks a face it wants emboldened or slanted (and
+  // then reports the asked-for weight and slant); without those rules the
+  // face's own weight and slant tell.
+  int weight = FC_WEIGHT_REGULAR;
+  FcPatternGetInteger(found, FC_WEIGHT, 0, &weight);
+  int slant = FC_SLANT_ROMAN;
+  FcPatternGetInteger(found, FC_SLANT, 0, &slant);
+  FcBool embolden = FcFalse;
+  FcPatternGetBool(found, FC_EMBOLDEN, 0, &embolden);
+  FcMatrix* matrix = nullptr;
+  const bool slanted = FcPatternGetMatrix(found, FC_MATRIX, 0, &matrix) == FcResultMatch &&
+                       matrix != nullptr && matrix->xy != 0;
+  match.syntheticBold = bold && (embolden == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
+  match.syntheticItalic = italic && (slanted || slant == FC_SLANT_ROMAN);
+  return true;
+}
+
 }  // namespace
 
 struct FontLookup::Config {
@@ -57,7 +87,10 @@ FontLookup::FontLookup() : config_(std::make_unique<Config>()) {
 
 FontLookup::~FontLookup() = default;
 
-FontMatch FontLookup::Match(const std::string& family, bool bold, bool italic) const {
+namespace {
+
+// The query for a family and style, with the configuration's substitutions.
+PatternPtr Query(FcConfig* config, const std::string& family, bool bold, bool italic) {
   PatternPtr pattern(FcPatternCreate());
   if (!pattern) throw std::runtime_error("out of memory while looking up a font");
   // The family is added as a plain value, not parsed, so characters such as
@@ -67,39 +100,53 @@ FontMatch FontLookup::Match(const std::string& family, bool bold, bool italic) c
   FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   // Outline fonts only: bitmap fonts cannot be drawn at any size or emboldened.
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(config_->handle, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
+  return pattern;
+}
 
+}  // namespace
+
+FontMatch FontLookup::Match(const std::string& family, bool bold, bool italic) const {
+  const PatternPtr pattern = Query(config_->handle, family, bold, italic);
   FcResult result = FcResultNoMatch;
   PatternPtr found(FcFontMatch(config_->handle, pattern.get(), &result));
-  FcChar8* file = nullptr;
-  if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) {
+  FontMatch match;
+  if (!found || !ReadMatch(found.get(), bold, italic, match)) {
     throw std::runtime_error("no font is installed that could draw \"" + family + "\"");
   }
-
-  FontMatch match;
-  match.path = AsChars(file);
-  int index = 0;
-  if (FcPatternGetInteger(found.get(), FC_INDEX, 0, &index) == FcResultMatch) match.index = index;
-  FcChar8* foundFamily = nullptr;
-  if (FcPatternGetString(found.get(), FC_FAMILY, 0, &foundFamily) == FcResultMatch) {
-    match.family = AsChars(foundFamily);
-  }
-  // The usual configuration marks a face it wants emboldened or slanted (and
-  // then reports the asked-for weight and slant); without those rules the
-  // face's own weight and slant tell.
-  int weight = FC_WEIGHT_REGULAR;
-  FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight);
-  int slant = FC_SLANT_ROMAN;
-  FcPatternGetInteger(found.get(), FC_SLANT, 0, &slant);
-  FcBool embolden = FcFalse;
-  FcPatternGetBool(found.get(), FC_EMBOLDEN, 0, &embolden);
-  FcMatrix* matrix = nullptr;
-  const bool slanted = FcPatternGetMatrix(found.get(), FC_MATRIX, 0, &matrix) == FcResultMatch &&
-                       matrix != nullptr && matrix->xy != 0;
-  match.syntheticBold = bold && (embolden == FcTrue || weight < FC_WEIGHT_DEMIBOLD);
-  match.syntheticItalic = italic && (slanted || slant == FC_SLANT_ROMAN);
   return match;
+}
+
+std::vector<FallbackFont> FontLookup::FallbackFonts(const std::string& family, bool bold,
+                                                    bool italic) const {
+  const PatternPtr pattern = Query(config_->handle, family, bold, italic);
+  FcResult result = FcResultNoMatch;
+  FontSetPtr sorted(FcFontSort(config_->handle, pattern.get(), FcTrue, nullptr, &result));
+  std::vector<FallbackFont> fonts;
+  if (!sorted) return fonts;
+  for (int i = 0; i < sorted->nfont; ++i) {
+    FcBool scalable = FcFalse;
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetBool(sorted->fonts[i], FC_SCALABLE, 0, &scalable) != FcResultMatch ||
+        scalable != FcTrue ||
+        FcPatternGetCharSet(sorted->fonts[i], FC_CHARSET, 0, &charset) != FcResultMatch ||
+        charset == nullptr) {
+      continue;
+    }
+    PatternPtr prepared(FcFontRenderPrepare(config_->handle, pattern.get(), sorted->fonts[i]));
+    FallbackFont font;
+    if (!prepared || !ReadMatch(prepared.get(), bold, italic, font.match)) continue;
+    font.coverage = std::shared_ptr<const FcCharSet>(
+        FcCharSetCopy(charset),
+        [](const FcCharSet* c) { FcCharSetDestroy(const_cast<FcCharSet*>(c)); });
+    fonts.push_back(std::move(font));
+  }
+  return fonts;
+}
+
+bool FallbackFont::Covers(char32_t c) const {
+  return coverage != nullptr && FcCharSetHasChar(coverage.get(), c) == FcTrue;
 }
 
 std::vector<std::string> FontLookup::Families() const {
@@ -107,7 +154,7 @@ std::vector<std::string> FontLookup::Families() const {
   std::unique_ptr<FcObjectSet, ObjectSetDeleter> objects(FcObjectSetBuild(FC_FAMILY, nullptr));
   if (!pattern || !objects) throw std::runtime_error("out of memory while listing fonts");
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
-  std::unique_ptr<FcFontSet, FontSetDeleter> set(
+  FontSetPtr set(
       FcFontList(config_->handle, pattern.get(), objects.get()));
 
   std::vector<std::string> names;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+struct _FcCharSet;  // fontconfig's character coverage set
+
 namespace glintex {
 
 struct FontMatch {
@@ -19,6 +21,13 @@ struct FontMatch {
   bool syntheticItalic = false;  // italic asked for but the face found is upright
 
   friend bool operator==(const FontMatch&, const FontMatch&) = default;
+};
+
+// One font of a family's fallback list and the characters it covers.
+struct FallbackFont {
+  FontMatch match;
+  std::shared_ptr<const _FcCharSet> coverage;
+  bool Covers(char32_t c) const;
 };
 
 class FontLookup {
@@ -33,6 +42,13 @@ class FontLookup {
   // Best scalable face for the family and style. Throws std::runtime_error
   // when no font at all is installed.
   FontMatch Match(const std::string& family, bool bold, bool italic) const;
+
+  // The scalable fonts that draw characters the family lacks, best first, as
+  // fontconfig orders them for the family, style and locale (each adds
+  // characters the ones before it lack). Costs a fontconfig sort (about a
+  // millisecond); cache the result.
+  std::vector<FallbackFont> FallbackFonts(const std::string& family, bool bold,
+                                          bool italic) const;
 
   // Family names of the installed scalable fonts, sorted without regard to
   // letter case, each once.

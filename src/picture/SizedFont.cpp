@@ -3,6 +3,9 @@
 #include FT_OUTLINE_H
 #include FT_SIZES_H
 
+#include <hb-ft.h>
+#include <hb.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -16,10 +19,40 @@ namespace {
 // a long text of many distinct large glyphs cannot take unbounded memory.
 constexpr std::size_t kGlyphCacheBudget = std::size_t{8} << 20;
 
+// Outlines only (embedded bitmaps cannot be emboldened); light hinting keeps
+// the shapes true while snapping horizontal stems to whole rows.
+constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
+
 // Synthetic italic: shear by tan(12 degrees), in 16.16 fixed point.
 constexpr FT_Fixed kItalicShear = 0x366A;
 
 int RoundToInt(double v) { return static_cast<int>(std::lround(v)); }
+
+// Horizontal advances for HarfBuzz: the rendered glyphs' own, in 26.6 pixels.
+void ShapingAdvances(hb_font_t*, void* fontData, unsigned count, const hb_codepoint_t* glyphs,
+                     unsigned glyphStride, hb_position_t* advances, unsigned advanceStride,
+                     void*) {
+  auto* font = static_cast<SizedFont*>(fontData);
+  for (unsigned i = 0; i < count; ++i) {
+    *advances = font->GlyphAt(*glyphs).advance * 64;
+    glyphs = reinterpret_cast<const hb_codepoint_t*>(reinterpret_cast<const char*>(glyphs) +
+                                                     glyphStride);
+    advances = reinterpret_cast<hb_position_t*>(reinterpret_cast<char*>(advances) +
+                                                advanceStride);
+  }
+}
+
+// One immutable function table shared by every size; the rest of the font
+// functions come from HarfBuzz's own OpenType implementation.
+hb_font_funcs_t* AdvanceFuncs() {
+  static hb_font_funcs_t* funcs = [] {
+    hb_font_funcs_t* f = hb_font_funcs_create();
+    hb_font_funcs_set_glyph_h_advances_func(f, ShapingAdvances, nullptr, nullptr);
+    hb_font_funcs_make_immutable(f);
+    return f;
+  }();
+  return funcs;
+}
 
 FontMetrics PixelMetrics(const FontDesignMetrics& d, int storedHeight) {
   const int height = NormalizedFontHeight(storedHeight);
@@ -69,34 +102,59 @@ SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool synt
   // Emboldening widens strokes by about a 24th of the em, at least a pixel,
   // rounded to whole pixels so advances stay whole.
   boldStrength_ = syntheticBold_ ? 64 * std::max(1, RoundToInt(metrics_.emPixels / 24)) : 0;
+
+  // Positions from the font's layout tables (kerning, mark anchors) scale to
+  // the em in 26.6 pixels; advances are overridden by the rendered ones.
+  // Fonts without OpenType tables (Type 1, bare CFF) have nothing to shape
+  // with; FreeType maps their characters and measures their glyphs.
+  hb_font_t* design = nullptr;
+  if (FT_IS_SFNT(ft)) {
+    design = hb_font_create(face_->ShapingFace());
+  } else {
+    design = hb_ft_font_create_referenced(ft);
+    hb_ft_font_set_load_flags(design, kLoadFlags);
+  }
+  const int scale = std::max(64, RoundToInt(metrics_.emPixels * 64));
+  hb_font_set_scale(design, scale, scale);
+  shaper_ = hb_font_create_sub_font(design);
+  hb_font_destroy(design);  // the sub-font keeps its parent
+  hb_font_set_funcs(shaper_, AdvanceFuncs(), this, nullptr);
 }
 
 SizedFont::~SizedFont() {
+  hb_font_destroy(shaper_);
   if (size_ != nullptr) FT_Done_Size(size_);
 }
 
+hb_font_t* SizedFont::Shaper() {
+  // FreeType-backed shaping measures through the face's active size.
+  FT_Activate_Size(size_);
+  return shaper_;
+}
+
 const Glyph& SizedFont::GlyphFor(char32_t c) {
-  if (auto it = glyphs_.find(c); it != glyphs_.end()) return it->second;
+  return GlyphAt(FT_Get_Char_Index(face_->Handle(), c));  // 0, the notdef glyph, when missing
+}
+
+const Glyph& SizedFont::GlyphAt(unsigned index) {
+  if (auto it = glyphs_.find(index); it != glyphs_.end()) return it->second;
   if (cachedBytes_ > kGlyphCacheBudget) {
     glyphs_.clear();
     cachedBytes_ = 0;
   }
-  Glyph g = Render(c);
+  Glyph g = Render(index);
   cachedBytes_ += g.coverage.size() + sizeof(Glyph);
-  return glyphs_.emplace(c, std::move(g)).first->second;
+  return glyphs_.emplace(index, std::move(g)).first->second;
 }
 
-Glyph SizedFont::Render(char32_t c) {
+Glyph SizedFont::Render(unsigned index) {
   const FT_Face ft = face_->Handle();
   Glyph g;
   if (FT_Activate_Size(size_) != 0) return g;
   FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
   FT_Set_Transform(ft, syntheticItalic_ ? &shear : nullptr, nullptr);
 
-  // Outlines only (embedded bitmaps cannot be emboldened); light hinting keeps
-  // the shapes true while snapping horizontal stems to whole rows.
-  const FT_Int32 flags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
-  const FT_UInt index = FT_Get_Char_Index(ft, c);  // 0, the notdef glyph, when missing
+  const FT_Int32 flags = kLoadFlags;
   if (FT_Load_Glyph(ft, index, flags) != 0 && (index == 0 || FT_Load_Glyph(ft, 0, flags) != 0)) {
     return g;
   }

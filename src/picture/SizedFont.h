@@ -1,14 +1,18 @@
 #pragma once
-// A face at one pixel size and style, with the pixel metrics of the text cell
-// and a cache of rendered glyphs. Rendering a glyph the first time costs a
-// FreeType outline load and rasterisation; later uses are a hash lookup.
-// Not thread-safe: the program draws on one thread.
+// A face at one pixel size and style, with the pixel metrics of the text cell,
+// a cache of rendered glyphs and the HarfBuzz font that shapes text at this
+// size. Rendering a glyph the first time costs a FreeType outline load and
+// rasterisation; later uses are a hash lookup. Shaping advances are the
+// rendered glyphs' whole-pixel advances, so shaped text lines up with the
+// glyphs drawn. Not thread-safe: the program draws on one thread.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "picture/FontFace.h"
+
+struct hb_font_t;
 
 namespace glintex {
 
@@ -60,17 +64,24 @@ class SizedFont {
   SizedFont& operator=(const SizedFont&) = delete;
 
   const FontMetrics& Metrics() const { return metrics_; }
+  const FontFace& Face() const { return *face_; }
 
   // The glyph for a code point; characters the font lacks give its notdef
   // glyph, a glyph the font cannot load an empty one. The reference stays
   // valid until the next call.
   const Glyph& GlyphFor(char32_t c);
+  // The same for a glyph index of the face, as shaping gives them.
+  const Glyph& GlyphAt(unsigned index);
+
+  // The HarfBuzz font for this size, scaled in 26.6 pixels; valid until the
+  // next call on another size of the same face.
+  hb_font_t* Shaper();
 
   // Bytes of coverage held by the cache.
   std::size_t CachedBytes() const { return cachedBytes_; }
 
  private:
-  Glyph Render(char32_t c);
+  Glyph Render(unsigned index);
 
   std::shared_ptr<FontFace> face_;  // outlives size_
   FT_Size size_ = nullptr;
@@ -78,7 +89,8 @@ class SizedFont {
   bool syntheticItalic_;
   FT_Pos boldStrength_ = 0;  // 26.6 pixels added to each glyph's width
   FontMetrics metrics_;
-  std::unordered_map<char32_t, Glyph> glyphs_;
+  std::unordered_map<unsigned, Glyph> glyphs_;  // by glyph index
+  hb_font_t* shaper_ = nullptr;
   std::size_t cachedBytes_ = 0;
 };
 

@@ -21,10 +21,8 @@ TEST(TextExtent, WidthGrowsWithTheStringAndIsTheSumOfItsParts) {
     const Size full = Measure(font, "Products");
     EXPECT_LT(Measure(font, "P").width, Measure(font, "Pro").width);
     EXPECT_LT(Measure(font, "Pro").width, full.width);
-    // No kerning: a caption measures the same as its pieces laid end to end.
+    // Where the font kerns no pair at the cut, the pieces add up exactly.
     EXPECT_EQ(Measure(font, "Prod").width + Measure(font, "ucts").width, full.width);
-    EXPECT_EQ(Measure(font, "Products Products").width,
-              2 * full.width + Measure(font, " ").width);
 
     const Size empty = Measure(font, "");
     EXPECT_EQ(empty.width, 0);
@@ -86,11 +84,14 @@ TEST(TextExtent, ExtremeStoredHeightsAreCapped) {
   }
 }
 
+// Characters that no installed font has (private use ones here) take the
+// notdef glyph of the caption's font.
 TEST(TextExtent, MissingCharactersTakeTheNotdefGlyph) {
   const Font font = MakeFont("DejaVu Sans", -16);
-  const int notdef = Measure(font, "\xEE\x80\x80").width;  // U+E000, private use
+  const int notdef = Measure(font, "\xEE\x80\x80").width;  // U+E000
   EXPECT_GT(notdef, 0);
-  EXPECT_EQ(Measure(font, "\xE4\xB8\x80").width, notdef);  // U+4E00, a CJK ideograph
+  EXPECT_EQ(Measure(font, "\xEE\x80\x81").width, notdef);  // U+E001
+  EXPECT_EQ(Measure(font, "\xF3\xB0\x80\x80").width, notdef);  // U+F0000
   EXPECT_NE(InkBounds(Draw(font, "\xEE\x80\x80", 40, 30, 2, 2), 0xFFFFFF), Rect{});
 }
 

@@ -1,0 +1,148 @@
+// Shaped text: characters from fallback fonts, kerning, joining, combining
+// marks and right-to-left runs, measured exactly as drawn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "picture/FontEngine.h"
+#include "text_helpers.h"
+
+namespace glintex {
+namespace {
+
+using testing_text::Draw;
+using testing_text::InkBounds;
+using testing_text::MakeFont;
+using testing_text::Measure;
+
+constexpr Color kWhite = 0xFFFFFF;
+
+// "Glintex 按钮 زر é" with the accent as a combining mark: Latin, CJK,
+// Arabic (right to left, joined) and a combining acute.
+const std::string kMixed =
+    "Glintex \xE6\x8C\x89\xE9\x92\xAE \xD8\xB2\xD8\xB1 e\xCC\x81";
+
+std::string FamilyOf(const PlacedGlyph& g) { return g.font->Face().Handle()->family_name; }
+
+std::vector<PlacedGlyph> Glyphs(const Font& font, const std::string& text) {
+  return FontEngine::Shared().Layout(font, text)->glyphs;
+}
+
+TEST(TextShaping, CharactersTheFontLacksComeFromAFontThatHasThem) {
+  struct Case {
+    const char* character;
+    const char* family;
+  };
+  const Case cases[] = {
+      {"\xE4\xB8\x80", "WenQuanYi Micro Hei"},  // U+4E00, a CJK ideograph
+      {"\xE3\x81\x82", "WenQuanYi Micro Hei"},  // U+3042, hiragana
+      {"\xF0\x9F\x9A\x80", "Symbola"},          // U+1F680, an emoji
+  };
+  for (const Font& font : {MakeFont("DejaVu Sans", -16), MakeFont("DejaVu Serif", -24, true),
+                           MakeFont("MS Sans Serif", 20)}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(font.name + " " + c.family);
+      const std::vector<PlacedGlyph> glyphs = Glyphs(font, std::string("A") + c.character);
+      ASSERT_EQ(glyphs.size(), 2u);
+      EXPECT_EQ(FamilyOf(glyphs[0]), FontEngine::Shared().Resolve(font.name, font.bold,
+                                                                  font.italic).family);
+      EXPECT_EQ(FamilyOf(glyphs[1]), c.family);
+      EXPECT_NE(glyphs[1].index, 0u);  // a real glyph, not the notdef box
+      // The stand-in font is drawn at the caption's em size, in whole pixels.
+      EXPECT_NEAR(glyphs[1].font->Metrics().emPixels,
+                  FontEngine::Shared().ForFont(font)->Metrics().emPixels, 0.5);
+      // Its ink is not the notdef box's.
+      EXPECT_NE(Draw(font, c.character, 60, 50, 2, 2), Draw(font, "\xEE\x80\x80", 60, 50, 2, 2));
+    }
+  }
+}
+
+TEST(TextShaping, KerningPullsPairsTogether) {
+  const Font font = MakeFont("DejaVu Sans", -40);
+  EXPECT_LT(Measure(font, "AV").width, Measure(font, "A").width + Measure(font, "V").width);
+  EXPECT_LT(Measure(font, "To").width, Measure(font, "T").width + Measure(font, "o").width);
+}
+
+// A combining accent is placed on its base: e + U+0301 draws exactly as the
+// precomposed letter, also with a stand-in font's base.
+TEST(TextShaping, CombiningMarksSitOnTheirBase) {
+  const Font font = MakeFont("DejaVu Sans", -24);
+  EXPECT_EQ(Measure(font, "e\xCC\x81"), Measure(font, "\xC3\xA9"));
+  EXPECT_EQ(Draw(font, "e\xCC\x81", 40, 40, 3, 3), Draw(font, "\xC3\xA9", 40, 40, 3, 3));
+
+  const std::vector<PlacedGlyph> glyphs = Glyphs(font, "\xE4\xB8\x80\xCC\x81");
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_EQ(glyphs[1].font, glyphs[0].font);  // the base's font, which has the accent
+  // The accent adds no width to the ideograph.
+  EXPECT_EQ(Measure(font, "\xE4\xB8\x80\xCC\x81").width, Measure(font, "\xE4\xB8\x80").width);
+}
+
+TEST(TextShaping, ArabicLettersJoin) {
+  const Font font = MakeFont("DejaVu Sans", -24);
+  const std::string beh = "\xD8\xA8";  // U+0628
+  const unsigned isolated = Glyphs(font, beh).front().index;
+  const std::vector<PlacedGlyph> joined = Glyphs(font, beh + beh + beh);
+  ASSERT_EQ(joined.size(), 3u);
+  // Final, medial and initial forms, left to right; none is the isolated one.
+  for (const PlacedGlyph& g : joined) EXPECT_NE(g.index, isolated);
+  EXPECT_NE(joined[0].index, joined[1].index);
+  EXPECT_NE(joined[1].index, joined[2].index);
+}
+
+// x of the glyph drawing `text` alone, found in the layout of `line`.
+std::int64_t XOf(const Font& font, const std::string& line, const std::string& text) {
+  const unsigned index = Glyphs(font, text).front().index;
+  for (const PlacedGlyph& g : Glyphs(font, line)) {
+    if (g.index == index) return g.x;
+  }
+  ADD_FAILURE() << "no glyph of \"" << text << "\" in \"" << line << "\"";
+  return -1;
+}
+
+TEST(TextShaping, RightToLeftRunsReadFromTheRight) {
+  const Font font = MakeFont("DejaVu Sans", -16);
+  const std::string alef = "\xD7\x90";  // Hebrew, no joining
+  const std::string bet = "\xD7\x91";
+  // In a left-to-right line the Hebrew word is reversed in place.
+  const std::string ltr = "a " + alef + bet + " c";
+  EXPECT_LT(XOf(font, ltr, "a"), XOf(font, ltr, bet));
+  EXPECT_LT(XOf(font, ltr, bet), XOf(font, ltr, alef));
+  EXPECT_LT(XOf(font, ltr, alef), XOf(font, ltr, "c"));
+  // A line that starts right to left puts its later Latin word on the left.
+  const std::string rtl = alef + bet + " ab";
+  EXPECT_LT(XOf(font, rtl, "a"), XOf(font, rtl, "b"));
+  EXPECT_LT(XOf(font, rtl, "b"), XOf(font, rtl, bet));
+  EXPECT_LT(XOf(font, rtl, bet), XOf(font, rtl, alef));
+}
+
+// The mixed caption measures as drawn: its ink starts at the position and
+// ends within the measured width, wherever it is drawn.
+TEST(TextShaping, MixedCaptionIsDrawnWhereItWasMeasured) {
+  for (const Font& font :
+       {MakeFont("MS Sans Serif", -16), MakeFont("DejaVu Serif", -22, true, true)}) {
+    SCOPED_TRACE(font.name);
+    const Size extent = Measure(font, kMixed);
+    const std::vector<PlacedGlyph> glyphs = Glyphs(font, kMixed);
+    bool cjk = false;
+    for (const PlacedGlyph& g : glyphs) {
+      EXPECT_NE(g.index, 0u) << "notdef in the mixed caption";
+      cjk = cjk || FamilyOf(g) == "WenQuanYi Micro Hei";
+    }
+    EXPECT_TRUE(cjk);
+    for (int x : {4, 31}) {
+      const Rect ink = InkBounds(Draw(font, kMixed, 400, 60, x, 10), kWhite);
+      EXPECT_GE(ink.left, x);
+      EXPECT_LE(ink.left, x + 3);
+      EXPECT_LE(ink.right, x + extent.width + 1);  // italic overhang
+      EXPECT_GE(ink.right, x + extent.width - 3);
+    }
+    // The same pixels after the layout was evicted and shaped afresh.
+    const Bitmap first = Draw(font, kMixed, 400, 60, 4, 10);
+    for (int i = 0; i < 80; ++i) Measure(font, "evict " + std::to_string(i));
+    EXPECT_EQ(Draw(font, kMixed, 400, 60, 4, 10), first);
+  }
+}
+
+}  // namespace
+}  // namespace glintex
