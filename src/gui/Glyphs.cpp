@@ -12,10 +12,14 @@ namespace {
 
 constexpr int kSide = 16;
 
-QIcon Draw(const std::function<void(QPainter&)>& paint) {
+QIcon Draw(const std::function<void(QPainter&)>& paint) { return PaintedIcon(kSide, paint); }
+
+}  // namespace
+
+QIcon PaintedIcon(int side, const std::function<void(QPainter&)>& paint) {
   QIcon icon;
   for (int scale : {1, 2}) {
-    QPixmap pixmap(kSide * scale, kSide * scale);
+    QPixmap pixmap(side * scale, side * scale);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -26,8 +30,6 @@ QIcon Draw(const std::function<void(QPainter&)>& paint) {
   }
   return icon;
 }
-
-}  // namespace
 
 QIcon TranslucencyGlyph() {
   return Draw([](QPainter& p) {

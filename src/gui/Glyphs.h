@@ -1,8 +1,15 @@
 #pragma once
 // The small pictures on the buttons that carry no caption.
 #include <QIcon>
+#include <functional>
+
+class QPainter;
 
 namespace glintex::gui {
+
+// A side x side picture (and one twice that for dense screens) painted by
+// `paint` in side x side coordinates on a transparent ground.
+QIcon PaintedIcon(int side, const std::function<void(QPainter&)>& paint);
 
 QIcon TranslucencyGlyph();  // sbtransp: two overlapping panes
 QIcon DeleteGlyph();        // sbda, sbdb: delete the template from the folder

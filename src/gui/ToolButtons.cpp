@@ -16,7 +16,7 @@ enum class Kind { Momentary, Group };
 
 using Handler = void (*)(Tmainform&);
 
-struct ToolButtonSpec {
+struct ToolButtonEntry {
   const char* name;
   ToolPicture picture;
   const char* hint;
@@ -26,7 +26,7 @@ struct ToolButtonSpec {
 };
 
 // In the order of the rows, left to right.
-const ToolButtonSpec kButtons[] = {
+const ToolButtonEntry kButtons[] = {
     {"sb20", ToolPicture::Pointer, "Pointer", Kind::Group, kToolPointer,
      [](Tmainform& f) { f.editor.sb20Click(); }},
     {"SpeedButton16", ToolPicture::Pencil, "Pencil", Kind::Group, kToolPencil,
@@ -94,20 +94,20 @@ ToolButtons::ToolButtons(Tmainform& form, HandlerRunner run, QWidget* parent)
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   int index = 0;
-  for (const ToolButtonSpec& spec : kButtons) {
+  for (const ToolButtonEntry& entry : kButtons) {
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setToolTip(QString::fromLatin1(spec.hint));
-    button->setIcon(ToolGlyph(spec.picture));
+    button->setObjectName(QString::fromLatin1(entry.name));
+    button->setToolTip(QString::fromLatin1(entry.hint));
+    button->setIcon(ToolGlyph(entry.picture));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(kButton, kButton);
     button->setAutoRaise(true);
-    if (spec.kind == Kind::Group) {
+    if (entry.kind == Kind::Group) {
       button->setCheckable(true);
       group_->addButton(button);
-      tools_.push_back({button, spec.tool});
+      tools_.push_back({button, entry.tool});
     }
-    const Handler handler = spec.handler;
+    const Handler handler = entry.handler;
     connect(button, &QToolButton::clicked, this,
             [this, handler] { run_([this, handler] { handler(form_); }); });
     grid->addWidget(button, index / kColumns, index % kColumns);

@@ -2,9 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <cmath>
 #include <functional>
+
+#include "gui/Glyphs.h"
 
 namespace glintex::gui {
 
@@ -22,20 +23,7 @@ const QColor kPink(0xF0, 0x90, 0xA8);
 
 using Paint = std::function<void(QPainter&)>;
 
-QIcon Draw(const Paint& paint) {
-  QIcon icon;
-  for (int scale : {1, 2}) {
-    QPixmap pixmap(kSide * scale, kSide * scale);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    paint(p);
-    p.end();
-    icon.addPixmap(pixmap);
-  }
-  return icon;
-}
+QIcon Draw(const Paint& paint) { return PaintedIcon(kSide, paint); }
 
 void Ink(QPainter& p, double width = 1.4, const QBrush& fill = Qt::NoBrush) {
   p.setPen(QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
