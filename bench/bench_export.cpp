@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
-#include "base/CopyFolder.h"
 #include "base/FolderTools.h"
 #include "nav/ButtonRenderer.h"
+#include "nav/ExportFiles.h"
 #include "nav/HtmlGenerator.h"
 #include "nav/ModernMarkup.h"
 #include "picture/PictureFile.h"
@@ -95,8 +95,8 @@ void BM_ExportBar(benchmark::State& state) {
       WriteFileAtomically(fs::path(bench.Koda()) / kModernStyleSheetName,
                           BuildModernStyleSheet(input), WriteMode::WorkFile);
     }
-    WriteFileAtomically(bench.Site() / (input.ButtonsFolderName + ".html"), JoinLinesCrLf(lines));
-    LinkOrCopyFolder(bench.Koda(), bench.Site() / input.ButtonsFolderName);
+    WritePageAndPictures(bench.Site() / (input.ButtonsFolderName + ".html"), JoinLinesCrLf(lines),
+                         bench.Koda(), bench.Site() / input.ButtonsFolderName);
   }
   state.SetItemsProcessed(state.iterations() * 200);  // pictures
   state.SetLabel(markup == ExportMarkup::Modern ? "modern" : "classic");

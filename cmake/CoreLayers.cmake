@@ -45,8 +45,8 @@ endfunction()
 # a circle.
 glintex_layer(base)
 glintex_layer(picture LINKS base
-  EXTERNAL PNG::PNG JPEG::JPEG ZLIB::ZLIB Freetype::Freetype Fontconfig::Fontconfig
-  PkgConfig::HarfBuzz PkgConfig::FriBidi)
+  EXTERNAL PNG::PNG JPEG::JPEG ZLIB::ZLIB PkgConfig::LIBDEFLATE Freetype::Freetype
+  Fontconfig::Fontconfig PkgConfig::HarfBuzz PkgConfig::FriBidi)
 glintex_layer(project LINKS picture base)
 glintex_layer(ui LINKS project)
 glintex_layer(lang LINKS ui EXTERNAL CURL::libcurl)

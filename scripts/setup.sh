@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config ninja-build
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libpng-dev libjpeg62-turbo-dev zlib1g-dev
+  libpng-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-hosny-amiri
   fonts-symbola

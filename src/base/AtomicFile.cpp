@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/FileDescriptor.h"
 #include "base/PosixIo.h"
@@ -41,21 +42,45 @@ void SyncFolderOf(const std::filesystem::path& target) {
 
 }  // namespace
 
+StagedFile::StagedFile(std::filesystem::path target, std::string_view bytes, WriteMode mode)
+    : target_(std::move(target)), temp_(target_.string() + TempSuffix()), mode_(mode) {
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd_ < 0) throw IoError("cannot write", target_, errno);
+  if (!WriteAll(fd_, bytes)) {
+    const int err = errno;
+    Discard();
+    throw IoError("cannot write", target_, err);
+  }
+}
+
+StagedFile::~StagedFile() {
+  if (!committed_) Discard();
+}
+
+void StagedFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  ::unlink(temp_.c_str());
+}
+
+void StagedFile::Commit() {
+  const auto fail = [&](int err) {
+    Discard();
+    return IoError("cannot write", target_, err);
+  };
+  if (committed_ || fd_ < 0) throw std::logic_error("a staged file is committed once");
+  if (mode_ == WriteMode::Durable && ::fsync(fd_) != 0) throw fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw fail(errno);
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) throw fail(errno);
+  committed_ = true;
+  if (mode_ == WriteMode::Durable) SyncFolderOf(target_);
+}
+
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          WriteMode mode) {
-  const std::filesystem::path temp = target.string() + TempSuffix();
-  FileDescriptor file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-  if (!file.ok()) throw IoError("cannot write", target, errno);
-  const auto fail = [&](int err) {
-    file.Close();
-    ::unlink(temp.c_str());
-    return IoError("cannot write", target, err);
-  };
-  if (!WriteAll(file.get(), bytes)) throw fail(errno);
-  if (mode == WriteMode::Durable && ::fsync(file.get()) != 0) throw fail(errno);
-  if (!file.Close()) throw fail(errno);
-  if (::rename(temp.c_str(), target.c_str()) != 0) throw fail(errno);
-  if (mode == WriteMode::Durable) SyncFolderOf(target);
+  StagedFile(target, bytes, mode).Commit();
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

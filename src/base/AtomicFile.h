@@ -20,6 +20,31 @@ enum class WriteMode { Durable, WorkFile };
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          WriteMode mode = WriteMode::Durable);
 
+// The same in two steps, for a caller with other work to do while the disk
+// flushes: the constructor writes the bytes to the temporary file, Commit
+// flushes it, renames it over the target and flushes the folder. Both throw
+// like WriteFileAtomically. A file not committed is removed when the object
+// goes, and the target stays as it was. Commit may run on another thread.
+class StagedFile {
+ public:
+  StagedFile(std::filesystem::path target, std::string_view bytes,
+             WriteMode mode = WriteMode::Durable);
+  ~StagedFile();
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+
+  void Commit();
+
+ private:
+  void Discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+  WriteMode mode_;
+  int fd_ = -1;
+  bool committed_ = false;
+};
+
 // Reads a whole file; throws std::runtime_error when it cannot be read or is
 // larger than `maxBytes`.
 std::string ReadWholeFile(const std::filesystem::path& path,

@@ -73,10 +73,17 @@ void CopyFileAt(int srcDir, int dstDir, const std::string& name) {
 }
 
 void CopyFolderAt(int srcDir, int dstDir, const FolderId& destination, int depth, bool link) {
-  for (const std::string& name : FolderEntryNames(srcDir)) {
+  for (const FolderEntry& entry : FolderEntries(srcDir)) {
+    const std::string& name = entry.name;
+    if (entry.kind == EntryKind::Other) continue;  // links, pipes, devices
+    // A file the listing names needs no further look: linkat and the copy
+    // check again what they find.
     struct stat st {};
-    if (::fstatat(srcDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode)) {
+    if (entry.kind != EntryKind::File &&
+        ::fstatat(srcDir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      continue;
+    }
+    if (entry.kind == EntryKind::File || S_ISREG(st.st_mode)) {
       // linkat refuses an existing name, as the copy does; without the
       // follow flag a symbolic link swapped in since the scan is linked as
       // the link itself, never as its target.

@@ -29,9 +29,14 @@ int OpenFolder(int parentFd, const char* name) {
   return ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-bool IsRealFolder(int dirFd, const std::string& name) {
+// A folder, not a link to one. The listing's word is taken where it gives
+// one: deleting a non-folder entry never removes a folder (unlinkat refuses
+// those), so an entry swapped since the scan can do no harm.
+bool IsRealFolder(int dirFd, const FolderEntry& entry) {
+  if (entry.kind != EntryKind::Unknown) return entry.kind == EntryKind::Folder;
   struct stat st {};
-  return ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+  return ::fstatat(dirFd, entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISDIR(st.st_mode);
 }
 
 void MakeWritable(int dirFd) {
@@ -51,8 +56,9 @@ void DeleteEntry(int dirFd, const std::string& name, int flags) {
 }
 
 void EmptyTreeAt(int dirFd, bool recurse, int depth) {
-  for (const std::string& name : FolderEntryNames(dirFd)) {
-    if (!IsRealFolder(dirFd, name)) {
+  for (const FolderEntry& entry : FolderEntries(dirFd)) {
+    const std::string& name = entry.name;
+    if (!IsRealFolder(dirFd, entry)) {
       DeleteEntry(dirFd, name, 0);
       continue;
     }
@@ -80,8 +86,8 @@ void EmptyFolderFiles(const std::filesystem::path& folder) {
   if (path.empty()) return;
   const Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.ok()) return;
-  for (const std::string& name : FolderEntryNames(dir.get())) {
-    if (!IsRealFolder(dir.get(), name)) ::unlinkat(dir.get(), name.c_str(), 0);
+  for (const FolderEntry& entry : FolderEntries(dir.get())) {
+    if (!IsRealFolder(dir.get(), entry)) ::unlinkat(dir.get(), entry.name.c_str(), 0);
   }
 }
 

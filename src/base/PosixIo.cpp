@@ -19,8 +19,21 @@ bool WriteAll(int fd, std::string_view data) {
   return true;
 }
 
-std::vector<std::string> FolderEntryNames(int dirFd) {
-  std::vector<std::string> names;
+namespace {
+
+EntryKind KindOf(unsigned char type) {
+  switch (type) {
+    case DT_REG: return EntryKind::File;
+    case DT_DIR: return EntryKind::Folder;
+    case DT_UNKNOWN: return EntryKind::Unknown;
+    default: return EntryKind::Other;
+  }
+}
+
+}  // namespace
+
+std::vector<FolderEntry> FolderEntries(int dirFd) {
+  std::vector<FolderEntry> names;
   const int copy = ::dup(dirFd);
   if (copy < 0) return names;
   DIR* dir = ::fdopendir(copy);
@@ -31,7 +44,7 @@ std::vector<std::string> FolderEntryNames(int dirFd) {
   ::rewinddir(dir);
   while (const dirent* e = ::readdir(dir)) {
     const std::string name = e->d_name;
-    if (name != "." && name != "..") names.push_back(name);
+    if (name != "." && name != "..") names.push_back({name, KindOf(e->d_type)});
   }
   ::closedir(dir);
   return names;

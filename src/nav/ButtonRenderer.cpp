@@ -1,15 +1,15 @@
 #include "nav/ButtonRenderer.h"
 
-#include <unistd.h>
-
-#include <condition_variable>
+#include <algorithm>
+#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
-#include "base/AtomicFile.h"
+#include "base/WorkFile.h"
 #include "nav/ButtonCaption.h"
 #include "nav/TransparentBackground.h"
 #include "picture/PictureError.h"
@@ -36,53 +36,24 @@ BackgroundMask BackgroundOf(const Bitmap& picture, const ButtonRenderOptions& op
   return FindBackground(picture, key);
 }
 
-// One picture waiting to be encoded and written.
+// One picture drawn and waiting to be encoded and written.
 struct PictureJob {
   Bitmap picture;
   std::string path;
 };
 
-// Pictures are drawn on the calling thread (the font engine is not shared
-// between threads) and handed to the encoders in order; with two cores a
-// second thread encodes and writes beside the first. The drawing stays at
-// most kAhead pictures in front of the encoders, so memory stays bounded.
-class PictureQueue {
+// Encodes and writes the drawn pictures of one batch: every worker takes the
+// next picture from a shared counter until none is left or one has failed,
+// so a batch costs one hand-off between threads, not one per picture.
+class BatchWriter {
  public:
-  static constexpr std::size_t kAhead = 32;
+  explicit BatchWriter(std::vector<PictureJob>& jobs) : jobs_(jobs) {}
 
-  explicit PictureQueue(std::size_t count) : jobs_(count) {}
-
-  // Waits for room, then takes the next job slot to draw into.
-  PictureJob& NextToDraw() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return stop_ || drawn_ - taken_ < kAhead; });
-    return jobs_[drawn_];
-  }
-  void Drawn() {
-    {
-      const std::lock_guard lock(mutex_);
-      ++drawn_;
-    }
-    changed_.notify_all();
-  }
-  bool Stopped() {
-    const std::lock_guard lock(mutex_);
-    return stop_;
-  }
-
-  // Encodes and writes drawn pictures until all are done or one fails.
-  void Encode() {
-    PngEncoder encoder;
+  void Work(PngEncoder& encoder) {
     std::string bytes;
     for (;;) {
-      std::size_t i = 0;
-      {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return stop_ || taken_ < drawn_ || taken_ == jobs_.size(); });
-        if (stop_ || taken_ == jobs_.size()) return;
-        i = taken_++;
-      }
-      changed_.notify_all();
+      const std::size_t i = next_.fetch_add(1, std::memory_order_relaxed);
+      if (i >= jobs_.size() || failed_.load(std::memory_order_relaxed)) return;
       PictureJob& job = jobs_[i];
       try {
         try {
@@ -90,8 +61,7 @@ class PictureQueue {
         } catch (const PictureError& e) {
           throw PictureError(job.path, e.what());
         }
-        WriteWorkPicture(job.path, bytes);
-        job.picture = Bitmap();
+        WriteWorkFile(job.path, bytes);
       } catch (...) {
         Fail(std::current_exception());
         return;
@@ -99,39 +69,53 @@ class PictureQueue {
     }
   }
 
-  void Fail(std::exception_ptr error) {
-    {
-      const std::lock_guard lock(mutex_);
-      if (!error_) error_ = error;
-      stop_ = true;
-    }
-    changed_.notify_all();
-  }
   void RethrowFailure() const {
     if (error_) std::rethrow_exception(error_);
   }
 
- private:
-  // A work folder's file is replaced by rename, but an old file is removed
-  // first: renaming over an existing file makes ext4 write the new one out
-  // at once, which costs more than the whole encoding.
-  static void WriteWorkPicture(const std::string& path, const std::string& bytes) {
-    ::unlink(path.c_str());
-    WriteFileAtomically(path, bytes, WriteMode::WorkFile);
+  void Fail(std::exception_ptr error) {
+    const std::lock_guard lock(mutex_);
+    if (!error_) error_ = std::move(error);
+    failed_.store(true, std::memory_order_relaxed);
   }
 
-  std::vector<PictureJob> jobs_;
+ private:
+  std::vector<PictureJob>& jobs_;
+  std::atomic<std::size_t> next_{0};
+  std::atomic<bool> failed_{false};
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::size_t drawn_ = 0;
-  std::size_t taken_ = 0;
-  bool stop_ = false;
   std::exception_ptr error_;
 };
 
-// A second encoder pays for its thread only with enough pictures and a core.
+// Drawing is cheap next to encoding and the font engine is not shared
+// between threads, so the calling thread draws a batch, then encodes it
+// together with one more thread when that pays (enough pictures and a
+// second core). A batch holds at most kBatchBytes of pixels, so memory stays
+// bounded for long bars of large buttons.
+constexpr std::size_t kBatchBytes = std::size_t{16} << 20;
+constexpr std::size_t kPicturesForTwoThreads = 16;
+
 bool WorthASecondThread(std::size_t pictures) {
-  return pictures >= 16 && std::thread::hardware_concurrency() >= 2;
+  return pictures >= kPicturesForTwoThreads && std::thread::hardware_concurrency() >= 2;
+}
+
+void EncodeBatch(std::vector<PictureJob>& jobs, PngEncoder& encoder) {
+  BatchWriter writer(jobs);
+  {
+    std::jthread second;
+    if (WorthASecondThread(jobs.size())) {
+      second = std::jthread([&writer] {
+        try {
+          PngEncoder own;
+          writer.Work(own);
+        } catch (...) {
+          writer.Fail(std::current_exception());
+        }
+      });
+    }
+    writer.Work(encoder);
+  }
+  writer.RethrowFailure();
 }
 
 }  // namespace
@@ -150,29 +134,27 @@ Size RenderButtonPictures(const TButtonLook& look, const std::vector<TNavItem>& 
       BackgroundOf(normal, options, options.normalTransparentColor);
   const BackgroundMask overBackground = BackgroundOf(over, options, options.overTransparentColor);
 
-  PictureQueue queue(entries.size() * 2);
-  std::jthread second;
-  if (WorthASecondThread(entries.size() * 2)) second = std::jthread([&queue] { queue.Encode(); });
-  try {
-    for (std::size_t i = 0; i < entries.size() && !queue.Stopped(); ++i) {
+  const std::size_t pairBytes = 1 + normal.Stride() * static_cast<std::size_t>(normal.Height()) +
+                                over.Stride() * static_cast<std::size_t>(over.Height());
+  const std::size_t pairsPerBatch = std::max<std::size_t>(1, kBatchBytes / pairBytes);
+  PngEncoder encoder;
+  std::vector<PictureJob> batch;
+  for (std::size_t first = 0; first < entries.size(); first += pairsPerBatch) {
+    const std::size_t end = std::min(entries.size(), first + pairsPerBatch);
+    batch.resize((end - first) * 2);
+    for (std::size_t i = first; i < end; ++i) {
       const std::string number = std::to_string(i);
       for (const bool isOver : {false, true}) {
-        PictureJob& job = queue.NextToDraw();
-        if (queue.Stopped()) break;
+        PictureJob& job = batch[(i - first) * 2 + (isOver ? 1 : 0)];
         job.picture = isOver ? over : normal;
         DrawCaption(job.picture, isOver ? look.OverFont : look.NormalFont, entries[i].Caption,
                     look.Align);
         MakeBackgroundTransparent(job.picture, isOver ? overBackground : normalBackground);
         job.path = kodaFolder + (isOver ? "/over_" : "/normal_") + number + ".png";
-        queue.Drawn();
       }
     }
-  } catch (...) {
-    queue.Fail(std::current_exception());
+    EncodeBatch(batch, encoder);
   }
-  queue.Encode();
-  if (second.joinable()) second.join();
-  queue.RethrowFailure();
   return {over.Width(), over.Height()};
 }
 

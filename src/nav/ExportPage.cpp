@@ -8,6 +8,7 @@
 #include "base/AtomicFile.h"
 #include "base/CopyFolder.h"
 #include "base/FolderTools.h"
+#include "nav/ExportFiles.h"
 #include "nav/HtmlGenerator.h"
 #include "nav/ModernMarkup.h"
 #include "project/MakeRandomName.h"
@@ -178,8 +179,7 @@ void ExportPage::HTMLFolder1Click(const ExportContext& context) {
 void ExportPage::WritePage(const ExportContext& context, const fs::path& pageFile,
                            const fs::path& pictureFolder) {
   mc = Generate(context);
-  WriteFileAtomically(pageFile, JoinLinesCrLf(mc));
-  LinkOrCopyFolder(context.folders.KodaFolder, pictureFolder);
+  WritePageAndPictures(pageFile, JoinLinesCrLf(mc), context.folders.KodaFolder, pictureFolder);
 }
 
 void ExportPage::ExporttoHTML1Click(const ExportContext& context) {

@@ -68,20 +68,35 @@ BackgroundMask FindBackground(const Bitmap& picture, Color key) {
 
 void MakeBackgroundTransparent(Bitmap& picture, const BackgroundMask& mask) {
   if (picture.Width() != mask.width || picture.Height() != mask.height || mask.Empty()) return;
-  // The pixels that turn transparent: background the caption left alone.
-  std::vector<std::uint8_t> clear(mask.background.size(), 0);
+  // The pixels that turn transparent are the background the caption left
+  // alone: those holding the key. In the usual case no other pixel holds it,
+  // and the key itself is the transparent colour with no pixel to change.
   bool any = false;
+  bool keyElsewhere = false;
   const std::uint8_t* pixel = picture.Data();
-  for (std::size_t i = 0; i < clear.size(); ++i, pixel += 3) {
-    clear[i] = mask.background[i] && Holds(pixel, mask.key);
-    any = any || clear[i];
+  for (std::size_t i = 0; i < mask.background.size(); ++i, pixel += 3) {
+    if (!Holds(pixel, mask.key)) continue;
+    if (mask.background[i]) {
+      any = true;
+    } else {
+      keyElsewhere = true;
+    }
   }
   if (!any) return;
+  if (!keyElsewhere) {
+    picture.SetTransparentColor(mask.key);
+    return;
+  }
+  std::vector<std::uint8_t> clear(mask.background.size(), 0);
+  pixel = picture.Data();
+  for (std::size_t i = 0; i < clear.size(); ++i, pixel += 3) {
+    clear[i] = mask.background[i] && Holds(pixel, mask.key);
+  }
 
-  // A colour for the transparent pixels that no visible pixel has: the key,
-  // else the first free one of a walk through the colours near it.
+  // A colour for the transparent pixels that no visible pixel has: the first
+  // free one of a walk through the colours near the key.
   std::optional<Color> transparent;
-  for (int step = 0; step < 256 && !transparent; ++step) {
+  for (int step = 1; step < 256 && !transparent; ++step) {
     const Color candidate = MakeColor(RedOf(mask.key) + step * 7, GreenOf(mask.key) + step * 13,
                                       BlueOf(mask.key) + step * 29);
     if (!UsedOutside(picture, mask, candidate, clear)) transparent = candidate;

@@ -1,6 +1,6 @@
 #include "picture/PngEncoder.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <array>
 #include <cstring>
@@ -40,83 +40,74 @@ void EndChunk(std::string& out, std::size_t start) {
   for (int i = 0; i < 4; ++i) {
     out[start + static_cast<std::size_t>(i)] = static_cast<char>(length >> (24 - 8 * i));
   }
-  const auto* data = reinterpret_cast<const Bytef*>(out.data() + start + 4);
-  PutU32(out, static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(length + 4))));
+  PutU32(out, libdeflate_crc32(0, out.data() + start + 4, length + 4));
 }
 
-// The size of a filtered byte read as a signed value.
-inline unsigned Magnitude(std::uint8_t v) {
-  const unsigned u = v;
-  return u < 128 ? u : 256 - u;
+// The size of a filtered byte read as a signed value: |v| for v < 128,
+// 256 - v above, which is min(v, -v) in byte arithmetic.
+inline std::uint8_t Magnitude(std::uint8_t v) {
+  const auto negated = static_cast<std::uint8_t>(-v);
+  return v < negated ? v : negated;
 }
 
-GLINTEX_VECTORIZE unsigned long Cost(const std::uint8_t* t, std::size_t n) {
-  unsigned long sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += Magnitude(t[i]);
-  return sum;
-}
-
-// Filters one row with None, Sub and Up (Up only below the first row) and
-// keeps the one whose bytes, read as signed values, sum smallest (the usual
+// Filters one row with the best of None, Sub and Up (Up only below the first
+// row): the one whose bytes, read as signed values, sum smallest (the usual
 // PNG heuristic). Average and Paeth rarely win on button pictures and cost
-// more than the rest of the encoding together. Plain loops without branches,
-// which the compiler turns into vector code.
+// more than the rest of the encoding together. One pass sums all three, a
+// second writes the winner; plain loops without branches, which the compiler
+// turns into vector code.
 GLINTEX_VECTORIZE void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
-               std::uint8_t* out, std::array<std::vector<std::uint8_t>, 3>& trial) {
+                                 std::uint8_t* out) {
   constexpr std::size_t bpp = 3;
-  std::uint8_t* sub = trial[1].data();
   const std::size_t head = n < bpp ? n : bpp;
-  for (std::size_t i = 0; i < head; ++i) sub[i] = row[i];
-  for (std::size_t i = bpp; i < n; ++i) sub[i] = static_cast<std::uint8_t>(row[i] - row[i - bpp]);
-  std::size_t best = 0;
-  unsigned long bestSum = Cost(row, n);
-  if (const unsigned long left = Cost(sub, n); left < bestSum) {
-    best = 1;
-    bestSum = left;
+  std::uint32_t none = 0;
+  std::uint32_t sub = 0;
+  std::uint32_t up = 0;
+  for (std::size_t i = 0; i < head; ++i) none += Magnitude(row[i]);
+  sub = none;
+  for (std::size_t i = bpp; i < n; ++i) {
+    none += Magnitude(row[i]);
+    sub += Magnitude(static_cast<std::uint8_t>(row[i] - row[i - bpp]));
   }
   if (above) {
-    std::uint8_t* up = trial[2].data();
-    for (std::size_t i = 0; i < n; ++i) up[i] = static_cast<std::uint8_t>(row[i] - above[i]);
-    if (Cost(up, n) < bestSum) best = 2;
+    for (std::size_t i = 0; i < n; ++i) {
+      up += Magnitude(static_cast<std::uint8_t>(row[i] - above[i]));
+    }
   }
-  out[0] = static_cast<std::uint8_t>(best);
-  std::memcpy(out + 1, best == 0 ? row : trial[best].data(), n);
-}
 
-// The window (log2 bytes) that holds `bytes` of data, within zlib's range.
-int WindowBitsFor(std::size_t bytes) {
-  int bits = 9;
-  while (bits < 15 && (std::size_t{1} << bits) < bytes) ++bits;
-  return bits;
+  std::uint8_t* data = out + 1;
+  if (above && up < none && up < sub) {
+    out[0] = 2;
+    for (std::size_t i = 0; i < n; ++i) data[i] = static_cast<std::uint8_t>(row[i] - above[i]);
+  } else if (sub < none) {
+    out[0] = 1;
+    for (std::size_t i = 0; i < head; ++i) data[i] = row[i];
+    for (std::size_t i = bpp; i < n; ++i) {
+      data[i] = static_cast<std::uint8_t>(row[i] - row[i - bpp]);
+    }
+  } else {
+    out[0] = 0;
+    std::memcpy(data, row, n);
+  }
 }
 
 }  // namespace
 
+// libdeflate keeps no state between calls, so one compressor serves every
+// picture without a reset.
 struct PngEncoder::Deflater {
-  z_stream stream{};
-  int windowBits = 0;  // 0: not started
-  std::array<std::vector<std::uint8_t>, 3> trial;
+  // Level 1: on button pictures within a twentieth of the default level's
+  // size, at two thirds of its time.
+  static constexpr int kLevel = 1;
 
-  ~Deflater() {
-    if (windowBits != 0) deflateEnd(&stream);
-  }
+  libdeflate_compressor* compressor = libdeflate_alloc_compressor(kLevel);
 
-  // A state whose window fits `bytes`: the last one reset when it fits as
-  // well, else a new one.
-  void Prepare(std::size_t bytes) {
-    const int bits = WindowBitsFor(bytes);
-    if (bits == windowBits && deflateReset(&stream) == Z_OK) return;
-    if (windowBits != 0) deflateEnd(&stream);
-    windowBits = 0;
-    stream = z_stream{};
-    const int memLevel = bits <= 12 ? 5 : 8;
-    // Level 2: within a tenth of the default level's size on button
-    // pictures, at a fraction of its time.
-    if (deflateInit2(&stream, 2, Z_DEFLATED, bits, memLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
-      throw PictureError({}, "PNG could not be encoded (no compressor)");
-    }
-    windowBits = bits;
+  Deflater() {
+    if (compressor == nullptr) throw PictureError({}, "PNG could not be encoded (no compressor)");
   }
+  ~Deflater() { libdeflate_free_compressor(compressor); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
 };
 
 PngEncoder::PngEncoder() : deflater_(std::make_unique<Deflater>()) {}
@@ -127,10 +118,10 @@ void PngEncoder::Encode(const Bitmap& picture, std::string& out) {
   const std::size_t stride = picture.Stride();
   const auto height = static_cast<std::size_t>(picture.Height());
   filtered_.resize((stride + 1) * height);
-  for (auto& t : deflater_->trial) t.resize(stride);
   for (std::size_t y = 0; y < height; ++y) {
-    FilterRow(picture.Row(static_cast<int>(y)), y > 0 ? picture.Row(static_cast<int>(y) - 1) : nullptr,
-              stride, filtered_.data() + y * (stride + 1), deflater_->trial);
+    const int row = static_cast<int>(y);
+    FilterRow(picture.Row(row), y > 0 ? picture.Row(row - 1) : nullptr, stride,
+              filtered_.data() + y * (stride + 1));
   }
 
   out.clear();
@@ -148,20 +139,15 @@ void PngEncoder::Encode(const Bitmap& picture, std::string& out) {
     EndChunk(out, chunk);
   }
 
-  Deflater& d = *deflater_;
-  d.Prepare(filtered_.size());
+  libdeflate_compressor* compressor = deflater_->compressor;
   chunk = BeginChunk(out, "IDAT");
   const std::size_t dataStart = out.size();
-  const uLong bound = deflateBound(&d.stream, static_cast<uLong>(filtered_.size()));
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor, filtered_.size());
   out.resize(dataStart + bound);
-  d.stream.next_in = filtered_.data();
-  d.stream.avail_in = static_cast<uInt>(filtered_.size());
-  d.stream.next_out = reinterpret_cast<Bytef*>(out.data() + dataStart);
-  d.stream.avail_out = static_cast<uInt>(bound);
-  if (deflate(&d.stream, Z_FINISH) != Z_STREAM_END) {
-    throw PictureError({}, "PNG could not be encoded (compressor failed)");
-  }
-  out.resize(dataStart + d.stream.total_out);
+  const std::size_t written = libdeflate_zlib_compress(compressor, filtered_.data(),
+                                                       filtered_.size(), out.data() + dataStart, bound);
+  if (written == 0) throw PictureError({}, "PNG could not be encoded (compressor failed)");
+  out.resize(dataStart + written);
   EndChunk(out, chunk);
   chunk = BeginChunk(out, "IEND");
   EndChunk(out, chunk);

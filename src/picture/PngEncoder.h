@@ -1,8 +1,7 @@
 #pragma once
 // Encodes many pictures one after another, as a bar's export does: one
-// compression state serves every picture (reset, not rebuilt, so no fresh
-// memory is faulted in per picture), its window and hash sized to the
-// picture's data. Output as EncodePng: 8-bit truecolour with a tRNS chunk
+// libdeflate compressor serves every picture, so no fresh memory is faulted
+// in per picture. Output as EncodePng: 8-bit truecolour with a tRNS chunk
 // for a picture marked transparent. One encoder per thread.
 #include <cstdint>
 #include <memory>

@@ -48,6 +48,25 @@ TEST_F(AtomicFileTest, FailureKeepsTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
+TEST_F(AtomicFileTest, AStagedFileReplacesTheTargetOnlyWhenCommitted) {
+  const fs::path target = dir_ / "page.html";
+  WriteFileAtomically(target, "good");
+  {
+    const StagedFile dropped(target, "never committed");
+    EXPECT_EQ(ReadWholeFile(target), "good");
+  }
+  EXPECT_EQ(ReadWholeFile(target), "good");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+  StagedFile staged(target, "better");
+  EXPECT_EQ(ReadWholeFile(target), "good");
+  staged.Commit();
+  EXPECT_EQ(ReadWholeFile(target), "better");
+  EXPECT_THROW(staged.Commit(), std::logic_error);
+  EXPECT_THROW(StagedFile(dir_ / "missing" / "f", "x"), std::runtime_error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 std::ptrdiff_t OpenDescriptors() {
   return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
 }

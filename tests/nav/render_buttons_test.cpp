@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ButtonPageFixture.h"
+#include "base/CopyFolder.h"
 #include "nav/ButtonRenderer.h"
 
 namespace glintex {
@@ -189,6 +191,48 @@ TEST_F(RenderButtonsTest, AMissingTemplateStopsWithAnErrorNamingIt) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("gone.bmp"), std::string::npos) << e.what();
   }
+}
+
+// Long enough a bar that the pictures are encoded on two threads where the
+// machine has two cores.
+std::vector<TNavItem> LongBar(int count) {
+  std::vector<TNavItem> bar;
+  for (int i = 0; i < count; ++i) bar.push_back({"Page " + std::to_string(i), "", "", ""});
+  return bar;
+}
+
+TEST_F(RenderButtonsTest, APictureThatCannotBeWrittenStopsWithAnErrorNamingIt) {
+  entries = LongBar(40);
+  // A folder with a file in it cannot be replaced by a picture.
+  fs::create_directories(fs::path(folders.KodaFolder) / "over_17.png" / "inner");
+  try {
+    page.RenderButtons(Context());
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("over_17.png"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(fs::is_directory(fs::path(folders.KodaFolder) / "over_17.png"));
+}
+
+TEST_F(RenderButtonsTest, ALongBarRendersEveryPictureAndNeverChangesAPlacedOne) {
+  entries = LongBar(40);
+  page.RenderButtons(Context());
+  const fs::path placed = root.path() / "placed";
+  LinkOrCopyFolder(folders.KodaFolder, placed);
+
+  for (auto& entry : entries) entry.Caption += " again";
+  page.RenderButtons(Context());
+  for (const int i : {0, 17, 39}) {
+    const std::string n = std::to_string(i);
+    EXPECT_EQ(Rendered("over_" + n + ".png"),
+              Expected(overTemplate, page.look.OverFont, "Page " + n + " again", 0))
+        << i;
+    EXPECT_EQ(ReadPicture(placed / ("over_" + n + ".png")),
+              Expected(overTemplate, page.look.OverFont, "Page " + n, 0))
+        << i;
+  }
+  const fs::path koda = folders.KodaFolder;
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(fs::exists(koda / ("normal_" + std::to_string(i) + ".png")));
 }
 
 }  // namespace
