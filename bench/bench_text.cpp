@@ -70,6 +70,39 @@ void BM_TextOutMixedCaption(benchmark::State& state) {
 }
 BENCHMARK(BM_TextOutMixedCaption);
 
+// Colour emoji (a scaled picture each) beside Latin and Thai.
+const std::string kEmojiCaption =
+    "Hi \xF0\x9F\x98\x80 \xF0\x9F\x87\xA9\xF0\x9F\x87\xAA \xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1";
+
+void BM_TextOutEmojiCaption(benchmark::State& state) {
+  Bitmap button(120, 25, 0xC0C0C0);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  canvas.brush.style = BrushStyle::Clear;
+  for (auto _ : state) {
+    canvas.TextOut(2, 4, kEmojiCaption);
+    benchmark::DoNotOptimize(button.Data());
+  }
+}
+BENCHMARK(BM_TextOutEmojiCaption);
+
+// The same at a size not seen before: each emoji picture is scaled afresh
+// from the font's strike.
+void BM_TextOutEmojiCaptionColdSize(benchmark::State& state) {
+  Bitmap button(200, 60, 0xC0C0C0);
+  Canvas canvas(button);
+  canvas.font = CaptionFont();
+  canvas.brush.style = BrushStyle::Clear;
+  int height = -9;
+  for (auto _ : state) {
+    canvas.font.height = height;
+    height = height <= -60 ? -9 : height - 1;  // more sizes than the cache keeps
+    canvas.TextOut(2, 2, kEmojiCaption);
+    benchmark::DoNotOptimize(button.Data());
+  }
+}
+BENCHMARK(BM_TextOutEmojiCaptionColdSize);
+
 // A caption measured for the first time: shaped afresh (glyphs are cached).
 void BM_TextExtentNewCaption(benchmark::State& state) {
   Bitmap button(100, 25);

@@ -10,7 +10,7 @@ packages=(
   libpng-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-hosny-amiri
-  fonts-symbola
+  fonts-symbola fonts-noto-color-emoji fonts-tlwg-loma-otf
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick xdotool

@@ -62,6 +62,24 @@ void BlendGlyph(Bitmap& b, const Glyph& g, Coord left, Coord top, Color c) {
   }
 }
 
+// A colour glyph's own picture over the pixels: premultiplied "over".
+void BlendColorGlyph(Bitmap& b, const Glyph& g, Coord left, Coord top) {
+  const Clip cols = ClipSpan(left, left + g.width, b.Width());
+  const Clip rows = ClipSpan(top, top + g.height, b.Height());
+  for (int y = rows.first; y < rows.last; ++y) {
+    const std::uint8_t* src =
+        g.color.data() + (static_cast<std::size_t>(y - top) * g.width + (cols.first - left)) * 4;
+    std::uint8_t* p = b.Row(y) + static_cast<std::size_t>(cols.first) * 3;
+    for (int x = cols.first; x < cols.last; ++x, src += 4, p += 3) {
+      const int keep = 255 - src[3];
+      if (keep == 255) continue;
+      for (int k = 0; k < 3; ++k) {
+        p[k] = static_cast<std::uint8_t>(src[k] + (p[k] * keep + 127) / 255);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Size Canvas::TextExtent(std::string_view utf8) const {
@@ -84,7 +102,13 @@ void Canvas::TextOut(int x, int y, std::string_view utf8) {
   const Coord baseline = top + m.ascent;
   for (const PlacedGlyph& placed : layout->glyphs) {
     const Glyph& g = placed.font->GlyphAt(placed.index);
-    BlendGlyph(b, g, left + placed.x + g.left, baseline - placed.y - g.top, font.color);
+    const Coord glyphLeft = left + placed.x + g.left;
+    const Coord glyphTop = baseline - placed.y - g.top;
+    if (g.color.empty()) {
+      BlendGlyph(b, g, glyphLeft, glyphTop, font.color);
+    } else {
+      BlendColorGlyph(b, g, glyphLeft, glyphTop);
+    }
   }
   if (font.underline) {
     FillClipped(b, left, top + m.underlineTop, right, top + m.underlineTop + m.underlineThickness,

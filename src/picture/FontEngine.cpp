@@ -161,8 +161,28 @@ std::shared_ptr<SizedFont> FontEngine::ForFont(const Font& font) {
   return SizeFor(fallback, face, font.height);
 }
 
+std::shared_ptr<SizedFont> FontEngine::FirstWith(const std::vector<FallbackFont>& fonts,
+                                                 char32_t c, int emHeight) {
+  for (const FallbackFont& candidate : fonts) {
+    if (!candidate.Covers(c)) continue;
+    auto face = OpenFace(candidate.match);
+    if (face && face->HasCharacter(c)) return SizeFor(candidate.match, face, emHeight);
+  }
+  return nullptr;
+}
+
 std::shared_ptr<SizedFont> FontEngine::FallbackFor(const Font& font, const SizedFont& primary,
-                                                   char32_t c) {
+                                                   char32_t c, bool emoji) {
+  // Fallback glyphs take the caption's em size, whatever their fonts' cells.
+  const int emHeight = -std::max(1, static_cast<int>(std::lround(primary.Metrics().emPixels)));
+  if (emoji) {
+    if (!emojiFonts_) {
+      emojiFonts_ = std::make_shared<const std::vector<FallbackFont>>(lookup_.EmojiFonts());
+    }
+    const auto emojiFonts = emojiFonts_;
+    if (auto found = FirstWith(*emojiFonts, c, emHeight)) return found;
+    if (primary.Face().HasCharacter(c)) return nullptr;
+  }
   ResolvedName& name = ResolveCached(font.name, font.bold, font.italic);
   if (!name.fallbacks) {
     name.fallbacks = std::make_shared<const std::vector<FallbackFont>>(
@@ -170,14 +190,7 @@ std::shared_ptr<SizedFont> FontEngine::FallbackFor(const Font& font, const Sized
   }
   // The list stays alive here even if the name is evicted while faces open.
   const auto fallbacks = name.fallbacks;
-  // Fallback glyphs take the caption's em size, whatever their fonts' cells.
-  const int emHeight = -std::max(1, static_cast<int>(std::lround(primary.Metrics().emPixels)));
-  for (const FallbackFont& candidate : *fallbacks) {
-    if (!candidate.Covers(c)) continue;
-    auto face = OpenFace(candidate.match);
-    if (face && face->HasCharacter(c)) return SizeFor(candidate.match, face, emHeight);
-  }
-  return nullptr;
+  return FirstWith(*fallbacks, c, emHeight);
 }
 
 std::shared_ptr<const TextLayout> FontEngine::Layout(const Font& font, std::string_view utf8) {
@@ -191,7 +204,9 @@ std::shared_ptr<const TextLayout> FontEngine::Layout(const Font& font, std::stri
     }
   }
   auto layout = std::make_shared<const TextLayout>(
-      LayOutText(primary, utf8, [&](char32_t c) { return FallbackFor(font, *primary, c); }));
+      LayOutText(primary, utf8, [&](char32_t c, bool emoji) {
+        return FallbackFor(font, *primary, c, emoji);
+      }));
   layouts_.push_back(
       {primary, font.name, font.bold, font.italic, std::string(utf8), layout, ++clock_});
   TrimLeastRecent(layouts_, kMaxLayouts,

@@ -42,8 +42,11 @@ class FontEngine {
   std::shared_ptr<const TextLayout> Layout(const Font& font, std::string_view utf8);
 
   // The font, at the em size of `primary`, that draws a character the face of
-  // `font` lacks; nullptr when no installed font has it.
-  std::shared_ptr<SizedFont> FallbackFor(const Font& font, const SizedFont& primary, char32_t c);
+  // `font` lacks; nullptr when no installed font has it. With `emoji` an
+  // emoji font that has the character comes first, and nullptr also when only
+  // the face of `font` has it.
+  std::shared_ptr<SizedFont> FallbackFor(const Font& font, const SizedFont& primary, char32_t c,
+                                         bool emoji = false);
 
   // Which file and style drawing this family would use.
   FontMatch Resolve(const std::string& family, bool bold, bool italic);
@@ -63,6 +66,9 @@ class FontEngine {
   std::shared_ptr<FontFace> OpenFace(const FontMatch& match);  // nullptr when unusable
   std::shared_ptr<SizedFont> SizeFor(const FontMatch& match,
                                      const std::shared_ptr<FontFace>& face, int storedHeight);
+  // The first font of `fonts` that has `c`, at `emHeight`; nullptr if none.
+  std::shared_ptr<SizedFont> FirstWith(const std::vector<FallbackFont>& fonts, char32_t c,
+                                       int emHeight);
 
   std::shared_ptr<FreeTypeLibrary> library_;
   FontLookup lookup_;
@@ -70,6 +76,7 @@ class FontEngine {
   std::vector<CachedFace> faces_;
   std::vector<CachedSize> sizes_;
   std::vector<CachedLayout> layouts_;
+  std::shared_ptr<const std::vector<FallbackFont>> emojiFonts_;  // looked up at first use
   std::uint64_t clock_ = 0;  // use counter for least-recently-used eviction
   std::int64_t faceOpens_ = 0;
 };

@@ -10,9 +10,17 @@
 namespace glintex {
 namespace {
 
+// The em in font units. FreeType leaves it 0 for bitmap-only faces; their
+// header table still has it, and their metric tables count in it.
+int UnitsPerEm(FT_Face face) {
+  if (face->units_per_EM != 0) return face->units_per_EM;
+  const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face, FT_SFNT_HEAD));
+  return head != nullptr ? head->Units_Per_EM : 0;
+}
+
 FontDesignMetrics ReadDesignMetrics(FT_Face face) {
   FontDesignMetrics m;
-  m.unitsPerEm = face->units_per_EM;
+  m.unitsPerEm = UnitsPerEm(face);
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   const bool hasOs2 = os2 != nullptr && os2->version != 0xFFFF;
 
@@ -55,7 +63,9 @@ FontFace::FontFace(std::shared_ptr<FreeTypeLibrary> library, const std::string& 
     face_ = nullptr;
     throw std::runtime_error("the font file \"" + path + "\" could not be opened");
   }
-  if (!FT_IS_SCALABLE(face_) || face_->units_per_EM < 16) {
+  // Colour bitmap fonts (emoji) are drawn from their nearest strike, scaled.
+  const bool colorStrikes = FT_HAS_COLOR(face_) && FT_HAS_FIXED_SIZES(face_);
+  if ((!FT_IS_SCALABLE(face_) && !colorStrikes) || UnitsPerEm(face_) < 16) {
     FT_Done_Face(face_);
     face_ = nullptr;
     throw std::runtime_error("the font file \"" + path + "\" holds no scalable font");

@@ -26,7 +26,8 @@ struct FontDesignMetrics {
 class FontFace {
  public:
   // Opens face `index` of the file. Throws std::runtime_error when the file
-  // cannot be read, is not a font, or holds no scalable outlines.
+  // cannot be read, is not a font, or holds neither scalable outlines nor
+  // colour bitmaps.
   FontFace(std::shared_ptr<FreeTypeLibrary> library, const std::string& path, int index);
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -36,6 +37,8 @@ class FontFace {
   const FontDesignMetrics& Design() const { return design_; }
   hb_face_t* ShapingFace() const { return shapingFace_; }
   bool HasCharacter(char32_t c) const { return FT_Get_Char_Index(face_, c) != 0; }
+  // Glyphs are colour pictures at fixed sizes (emoji fonts), not outlines.
+  bool IsColorBitmap() const { return !FT_IS_SCALABLE(face_); }
 
  private:
   std::shared_ptr<FreeTypeLibrary> library_;  // outlives the face

@@ -90,7 +90,8 @@ FontLookup::~FontLookup() = default;
 namespace {
 
 // The query for a family and style, with the configuration's substitutions.
-PatternPtr Query(FcConfig* config, const std::string& family, bool bold, bool italic) {
+PatternPtr Query(FcConfig* config, const std::string& family, bool bold, bool italic,
+                 const char* language = nullptr) {
   PatternPtr pattern(FcPatternCreate());
   if (!pattern) throw std::runtime_error("out of memory while looking up a font");
   // The family is added as a plain value, not parsed, so characters such as
@@ -100,6 +101,9 @@ PatternPtr Query(FcConfig* config, const std::string& family, bool bold, bool it
   FcPatternAddInteger(pattern.get(), FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   // Outline fonts only: bitmap fonts cannot be drawn at any size or emboldened.
   FcPatternAddBool(pattern.get(), FC_SCALABLE, FcTrue);
+  if (language != nullptr) {
+    FcPatternAddString(pattern.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language));
+  }
   FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   return pattern;
@@ -118,11 +122,14 @@ FontMatch FontLookup::Match(const std::string& family, bool bold, bool italic) c
   return match;
 }
 
-std::vector<FallbackFont> FontLookup::FallbackFonts(const std::string& family, bool bold,
-                                                    bool italic) const {
-  const PatternPtr pattern = Query(config_->handle, family, bold, italic);
+namespace {
+
+// The fonts of a sorted match, each adding characters the ones before it
+// lack; scalable ones only (fontconfig counts colour bitmap fonts as such).
+std::vector<FallbackFont> SortedFonts(FcConfig* config, const PatternPtr& pattern, bool bold,
+                                      bool italic) {
   FcResult result = FcResultNoMatch;
-  FontSetPtr sorted(FcFontSort(config_->handle, pattern.get(), FcTrue, nullptr, &result));
+  FontSetPtr sorted(FcFontSort(config, pattern.get(), FcTrue, nullptr, &result));
   std::vector<FallbackFont> fonts;
   if (!sorted) return fonts;
   for (int i = 0; i < sorted->nfont; ++i) {
@@ -134,7 +141,7 @@ std::vector<FallbackFont> FontLookup::FallbackFonts(const std::string& family, b
         charset == nullptr) {
       continue;
     }
-    PatternPtr prepared(FcFontRenderPrepare(config_->handle, pattern.get(), sorted->fonts[i]));
+    PatternPtr prepared(FcFontRenderPrepare(config, pattern.get(), sorted->fonts[i]));
     FallbackFont font;
     if (!prepared || !ReadMatch(prepared.get(), bold, italic, font.match)) continue;
     font.coverage = std::shared_ptr<const FcCharSet>(
@@ -143,6 +150,21 @@ std::vector<FallbackFont> FontLookup::FallbackFonts(const std::string& family, b
     fonts.push_back(std::move(font));
   }
   return fonts;
+}
+
+}  // namespace
+
+std::vector<FallbackFont> FontLookup::FallbackFonts(const std::string& family, bool bold,
+                                                    bool italic) const {
+  return SortedFonts(config_->handle, Query(config_->handle, family, bold, italic), bold,
+                     italic);
+}
+
+std::vector<FallbackFont> FontLookup::EmojiFonts() const {
+  // "und-zsye" is the language tag of emoji text; the usual configuration
+  // asks for colour fonts when it sees it.
+  return SortedFonts(config_->handle, Query(config_->handle, "emoji", false, false, "und-zsye"),
+                     false, false);
 }
 
 bool FallbackFont::Covers(char32_t c) const {

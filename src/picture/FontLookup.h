@@ -50,6 +50,11 @@ class FontLookup {
   std::vector<FallbackFont> FallbackFonts(const std::string& family, bool bold,
                                           bool italic) const;
 
+  // The fonts that show characters as emoji pictures, best first: the
+  // configuration's "emoji" family with colour fonts preferred, as fontconfig
+  // orders them for emoji text.
+  std::vector<FallbackFont> EmojiFonts() const;
+
   // Family names of the installed scalable fonts, sorted without regard to
   // letter case, each once.
   std::vector<std::string> Families() const;

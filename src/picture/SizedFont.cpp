@@ -79,6 +79,98 @@ FontMetrics PixelMetrics(const FontDesignMetrics& d, int storedHeight) {
   return m;
 }
 
+// The smallest strike whose em holds `emPixels`, else the largest: scaling
+// down keeps the picture sharp.
+int NearestStrike(FT_Face ft, double emPixels) {
+  const FT_Pos wanted = std::lround(emPixels * 64);
+  int best = 0;
+  for (int i = 1; i < ft->num_fixed_sizes; ++i) {
+    const FT_Pos size = ft->available_sizes[i].y_ppem;
+    const FT_Pos bestSize = ft->available_sizes[best].y_ppem;
+    const bool fits = size >= wanted;
+    const bool bestFits = bestSize >= wanted;
+    if (fits ? (!bestFits || size < bestSize) : (!bestFits && size > bestSize)) best = i;
+  }
+  return best;
+}
+
+// Source pixels and their shares for each pixel of a line scaled from `from`
+// to `to` pixels: each destination pixel averages the source area it covers.
+struct AreaTap {
+  int first = 0;
+  std::vector<float> weights;
+};
+
+std::vector<AreaTap> AreaTaps(int from, int to) {
+  std::vector<AreaTap> taps(static_cast<std::size_t>(to));
+  const double step = static_cast<double>(from) / to;
+  for (int d = 0; d < to; ++d) {
+    const double start = d * step;
+    const double end = std::min<double>(from, (d + 1) * step);
+    AreaTap& tap = taps[static_cast<std::size_t>(d)];
+    tap.first = std::min(from - 1, static_cast<int>(start));
+    for (int s = tap.first; s < from && s < end; ++s) {
+      const double share = std::min<double>(end, s + 1) - std::max<double>(start, s);
+      tap.weights.push_back(static_cast<float>(std::max(0.0, share) / (end - start)));
+    }
+  }
+  return taps;
+}
+
+// Scales a premultiplied BGRA bitmap to `width` x `height` premultiplied RGBA.
+std::vector<std::uint8_t> ScaledColor(const FT_Bitmap& bm, int width, int height) {
+  const int sw = static_cast<int>(bm.width);
+  const int sh = static_cast<int>(bm.rows);
+  const int pitch = std::abs(bm.pitch);
+  const std::vector<AreaTap> across = AreaTaps(sw, width);
+  const std::vector<AreaTap> down = AreaTaps(sh, height);
+
+  // Across each source row first, then down each column.
+  std::vector<float> rows(static_cast<std::size_t>(sh) * width * 4);
+  for (int y = 0; y < sh; ++y) {
+    const int sourceRow = bm.pitch >= 0 ? y : sh - 1 - y;
+    const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(sourceRow) * pitch;
+    float* dst = rows.data() + static_cast<std::size_t>(y) * width * 4;
+    for (int x = 0; x < width; ++x, dst += 4) {
+      const AreaTap& tap = across[static_cast<std::size_t>(x)];
+      float b = 0, g = 0, r = 0, a = 0;
+      for (std::size_t k = 0; k < tap.weights.size(); ++k) {
+        const unsigned char* p = src + (tap.first + static_cast<int>(k)) * 4;
+        const float w = tap.weights[k];
+        b += p[0] * w;
+        g += p[1] * w;
+        r += p[2] * w;
+        a += p[3] * w;
+      }
+      dst[0] = r;
+      dst[1] = g;
+      dst[2] = b;
+      dst[3] = a;
+    }
+  }
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    const AreaTap& tap = down[static_cast<std::size_t>(y)];
+    std::uint8_t* dst = out.data() + static_cast<std::size_t>(y) * width * 4;
+    for (int x = 0; x < width; ++x, dst += 4) {
+      float sum[4] = {0, 0, 0, 0};
+      for (std::size_t k = 0; k < tap.weights.size(); ++k) {
+        const float* p = rows.data() +
+                         (static_cast<std::size_t>(tap.first) + k) * width * 4 +
+                         static_cast<std::size_t>(x) * 4;
+        for (int c = 0; c < 4; ++c) sum[c] += p[c] * tap.weights[k];
+      }
+      const int alpha = std::clamp(static_cast<int>(std::lround(sum[3])), 0, 255);
+      for (int c = 0; c < 3; ++c) {
+        dst[c] = static_cast<std::uint8_t>(
+            std::clamp(static_cast<int>(std::lround(sum[c])), 0, alpha));
+      }
+      dst[3] = static_cast<std::uint8_t>(alpha);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool syntheticBold,
@@ -90,11 +182,24 @@ SizedFont::SizedFont(std::shared_ptr<FontFace> face, int storedHeight, bool synt
     size_ = nullptr;
     throw std::runtime_error("out of memory while preparing a font size");
   }
-  FT_Size_RequestRec request{};
-  request.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
-  // FreeType draws nothing smaller than a one-pixel em; tiny cells use that.
-  request.height = std::max<FT_Long>(64, std::lround(metrics_.emPixels * 64));
-  if (FT_Activate_Size(size_) != 0 || FT_Request_Size(ft, &request) != 0) {
+  bool sized = FT_Activate_Size(size_) == 0;
+  if (sized && face_->IsColorBitmap()) {
+    // Colour bitmaps have no outlines to embolden or slant; they are drawn
+    // from one strike, scaled to the em.
+    syntheticBold_ = false;
+    syntheticItalic_ = false;
+    const int strike = NearestStrike(ft, metrics_.emPixels);
+    sized = FT_Select_Size(ft, strike) == 0;
+    const double strikePixels = static_cast<double>(ft->available_sizes[strike].y_ppem) / 64.0;
+    strikeScale_ = strikePixels > 0 ? metrics_.emPixels / strikePixels : 1.0;
+  } else if (sized) {
+    FT_Size_RequestRec request{};
+    request.type = FT_SIZE_REQUEST_TYPE_NOMINAL;
+    // FreeType draws nothing smaller than a one-pixel em; tiny cells use that.
+    request.height = std::max<FT_Long>(64, std::lround(metrics_.emPixels * 64));
+    sized = FT_Request_Size(ft, &request) == 0;
+  }
+  if (!sized) {
     FT_Done_Size(size_);
     throw std::runtime_error("the font cannot be drawn at a height of " +
                              std::to_string(storedHeight));
@@ -142,8 +247,8 @@ const Glyph& SizedFont::GlyphAt(unsigned index) {
     glyphs_.clear();
     cachedBytes_ = 0;
   }
-  Glyph g = Render(index);
-  cachedBytes_ += g.coverage.size() + sizeof(Glyph);
+  Glyph g = face_->IsColorBitmap() ? RenderColorBitmap(index) : Render(index);
+  cachedBytes_ += g.coverage.size() + g.color.size() + sizeof(Glyph);
   return glyphs_.emplace(index, std::move(g)).first->second;
 }
 
@@ -199,6 +304,32 @@ Glyph SizedFont::Render(unsigned index) {
       }
     }
   }
+  return g;
+}
+
+Glyph SizedFont::RenderColorBitmap(unsigned index) {
+  const FT_Face ft = face_->Handle();
+  Glyph g;
+  if (FT_Activate_Size(size_) != 0) return g;
+  FT_Set_Transform(ft, nullptr, nullptr);
+  if (FT_Load_Glyph(ft, index, FT_LOAD_COLOR) != 0 &&
+      (index == 0 || FT_Load_Glyph(ft, 0, FT_LOAD_COLOR) != 0)) {
+    return g;
+  }
+  const FT_GlyphSlot slot = ft->glyph;
+  g.advance = RoundToInt(static_cast<double>(slot->advance.x) / 64.0 * strikeScale_);
+  const FT_Bitmap& bm = slot->bitmap;
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP || bm.pixel_mode != FT_PIXEL_MODE_BGRA ||
+      bm.buffer == nullptr || bm.rows == 0 || bm.width == 0) {
+    return g;
+  }
+  g.width = std::max(1, RoundToInt(bm.width * strikeScale_));
+  g.height = std::max(1, RoundToInt(bm.rows * strikeScale_));
+  g.left = RoundToInt(slot->bitmap_left * strikeScale_);
+  g.top = RoundToInt(slot->bitmap_top * strikeScale_);
+  g.color = ScaledColor(bm, g.width, g.height);
+  g.coverage.resize(static_cast<std::size_t>(g.width) * g.height);
+  for (std::size_t i = 0; i < g.coverage.size(); ++i) g.coverage[i] = g.color[i * 4 + 3];
   return g;
 }
 

@@ -43,6 +43,8 @@ struct FontMetrics {
 };
 
 // An 8-bit coverage image (0 = none, 255 = full), rows top-down, no padding.
+// A colour glyph (emoji) also carries its picture, which is drawn instead of
+// the text colour; its coverage is the picture's alpha.
 struct Glyph {
   int left = 0;     // first column, right of the pen position
   int top = 0;      // first row, above the baseline
@@ -50,6 +52,7 @@ struct Glyph {
   int height = 0;
   int advance = 0;  // pen movement in whole pixels
   std::vector<std::uint8_t> coverage;
+  std::vector<std::uint8_t> color;  // premultiplied R, G, B, A per pixel; empty if plain
 };
 
 class SizedFont {
@@ -82,12 +85,14 @@ class SizedFont {
 
  private:
   Glyph Render(unsigned index);
+  Glyph RenderColorBitmap(unsigned index);
 
   std::shared_ptr<FontFace> face_;  // outlives size_
   FT_Size size_ = nullptr;
   bool syntheticBold_;
   bool syntheticItalic_;
   FT_Pos boldStrength_ = 0;  // 26.6 pixels added to each glyph's width
+  double strikeScale_ = 1;   // colour bitmap fonts: em pixels per strike pixel
   FontMetrics metrics_;
   std::unordered_map<unsigned, Glyph> glyphs_;  // by glyph index
   hb_font_t* shaper_ = nullptr;

@@ -14,6 +14,8 @@ namespace {
 
 // Below this no character is right-to-left, so the bidi pass can be skipped.
 constexpr std::uint32_t kFirstRightToLeft = 0x0590;
+// Marks a character looked up for its emoji picture (above every code point).
+constexpr std::uint32_t kEmojiKey = 0x80000000;
 
 struct Run {
   std::size_t start;
@@ -36,10 +38,27 @@ std::vector<std::uint32_t> Decode(std::string_view utf8) {
   return chars;
 }
 
-// Joiners and variation selectors belong to the character before them.
+// Joiners, variation selectors and emoji tags belong to the character
+// before them.
 bool IsJoinerOrSelector(std::uint32_t c) {
   return c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) ||
-         (c >= 0xE0100 && c <= 0xE01EF);
+         (c >= 0xE0100 && c <= 0xE01EF) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+constexpr std::uint32_t kTextPresentation = 0xFE0E;
+constexpr std::uint32_t kEmojiPresentation = 0xFE0F;
+
+// Characters shown as emoji pictures: those asked for with the emoji
+// selector, and the pictographs, flags' letters and skin tones of the
+// supplementary planes' emoji blocks unless the text selector follows.
+bool WantsEmoji(const std::vector<std::uint32_t>& chars, std::size_t i) {
+  const std::uint32_t next = i + 1 < chars.size() ? chars[i + 1] : 0;
+  if (next == kEmojiPresentation) return true;
+  if (next == kTextPresentation) return false;
+  const std::uint32_t c = chars[i];
+  return (c >= 0x1F1E6 && c <= 0x1F1FF) || (c >= 0x1F300 && c <= 0x1F64F) ||
+         (c >= 0x1F680 && c <= 0x1F6FF) || (c >= 0x1F7E0 && c <= 0x1F7EB) ||
+         (c >= 0x1F90C && c <= 0x1F9FF) || (c >= 0x1FA70 && c <= 0x1FAFF);
 }
 
 bool IsMark(hb_unicode_funcs_t* unicode, std::uint32_t c) {
@@ -140,10 +159,12 @@ TextLayout LayOutText(std::shared_ptr<SizedFont> primary, std::string_view utf8,
       fonts[i] = fonts[i - 1];  // a mark stays with its base where that font has it
       continue;
     }
-    if (layout.primary->Face().HasCharacter(c)) continue;
-    auto [it, fresh] = chosen.try_emplace(c, 0);
+    const bool emoji = WantsEmoji(chars, i);
+    if (!emoji && layout.primary->Face().HasCharacter(c)) continue;
+    // Emoji and text presentation of one character may take different fonts.
+    auto [it, fresh] = chosen.try_emplace(emoji ? c | kEmojiKey : c, 0);
     if (fresh) {
-      if (std::shared_ptr<SizedFont> other = fallbackFor(c)) {
+      if (std::shared_ptr<SizedFont> other = fallbackFor(c, emoji)) {
         auto known = std::find(layout.fallbacks.begin(), layout.fallbacks.end(), other);
         if (known == layout.fallbacks.end()) {
           layout.fallbacks.push_back(std::move(other));

@@ -32,8 +32,10 @@ struct TextLayout {
 };
 
 // Gives the font that draws a character the primary font lacks, or nullptr
-// to draw it with the primary font's notdef glyph.
-using FallbackFinder = std::function<std::shared_ptr<SizedFont>(char32_t)>;
+// to draw it with the primary font's notdef glyph. With `emoji` set the
+// character is shown as an emoji picture where a font has one (a colour
+// emoji font first); nullptr then lets the primary font draw it if it can.
+using FallbackFinder = std::function<std::shared_ptr<SizedFont>(char32_t, bool emoji)>;
 
 // Lays out UTF-8 text (ill-formed bytes become U+FFFD). The direction of the
 // line is that of its first strong character, left to right when none.

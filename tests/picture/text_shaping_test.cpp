@@ -35,9 +35,11 @@ TEST(TextShaping, CharactersTheFontLacksComeFromAFontThatHasThem) {
     const char* family;
   };
   const Case cases[] = {
-      {"\xE4\xB8\x80", "WenQuanYi Micro Hei"},  // U+4E00, a CJK ideograph
-      {"\xE3\x81\x82", "WenQuanYi Micro Hei"},  // U+3042, hiragana
-      {"\xF0\x9F\x9A\x80", "Symbola"},          // U+1F680, an emoji
+      {"\xE4\xB8\x80", "WenQuanYi Micro Hei"},   // U+4E00, a CJK ideograph
+      {"\xE3\x81\x82", "WenQuanYi Micro Hei"},   // U+3042, hiragana
+      {"\xF0\x9F\x9A\x80", "Noto Color Emoji"},  // U+1F680, an emoji
+      {"\xF0\x9F\x9C\x80", "Symbola"},           // U+1F700, a symbol
+      {"\xE0\xB8\x81", "Loma"},                   // U+0E01, Thai
   };
   for (const Font& font : {MakeFont("DejaVu Sans", -16), MakeFont("DejaVu Serif", -24, true),
                            MakeFont("MS Sans Serif", 20)}) {
@@ -76,6 +78,85 @@ TEST(TextShaping, CombiningMarksSitOnTheirBase) {
   EXPECT_EQ(glyphs[1].font, glyphs[0].font);  // the base's font, which has the accent
   // The accent adds no width to the ideograph.
   EXPECT_EQ(Measure(font, "\xE4\xB8\x80\xCC\x81").width, Measure(font, "\xE4\xB8\x80").width);
+}
+
+// Thai vowel and tone marks stack on their consonant and add no width.
+TEST(TextShaping, ThaiMarksStackOnTheirConsonant) {
+  const Font font = MakeFont("DejaVu Sans", -24);
+  const std::string ko = "\xE0\xB8\x81";                          // U+0E01
+  const std::string koWithMarks = ko + "\xE0\xB8\xB5\xE0\xB9\x88";  // + U+0E35 U+0E48
+  const std::vector<PlacedGlyph> glyphs = Glyphs(font, koWithMarks);
+  ASSERT_EQ(glyphs.size(), 3u);
+  for (const PlacedGlyph& g : glyphs) {
+    EXPECT_EQ(FamilyOf(g), "Loma");
+    EXPECT_NE(g.index, 0u);
+  }
+  EXPECT_EQ(Measure(font, koWithMarks).width, Measure(font, ko).width);
+  // The marks are drawn above the consonant, the tone mark above the vowel.
+  const Rect base = InkBounds(Draw(font, ko, 60, 60, 10, 10), kWhite);
+  const Rect all = InkBounds(Draw(font, koWithMarks, 60, 60, 10, 10), kWhite);
+  EXPECT_LT(all.top, base.top - 4);
+  EXPECT_EQ(all.bottom, base.bottom);
+}
+
+// Colour emoji come from the colour font as pictures in their own colours,
+// whatever the text colour; the text selector U+FE0E asks for the outline.
+TEST(TextShaping, EmojiAreDrawnInTheirOwnColours) {
+  const Font font = MakeFont("DejaVu Sans", -32);  // black text
+  const std::string grin = "\xF0\x9F\x98\x80";    // U+1F600, DejaVu has it too
+  const auto colourful = [](const Bitmap& b) {
+    int count = 0;
+    for (int y = 0; y < b.Height(); ++y) {
+      for (int x = 0; x < b.Width(); ++x) {
+        const Color c = b.Pixel(x, y);
+        // Yellow: red and green high, blue well below them.
+        if (RedOf(c) > 180 && GreenOf(c) > 140 && BlueOf(c) + 80 < GreenOf(c)) ++count;
+      }
+    }
+    return count;
+  };
+
+  ASSERT_EQ(Glyphs(font, grin).size(), 1u);
+  EXPECT_EQ(FamilyOf(Glyphs(font, grin)[0]), "Noto Color Emoji");
+  const Bitmap emoji = Draw(font, grin, 80, 60, 10, 10);
+  EXPECT_GT(colourful(emoji), 100);
+  // About an em wide and high, and within the measured width.
+  const Rect ink = InkBounds(emoji, kWhite);
+  const Size extent = Measure(font, grin);
+  EXPECT_GE(ink.right - ink.left, 24);
+  EXPECT_LE(ink.right - ink.left, 44);
+  EXPECT_GE(ink.bottom - ink.top, 24);
+  EXPECT_GE(ink.left, 10);
+  EXPECT_LE(ink.right, 10 + extent.width + 1);
+  // Over another background the picture's transparent parts show it.
+  EXPECT_EQ(Draw(font, grin, 80, 60, 10, 10, 0x0000FF).Pixel(79, 59), Color{0x0000FF});
+
+  const std::string asText = grin + "\xEF\xB8\x8E";  // + U+FE0E
+  EXPECT_EQ(FamilyOf(Glyphs(font, asText)[0]), "DejaVu Sans");
+  EXPECT_EQ(colourful(Draw(font, asText, 80, 60, 10, 10)), 0);
+}
+
+// Flags, skin tones and joined sequences are single pictures of the emoji
+// font, not their parts side by side.
+TEST(TextShaping, EmojiSequencesAreOnePicture) {
+  const Font font = MakeFont("DejaVu Sans", -24);
+  const char* sequences[] = {
+      "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA",                      // flag of Germany
+      "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD",                      // thumbs up, medium skin
+      "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x92\xBB",          // woman technologist
+      "\xE2\x9D\xA4\xEF\xB8\x8F",                              // red heart, emoji style
+  };
+  const int single = Measure(font, "\xF0\x9F\x98\x80").width;
+  for (const char* sequence : sequences) {
+    SCOPED_TRACE(sequence);
+    std::vector<PlacedGlyph> drawn;
+    for (const PlacedGlyph& g : Glyphs(font, sequence)) {
+      EXPECT_EQ(FamilyOf(g), "Noto Color Emoji");
+      if (g.font->GlyphAt(g.index).width > 0) drawn.push_back(g);
+    }
+    EXPECT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(Measure(font, sequence).width, single);
+  }
 }
 
 TEST(TextShaping, ArabicLettersJoin) {
