@@ -2,6 +2,7 @@
 // marks and right-to-left runs, measured exactly as drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,26 @@ TEST(TextShaping, EmojiAreDrawnInTheirOwnColours) {
   const std::string asText = grin + "\xEF\xB8\x8E";  // + U+FE0E
   EXPECT_EQ(FamilyOf(Glyphs(font, asText)[0]), "DejaVu Sans");
   EXPECT_EQ(colourful(Draw(font, asText, 80, 60, 10, 10)), 0);
+}
+
+// Emoji pictures are scaled from the font's one strike to any em, down to a
+// pixel and up to the largest height drawn, and stay inside their extent.
+TEST(TextShaping, EmojiScaleToEverySize) {
+  const std::string grin = "\xF0\x9F\x98\x80";
+  for (int height : {-1, -7, -200, -kMaxFontPixels}) {
+    SCOPED_TRACE(height);
+    const Font font = MakeFont("DejaVu Sans", height);
+    const Size extent = Measure(font, grin);
+    EXPECT_GT(extent.width, 0);
+    const int side = std::min(extent.width + 20, 400);
+    const Rect ink = InkBounds(Draw(font, grin, side, side, 10, 0), kWhite);
+    if (extent.width + 20 <= side) {
+      EXPECT_GE(ink.left, 10);
+      EXPECT_LE(ink.right, 10 + extent.width + 1);
+    } else {
+      EXPECT_GT(ink.right, ink.left);  // cut at the picture's edge
+    }
+  }
 }
 
 // Flags, skin tones and joined sequences are single pictures of the emoji
