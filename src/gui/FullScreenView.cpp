@@ -4,29 +4,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 
+#include "gui/Glyphs.h"
 #include "gui/ImageConversion.h"
 
 namespace glintex::gui {
-
-namespace {
-
-// sb1's glyph: a black cross.
-QIcon CrossGlyph() {
-  QPixmap pixmap(17, 17);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(3, 3, 14, 14);
-  p.drawLine(14, 3, 3, 14);
-  return QIcon(pixmap);
-}
-
-}  // namespace
 
 FullScreenView::FullScreenView(const Tfzaslon& model, std::function<void()> closed)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),

@@ -81,4 +81,31 @@ QIcon PreviewGlyph() {
 
 QIcon BrowseGlyph() { return QApplication::style()->standardIcon(QStyle::SP_DirOpenIcon); }
 
+QIcon CrossGlyph() {
+  return PaintedIcon(17, [](QPainter& p) {
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(3, 3, 14, 14);
+    p.drawLine(14, 3, 3, 14);
+  });
+}
+
+QIcon FullScreenGlyph() {
+  return PaintedIcon(17, [](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);  // crisp one-pixel lines
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(5, 5, 6, 6);
+    const QPoint corners[4][2] = {{{4, 4}, {0, 0}},
+                                  {{12, 4}, {16, 0}},
+                                  {{4, 12}, {0, 16}},
+                                  {{12, 12}, {16, 16}}};
+    for (const auto& c : corners) {
+      p.drawLine(c[0], c[1]);
+      const int dx = c[1].x() == 0 ? 1 : -1;
+      const int dy = c[1].y() == 0 ? 1 : -1;
+      p.drawLine(c[1], c[1] + QPoint(dx * 4, 0));
+      p.drawLine(c[1], c[1] + QPoint(0, dy * 4));
+    }
+  });
+}
+
 }  // namespace glintex::gui

@@ -16,5 +16,7 @@ QIcon DeleteGlyph();        // sbda, sbdb: delete the template from the folder
 QIcon ColorGlyph();         // mtbarvaozadja: the preview's background colour
 QIcon PreviewGlyph();       // the preview in the web browser: a globe
 QIcon BrowseGlyph();        // the folder browser
+QIcon CrossGlyph();         // the full-screen view's close button: a black cross
+QIcon FullScreenGlyph();    // a frame with four arrows pointing out of its corners
 
 }  // namespace glintex::gui

@@ -3,11 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +14,7 @@
 
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
+#include "gui/CentreOnDesktop.h"
 #include "gui/EditorDialogWindows.h"
 #include "gui/EditorPage.h"
 #include "gui/ExportPage.h"
@@ -101,7 +100,8 @@ MainWindow::MainWindow(Tmainform& form, QtUi& ui)
   centralWidget()->layout()->activate();
   editorPage_->Arrange(nbook_->size());
   ui_.SetRedraw([this] { Refresh(); });
-  CentreOnDesktop();
+  adjustSize();
+  CentreOnDesktop(*this);
   if (!problem.empty()) ui_.ReportError(problem);
 
   // The page area is entered when the first control in it takes the focus.
@@ -327,13 +327,6 @@ void MainWindow::Refresh() {
   editorPage_->Refresh();
   fbutfol_->Refresh();
   fzoom_->Refresh();
-}
-
-void MainWindow::CentreOnDesktop() {
-  adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
 }
 
 }  // namespace glintex::gui

@@ -68,7 +68,6 @@ class MainWindow : public QMainWindow {
   void BindBars();
   void BindMenu();
   void DisableUnbound();
-  void CentreOnDesktop();
   // The first time the page area is entered: the first scan.
   void EnterPageArea();
   // Runs a core handler of the window, then redraws.

@@ -1,17 +1,16 @@
 #include "gui/TfaboutDialog.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "gui/CentreOnDesktop.h"
 #include "gui/ProductMark.h"
 #include "gui/WindowTexts.h"
 
@@ -106,9 +105,7 @@ TfaboutDialog::TfaboutDialog(const LanguageTexts& texts, QWidget* parent)
 void TfaboutDialog::ApplyLanguage() { ApplyTexts(*this, "Tfabout", texts_); }
 
 void TfaboutDialog::showEvent(QShowEvent* event) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnDesktop(*this);
   QDialog::showEvent(event);
 }
 

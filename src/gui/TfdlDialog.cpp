@@ -1,15 +1,14 @@
 #include "gui/TfdlDialog.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/CentreOnDesktop.h"
 #include "gui/HandlerCall.h"
 #include "gui/WindowTexts.h"
 
@@ -66,7 +65,8 @@ void TfdlDialog::RunModal(DialogModel& model) {
   // Registered for the Tfdl kind only.
   model_ = &static_cast<Tfdl&>(model);
   ShowList();
-  CentreOnScreen();
+  adjustSize();
+  CentreOnDesktop(*this);
   exec();
   model_->bb1Click();
   model_ = nullptr;
@@ -94,13 +94,6 @@ void TfdlDialog::ShowList() {
   lb_->clear();
   for (const std::string& name : model_->Items()) lb_->addItem(QString::fromStdString(name));
   lb_->setCurrentRow(model_->Selected());
-}
-
-void TfdlDialog::CentreOnScreen() {
-  adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
 }
 
 }  // namespace glintex::gui

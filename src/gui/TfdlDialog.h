@@ -31,7 +31,6 @@ class TfdlDialog : public QDialog, public ModalWindow {
 
  private:
   void ShowList();
-  void CentreOnScreen();
 
   Tmainform& form_;
   Tfdl* model_ = nullptr;

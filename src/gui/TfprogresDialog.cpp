@@ -3,12 +3,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QProgressBar>
-#include <QScreen>
 #include <QThread>
 #include <QWindow>
 
+#include "gui/CentreOnDesktop.h"
 #include "gui/WindowTexts.h"
 
 namespace glintex::gui {
@@ -33,7 +32,7 @@ TfprogresDialog::TfprogresDialog(const LanguageTexts& texts, QWidget* parent)
   pb_->setTextVisible(false);
   pb_->setGeometry((kWidth - kBarWidth) / 2, (kHeight - kBarHeight) / 2, kBarWidth, kBarHeight);
   ApplyTexts(*this, "Tfprogres", *texts_);
-  CentreOnDesktop();
+  CentreOnDesktop(*this);
 }
 
 void TfprogresDialog::ShowAndPaint() {
@@ -66,13 +65,6 @@ void TfprogresDialog::changeEvent(QEvent* event) {
     ApplyTexts(*this, "Tfprogres", *texts_);
   }
   QDialog::changeEvent(event);
-}
-
-void TfprogresDialog::CentreOnDesktop() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect desktop = screen->availableGeometry();
-    move(desktop.center() - rect().center());
-  }
 }
 
 }  // namespace glintex::gui

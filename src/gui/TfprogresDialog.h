@@ -34,7 +34,6 @@ class TfprogresDialog : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  void CentreOnDesktop();
 
   const LanguageTexts* texts_;
   QProgressBar* pb_;

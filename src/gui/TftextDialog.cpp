@@ -5,20 +5,19 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "gui/CentreOnDesktop.h"
 #include "gui/HandlerCall.h"
 #include "gui/ImageConversion.h"
 #include "gui/NamedWidget.h"
@@ -299,7 +298,7 @@ void TftextDialog::RunModal(DialogModel& model) {
   // Registered for the Tftext kind only; the model is already prepared.
   model_ = &static_cast<Tftext&>(model);
   Load();
-  CentreOnDesktop();
+  CentreOnDesktop(*this);
   if (model_->focusEdit) Edit_->setFocus(Qt::OtherFocusReason);
   exec();
   // However the window went away, an open model has not been accepted.
@@ -316,12 +315,6 @@ void TftextDialog::reject() {
 void TftextDialog::closeEvent(QCloseEvent* event) {
   if (model_ && model_->IsOpen()) model_->FormClose();
   QDialog::closeEvent(event);
-}
-
-void TftextDialog::CentreOnDesktop() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
 }
 
 }  // namespace glintex::gui

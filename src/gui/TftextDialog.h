@@ -49,7 +49,6 @@ class TftextDialog : public QDialog, public ModalWindow {
   // Runs a handler of the open model, then shows the model.
   void Act(const std::function<void(Tftext&)>& handler);
   void Load();
-  void CentreOnDesktop();
 
   Tmainform& form_;
   QtUi& ui_;

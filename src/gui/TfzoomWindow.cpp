@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "gui/FloatingWindows.h"
 #include "gui/FullScreenView.h"
 #include "gui/HandlerCall.h"
+#include "gui/Glyphs.h"
 #include "gui/ImageConversion.h"
 #include "gui/QtUi.h"
 #include "gui/TftextDialog.h"
@@ -22,28 +22,6 @@
 namespace glintex::gui {
 
 namespace {
-
-// The full-screen button's glyph: a frame with four arrows pointing out of
-// its corners.
-QIcon FullScreenGlyph() {
-  QPixmap pixmap(17, 17);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setPen(QPen(Qt::black, 1));
-  p.drawRect(5, 5, 6, 6);
-  const QPoint corners[4][3] = {{{4, 4}, {0, 0}, {0, 0}},
-                                {{12, 4}, {16, 0}, {16, 0}},
-                                {{4, 12}, {0, 16}, {0, 16}},
-                                {{12, 12}, {16, 16}, {16, 16}}};
-  for (const auto& c : corners) {
-    p.drawLine(c[0], c[1]);
-    const int dx = c[1].x() == 0 ? 1 : -1;
-    const int dy = c[1].y() == 0 ? 1 : -1;
-    p.drawLine(c[1], c[1] + QPoint(dx * 4, 0));
-    p.drawLine(c[1], c[1] + QPoint(0, dy * 4));
-  }
-  return QIcon(pixmap);
-}
 
 // The panel p1: its colour, and the button centred by the core.
 class PreviewPanel : public QWidget {
