@@ -179,8 +179,7 @@ std::shared_ptr<SizedFont> FontEngine::FallbackFor(const Font& font, const Sized
     if (!emojiFonts_) {
       emojiFonts_ = std::make_shared<const std::vector<FallbackFont>>(lookup_.EmojiFonts());
     }
-    const auto emojiFonts = emojiFonts_;
-    if (auto found = FirstWith(*emojiFonts, c, emHeight)) return found;
+    if (auto found = FirstWith(*emojiFonts_, c, emHeight)) return found;
     if (primary.Face().HasCharacter(c)) return nullptr;
   }
   ResolvedName& name = ResolveCached(font.name, font.bold, font.italic);
