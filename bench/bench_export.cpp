@@ -1,5 +1,5 @@
 // A whole export of a 100-entry bar, as "Export to HTML" does it: render the
-// 200 pictures into Koda, generate the page, write it and place the pictures
+// 200 pictures into RenderedPicturesFolder, generate the page, write it and place the pictures
 // in a fresh picture folder beside it; once per markup. Process CPU time
 // (every thread) and wall time. bench/imagemagick_export.sh runs one
 // ImageMagick process that draws the same 200 captions, side by side.
@@ -63,11 +63,11 @@ class ExportFolder {
     fs::remove_all(root_, ec);
   }
 
-  std::string Koda() const { return (root_ / "Koda").string(); }
+  std::string RenderedPicturesFolder() const { return (root_ / "Koda").string(); }
   fs::path Site() const { return root_ / "site"; }
 
-  TButtonLook look;
-  std::vector<TNavItem> entries;
+  ButtonLook look;
+  std::vector<NavItem> entries;
 
  private:
   fs::path root_;
@@ -80,8 +80,8 @@ void BM_ExportBar(benchmark::State& state) {
   options.transparentBackground = markup == ExportMarkup::Modern;
   int run = 0;
   for (auto _ : state) {
-    EmptyFolderFiles(bench.Koda());
-    const Size size = RenderButtonPictures(bench.look, bench.entries, bench.Koda(), options);
+    EmptyFolderFiles(bench.RenderedPicturesFolder());
+    const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options);
     HtmlCodeInput input;
     input.Entries = bench.entries;
     input.PictureWidth = size.width;
@@ -92,11 +92,11 @@ void BM_ExportBar(benchmark::State& state) {
     const std::vector<std::string> lines =
         markup == ExportMarkup::Modern ? BuildModernLines(input) : BuildHtmlLines(input, "A1");
     if (markup == ExportMarkup::Modern) {
-      WriteFileAtomically(fs::path(bench.Koda()) / kModernStyleSheetName,
+      WriteFileAtomically(fs::path(bench.RenderedPicturesFolder()) / kModernStyleSheetName,
                           BuildModernStyleSheet(input), WriteMode::WorkFile);
     }
     WritePageAndPictures(bench.Site() / (input.ButtonsFolderName + ".html"), JoinLinesCrLf(lines),
-                         bench.Koda(), bench.Site() / input.ButtonsFolderName);
+                         bench.RenderedPicturesFolder(), bench.Site() / input.ButtonsFolderName);
   }
   state.SetItemsProcessed(state.iterations() * 200);  // pictures
   state.SetLabel(markup == ExportMarkup::Modern ? "modern" : "classic");

@@ -2,8 +2,8 @@
 // turned grey and darkened, the work done between the click and the view.
 #include <benchmark/benchmark.h>
 
+#include "editor/PicturePreview.h"
 #include "editor/ScreenDarkening.h"
-#include "editor/Tfzoom.h"
 
 namespace glintex {
 namespace {
@@ -12,10 +12,10 @@ void BM_GreyAndDarkenScreen(benchmark::State& state) {
   const Bitmap desktop(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                        MakeColor(200, 120, 40));
   for (auto _ : state) {
-    Bitmap zap = desktop;
-    MakeGray(zap);
-    DarkenBitmap(zap, Tfzaslon::kDarkenAmount);
-    benchmark::DoNotOptimize(zap.Data());
+    Bitmap backdrop = desktop;
+    MakeGray(backdrop);
+    DarkenBitmap(backdrop, FullScreenPreview::kDarkenAmount);
+    benchmark::DoNotOptimize(backdrop.Data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }

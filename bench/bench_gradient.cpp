@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "generator/Gradient.h"
 #include "generator/GradientPattern.h"
 #include "generator/GradientRamp.h"
-#include "generator/TGradient.h"
 
 namespace glintex {
 namespace {
@@ -36,9 +36,9 @@ void BM_GradientPattern(benchmark::State& state) {
 BENCHMARK(BM_GradientPattern)->DenseRange(0, 12);
 
 // A colour change on the generator page with the largest pattern in use.
-void BM_TGradientRebuildRadialRect(benchmark::State& state) {
-  TGradient g;
-  g.SetStyle(GradientStyle::gsRadialRect);
+void BM_GradientRebuildRadialRect(benchmark::State& state) {
+  Gradient g;
+  g.SetStyle(GradientStyle::RadialRectangle);
   Color c = 0;
   for (auto _ : state) {
     c = (c + 0x010101) & 0xFFFFFF;
@@ -46,7 +46,7 @@ void BM_TGradientRebuildRadialRect(benchmark::State& state) {
     benchmark::DoNotOptimize(g.Pattern().Data());
   }
 }
-BENCHMARK(BM_TGradientRebuildRadialRect);
+BENCHMARK(BM_GradientRebuildRadialRect);
 
 }  // namespace
 }  // namespace glintex

@@ -62,10 +62,10 @@ class BenchFolder {
     root_ = fs::temp_directory_path() / ("glintex-bench-render-" + std::to_string(::getpid()));
     fs::remove_all(root_);
     folders.ButtonsFolder = (root_ / "Buttons").string();
-    folders.LapsFolder = (root_ / "Laps").string();
-    folders.KodaFolder = (root_ / "Koda").string();
+    folders.TemplateCopiesFolder = (root_ / "Laps").string();
+    folders.RenderedPicturesFolder = (root_ / "Koda").string();
     html = (root_ / "html").string();
-    for (const std::string& f : {folders.ButtonsFolder, folders.LapsFolder, folders.KodaFolder, html}) {
+    for (const std::string& f : {folders.ButtonsFolder, folders.TemplateCopiesFolder, folders.RenderedPicturesFolder, html}) {
       fs::create_directories(f);
     }
     const int sizes[][2] = {{100, 25}, {88, 31}, {120, 30}, {150, 40}};
@@ -87,7 +87,7 @@ class BenchFolder {
     return folder;
   }
 
-  TAppFolders folders;
+  AppFolders folders;
   std::string html;
 
  private:
@@ -101,7 +101,7 @@ void BM_ScanAndCopyTemplates(benchmark::State& state) {
   for (auto _ : state) {
     TemplateTables tables;
     tables.ScanTemplates(bench.folders.ButtonsFolder);
-    tables.CopyTemplatesToLaps(ui, texts, false, bench.folders.LapsFolder);
+    tables.MakeTemplateCopies(ui, texts, false, bench.folders.TemplateCopiesFolder);
     benchmark::DoNotOptimize(tables.TemplateCount);
   }
   state.SetItemsProcessed(state.iterations() * 203);
@@ -112,11 +112,11 @@ void BM_RenderBarAndHtml(benchmark::State& state) {
   BenchFolder& bench = BenchFolder::Shared();
   SilentUi ui;
   LanguageTexts texts;
-  TProjectState project;
-  TColorDialog colorDialog;
+  ProjectState project;
+  ColorDialogState colorDialog;
   ShownPages shell;
   shell.subPage = WizardPage::Button;
-  std::vector<TNavItem> entries;
+  std::vector<NavItem> entries;
   for (int i = 0; i < 100; ++i) {
     entries.push_back({"Page " + std::to_string(i + 1), "http://example.com/" + std::to_string(i), "", ""});
   }
@@ -124,8 +124,8 @@ void BM_RenderBarAndHtml(benchmark::State& state) {
   ButtonPage page;
   const ButtonPageContext context{ui, bench.folders, project, colorDialog, texts, shell,
                                   entries, bench.html, fullPage};
-  page.nbookEnter(context);
-  page.PageControlChange(context);  // chooses the first size, "100X25"
+  page.OnPageAreaEnter(context);
+  page.OnWizardPageChange(context);  // chooses the first size, "100X25"
   auto random = MakeSeededRandomSource(1);
 
   for (auto _ : state) {

@@ -15,8 +15,8 @@ namespace {
 
 struct ToolBench {
   SilentUi ui;
-  TProjectState project;
-  TColorDialog colorDialog;
+  ProjectState project;
+  ColorDialogState colorDialog;
   ShownPages pages;
   std::array<std::string, 4> status;
   bool prev = false, next = false, saveAs = false, previewVisible = false;
@@ -33,8 +33,8 @@ struct ToolBench {
 
   EditorContext Context() {
     EditorContext c{.ui = ui, .project = project, .colorDialog = colorDialog, .pages = pages,
-                    .statusPanels = status, .sbprevEnabled = prev, .sbnextEnabled = next,
-                    .sb13Enabled = saveAs, .imagezoom = preview,
+                    .statusPanels = status, .workshopBackEnabled = prev, .workshopNextEnabled = next,
+                    .saveAsButtonEnabled = saveAs, .previewPicture = preview,
                     .previewVisible = previewVisible, .previewColor = previewColor};
     c.paintNewButton = [] {};
     c.showWorkshop = [] {};
@@ -47,13 +47,13 @@ struct ToolBench {
   template <class State>
   void Moves(State& state, int step) {
     const EditorContext context = Context();
-    editor.atiMouseDown(context, {MouseButton::Left, kLeftHeld, 50, 225});
+    editor.OnCanvasMouseDown(context, {MouseButton::Left, kLeftHeld, 50, 225});
     int x = 50;
     int dx = step;
     for (auto _ : state) {
       x += dx;
       if (x > 400 || x < 50) dx = -dx;
-      editor.atiMouseMove(context, {MouseButton::Left, kLeftHeld, x, 225 + (x % 7)});
+      editor.OnCanvasMouseMove(context, {MouseButton::Left, kLeftHeld, x, 225 + (x % 7)});
       benchmark::DoNotOptimize(editor.DisplayBitmap.Data());
     }
   }
@@ -61,16 +61,16 @@ struct ToolBench {
 
 void BM_PencilMove(benchmark::State& state) {
   ToolBench b;
-  b.editor.tbrChange(static_cast<int>(state.range(0)));
-  b.editor.SpeedButton16Click();
+  b.editor.OnPenSizeChange(static_cast<int>(state.range(0)));
+  b.editor.OnPencilClicked();
   b.Moves(state, 4);
 }
 BENCHMARK(BM_PencilMove)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void BM_SprayMove(benchmark::State& state) {
   ToolBench b;
-  b.editor.tbrChange(3);
-  b.editor.SpeedButton20Click();
+  b.editor.OnPenSizeChange(3);
+  b.editor.OnSprayClicked();
   b.Moves(state, 4);
 }
 BENCHMARK(BM_SprayMove)->Unit(benchmark::kMicrosecond);
@@ -78,13 +78,13 @@ BENCHMARK(BM_SprayMove)->Unit(benchmark::kMicrosecond);
 // A rubber band of about 300 x 200 pixels erased and drawn again.
 void BM_RectangleBandMove(benchmark::State& state) {
   ToolBench b;
-  b.editor.RectangleButtonClick();
+  b.editor.OnRectangleClicked();
   const EditorContext context = b.Context();
-  b.editor.atiMouseDown(context, {MouseButton::Left, kLeftHeld, 50, 100});
+  b.editor.OnCanvasMouseDown(context, {MouseButton::Left, kLeftHeld, 50, 100});
   int x = 350;
   for (auto _ : state) {
     x = x == 350 ? 352 : 350;
-    b.editor.atiMouseMove(context, {MouseButton::Left, kLeftHeld, x, 300});
+    b.editor.OnCanvasMouseMove(context, {MouseButton::Left, kLeftHeld, x, 300});
     benchmark::DoNotOptimize(b.editor.DisplayBitmap.Data());
   }
 }

@@ -15,7 +15,7 @@
 
 #include "editor/PictureEditor.h"
 #include "editor/UndoRing.h"
-#include "generator/Risi.h"
+#include "generator/PaintButton.h"
 #include "picture/Canvas.h"
 #include "ui/SilentUi.h"
 
@@ -25,15 +25,15 @@ namespace {
 // A button as a user makes one: the generator's gradient with a border and
 // round corners, a caption, enlarged as ShowInEditor enlarges it.
 Bitmap TypicalCanvas(int width, int height, int style) {
-  RisiSettings s;
+  PaintButtonSettings s;
   s.width = width;
   s.height = height;
   s.styleIndex = style;
   s.borderWidth = 1;
   s.cornerX = 6;
   s.cornerY = 2;
-  TGradient rx3;
-  Bitmap button = Risi(s, rx3);
+  Gradient gradient;
+  Bitmap button = PaintButton(s, gradient);
   Canvas canvas(button);
   canvas.font.SetPoints(12);
   canvas.font.bold = true;
@@ -141,13 +141,13 @@ void BM_UndoRestore(benchmark::State& state) {
 BENCHMARK(BM_UndoRestore)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 
-// The editor's whole undo button (SpeedButton24) and commit on a 100 x 100
+// The editor's whole undo button (undoButton) and commit on a 100 x 100
 // button: restore, canvas, reduction to the real size and the preview copy;
 // reduction, preview copy, push and canvas.
 struct EditorBench {
   SilentUi ui;
-  TProjectState project;
-  TColorDialog colorDialog;
+  ProjectState project;
+  ColorDialogState colorDialog;
   ShownPages pages;
   std::array<std::string, 4> status;
   bool prev = false, next = false, saveAs = false, previewVisible = false;
@@ -157,8 +157,8 @@ struct EditorBench {
 
   EditorContext Context() {
     EditorContext c{.ui = ui, .project = project, .colorDialog = colorDialog, .pages = pages,
-                    .statusPanels = status, .sbprevEnabled = prev, .sbnextEnabled = next,
-                    .sb13Enabled = saveAs, .imagezoom = preview,
+                    .statusPanels = status, .workshopBackEnabled = prev, .workshopNextEnabled = next,
+                    .saveAsButtonEnabled = saveAs, .previewPicture = preview,
                     .previewVisible = previewVisible, .previewColor = previewColor};
     c.paintNewButton = [] {};
     c.showWorkshop = [] {};
@@ -181,7 +181,7 @@ void BM_EditorUndoButton(benchmark::State& state) {
   bool back = true;
   for (auto _ : state) {
     const int before = b.editor.history.UndoPosition();
-    if (back) b.editor.SpeedButton24Click(b.Context()); else b.editor.SpeedButton23Click(b.Context());
+    if (back) b.editor.OnUndoClicked(b.Context()); else b.editor.OnRedoClicked(b.Context());
     if (b.editor.history.UndoPosition() == before) back = !back;
   }
 }

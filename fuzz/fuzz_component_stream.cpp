@@ -21,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const glintex::ComponentStreamError&) {
   }
   try {
-    glintex::TColorDialog dialog;
+    glintex::ColorDialogState dialog;
     glintex::ReadColorDialog(bytes, dialog);
-    glintex::TColorDialog back;
+    glintex::ColorDialogState back;
     glintex::ReadColorDialog(glintex::WriteColorDialog(dialog), back);
     if (!(back.CustomColors == dialog.CustomColors)) __builtin_trap();
   } catch (const glintex::ComponentStreamError&) {

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const glintex::ListMemberValues values = glintex::ReadListMember(bytes);
     const std::string written = glintex::WriteListMember(
-        values.columns.value_or(std::vector<glintex::TListColumn>{}), values.entries);
+        values.columns.value_or(std::vector<glintex::ListColumn>{}), values.entries);
     const glintex::ListMemberValues again = glintex::ReadListMember(written);
     if (again.entries.size() != values.entries.size()) __builtin_trap();
   } catch (const glintex::ProjectMemberError&) {

@@ -13,10 +13,10 @@ void NewButtonPage::ApplyTexts(const LanguageTexts& texts) {
   maxHeightMessage = texts.Text("Messages", "Maxbuttonheightis150pixels");
 }
 
-void NewButtonPage::Risi() {
-  slika_ = glintex::Risi(settings_, rx3_, scratch_);
-  editedPicture_ = slika_;
-  pngImage_ = slika_;
+void NewButtonPage::Repaint() {
+  picture_ = glintex::PaintButton(settings_, gradient_, scratch_);
+  editedPicture_ = picture_;
+  pngImage_ = picture_;
   pngImage_.ClearFixedTransparentColor();
   pngImage_.SetTransparent(true);
 }
@@ -29,116 +29,116 @@ void NewButtonPage::SetSize(const NewButtonPageContext& context, int value, int 
   }
   if (value < 1) return;  // nothing can be painted; keep the last good size
   field = value;
-  Risi();
+  Repaint();
 }
 
-void NewButtonPage::sesirinaChange(const NewButtonPageContext& context, int value) {
-  SetSize(context, value, RisiSettings::kMaxWidth, maxWidthMessage, settings_.width);
+void NewButtonPage::OnWidthChange(const NewButtonPageContext& context, int value) {
+  SetSize(context, value, PaintButtonSettings::kMaxWidth, maxWidthMessage, settings_.width);
 }
 
-void NewButtonPage::sevisinaChange(const NewButtonPageContext& context, int value) {
-  SetSize(context, value, RisiSettings::kMaxHeight, maxHeightMessage, settings_.height);
+void NewButtonPage::OnHeightChange(const NewButtonPageContext& context, int value) {
+  SetSize(context, value, PaintButtonSettings::kMaxHeight, maxHeightMessage, settings_.height);
 }
 
-void NewButtonPage::cbreverseClick(bool checked) {
+void NewButtonPage::OnReverseClicked(bool checked) {
   settings_.reverse = checked;
-  rx3_.SetReverse(checked);
-  Risi();
+  gradient_.SetReverse(checked);
+  Repaint();
 }
 
-void NewButtonPage::cbantialiasClick(bool checked) {
+void NewButtonPage::OnAntialiasClicked(bool checked) {
   settings_.antialias = checked;
-  Risi();
+  Repaint();
 }
 
-void NewButtonPage::CbBorderClick(bool checked) {
+void NewButtonPage::OnBorderClicked(bool checked) {
   border_ = checked;
   settings_.borderWidth = checked ? 1 : 0;
-  Risi();
+  Repaint();
 }
 
-void NewButtonPage::cbstyleClick(int index) {
+void NewButtonPage::OnStyleChosen(int index) {
   if (!GradientStyleAt(index)) return;
   settings_.styleIndex = index;
   styleText_ = std::string(kGradientStyleList[static_cast<std::size_t>(index)].text);
-  Risi();
+  Repaint();
 }
 
-void NewButtonPage::cbstyleChange(const std::string& text) {
+void NewButtonPage::OnStyleTextChange(const std::string& text) {
   styleText_ = text;
   settings_.styleIndex.reset();
 }
 
-void NewButtonPage::SetShiftbar(int position) {
-  settings_.shift = std::clamp(position, 0, RisiSettings::kMaxShift);
-  shiftbarChange();
+void NewButtonPage::SetShift(int position) {
+  settings_.shift = std::clamp(position, 0, PaintButtonSettings::kMaxShift);
+  OnSliderChange();
 }
 
-void NewButtonPage::SetSexcor(int position) {
-  settings_.cornerX = std::clamp(position, 0, RisiSettings::kMaxCorner);
-  shiftbarChange();
+void NewButtonPage::SetCornerX(int position) {
+  settings_.cornerX = std::clamp(position, 0, PaintButtonSettings::kMaxCorner);
+  OnSliderChange();
 }
 
-void NewButtonPage::SetSeycor(int position) {
-  settings_.cornerY = std::clamp(position, 0, RisiSettings::kMaxCorner);
-  shiftbarChange();
+void NewButtonPage::SetCornerY(int position) {
+  settings_.cornerY = std::clamp(position, 0, PaintButtonSettings::kMaxCorner);
+  OnSliderChange();
 }
 
-void NewButtonPage::SetSeborderwidth(int width) {
-  settings_.borderWidth = std::clamp(width, 0, RisiSettings::kMaxBorderWidth);
-  seborderwidthChange();
+void NewButtonPage::SetBorderWidth(int width) {
+  settings_.borderWidth = std::clamp(width, 0, PaintButtonSettings::kMaxBorderWidth);
+  OnBorderWidthChange();
 }
 
 void NewButtonPage::ChooseSwatchColor(const NewButtonPageContext& context, Color& swatch) {
   if (context.ui.ChooseColor(context.colorDialog)) swatch = context.colorDialog.Color & 0xFFFFFF;
-  Risi();  // a cancelled dialog repaints all the same
+  Repaint();  // a cancelled dialog repaints all the same
 }
 
-void NewButtonPage::shbegincolorMouseDown(const NewButtonPageContext& context) {
+void NewButtonPage::OnBeginColorMouseDown(const NewButtonPageContext& context) {
   ChooseSwatchColor(context, settings_.begin);
 }
 
-void NewButtonPage::shendcolorMouseDown(const NewButtonPageContext& context) {
+void NewButtonPage::OnEndColorMouseDown(const NewButtonPageContext& context) {
   ChooseSwatchColor(context, settings_.end);
 }
 
-void NewButtonPage::shbordercolorMouseDown(const NewButtonPageContext& context) {
-  if (!shbordercolorEnabled()) return;  // a disabled swatch takes no clicks
+void NewButtonPage::OnBorderColorMouseDown(const NewButtonPageContext& context) {
+  if (!BorderColorEnabled()) return;  // a disabled swatch takes no clicks
   ChooseSwatchColor(context, settings_.borderColor);
 }
 
-void NewButtonPage::shbackcolorMouseDown(const NewButtonPageContext& context) {
+void NewButtonPage::OnBackgroundColorMouseDown(const NewButtonPageContext& context) {
   ChooseSwatchColor(context, settings_.background);
 }
 
-void NewButtonPage::mtcolorClick(const NewButtonPageContext& context) {
+void NewButtonPage::OnBackdropColorClicked(const NewButtonPageContext& context) {
   if (context.ui.ChooseColor(context.colorDialog)) backdrop_ = context.colorDialog.Color & 0xFFFFFF;
 }
 
-void NewButtonPage::ReadFromSettings(const TSettings& in) {
+void NewButtonPage::ReadFromSettings(const Settings& in) {
   // Values outside a control's range land on its nearest end, as the control
   // itself would put them.
   auto size = [](int value, int max, int fallback) {
     return value < 1 ? fallback : std::min(value, max);
   };
-  settings_.width = size(in.sesirina, RisiSettings::kMaxWidth, kDefaultWidth);
-  settings_.height = size(in.sevisina, RisiSettings::kMaxHeight, kDefaultHeight);
-  settings_.begin = in.shbegincolor & 0xFFFFFF;
-  settings_.end = in.shendcolor & 0xFFFFFF;
-  settings_.borderColor = in.shbordercolor & 0xFFFFFF;
-  settings_.cornerX = std::clamp(in.sexcor, 0, RisiSettings::kMaxCorner);
-  settings_.cornerY = std::clamp(in.seycor, 0, RisiSettings::kMaxCorner);
+  settings_.width = size(in.buttonWidth, PaintButtonSettings::kMaxWidth, kDefaultWidth);
+  settings_.height = size(in.buttonHeight, PaintButtonSettings::kMaxHeight, kDefaultHeight);
+  settings_.begin = in.gradientBeginColor & 0xFFFFFF;
+  settings_.end = in.gradientEndColor & 0xFFFFFF;
+  settings_.borderColor = in.borderColor & 0xFFFFFF;
+  settings_.cornerX = std::clamp(in.cornerX, 0, PaintButtonSettings::kMaxCorner);
+  settings_.cornerY = std::clamp(in.cornerY, 0, PaintButtonSettings::kMaxCorner);
 }
 
-void NewButtonPage::WriteToSettings(TSettings& out) const {
-  out.sesirina = settings_.width;
-  out.sevisina = settings_.height;
-  out.shbegincolor = settings_.begin;
-  out.shendcolor = settings_.end;
-  out.shbordercolor = settings_.borderColor;
-  out.sexcor = settings_.cornerX;
-  out.seycor = settings_.cornerY;
-  out.CbBorder = border_;
+void NewButtonPage::WriteToSettings(Settings& out) const {
+  out.buttonWidth = settings_.width;
+  out.buttonHeight = settings_.height;
+  out.gradientBeginColor = settings_.begin;
+  out.gradientEndColor = settings_.end;
+  out.borderColor = settings_.borderColor;
+  out.cornerX = settings_.cornerX;
+  out.cornerY = settings_.cornerY;
+  out.BorderChecked = border_;
 }
 
 }  // namespace glintex

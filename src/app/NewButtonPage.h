@@ -2,7 +2,7 @@
 // The new-button page: every control of the " New Button " group with its
 // range and start value, the preview backdrop, the page's gradient component
 // and the pictures the painter produces, plus every handler of the page.
-// Each change repaints at once (Risi); the painted picture is copied into the
+// Each change repaints at once (Repaint); the painted picture is copied into the
 // shared EditedPicture and into the PNG image that Save as Template writes.
 // Invariant: the width and height held are always paintable (1..200, 1..150);
 // a smaller value typed into a size box is refused and the last good size kept.
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/NewButtonPageContext.h"
-#include "generator/Risi.h"
-#include "generator/TGradient.h"
+#include "generator/Gradient.h"
+#include "generator/PaintButton.h"
 #include "lang/LanguageTexts.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
@@ -33,104 +33,104 @@ class NewButtonPage {
 
   // Texts of the two limit warnings; the language files replace them.
   std::string maxWidthMessage = "Max button width is 200 pixels";
-  std::string maxHeightMessage = "Max button height is  150 pixels";
+  std::string maxHeightMessage = "Max button height is 150 pixels";
   // Reads the two warnings from section Messages of the texts in force.
   void ApplyTexts(const LanguageTexts& texts);
 
   // Control values as the page shows them.
-  int sesirina() const { return settings_.width; }
-  int sevisina() const { return settings_.height; }
-  Color shbackcolor() const { return settings_.background; }
-  Color shbegincolor() const { return settings_.begin; }
-  Color shendcolor() const { return settings_.end; }
-  Color shbordercolor() const { return settings_.borderColor; }
-  const std::string& cbstyleText() const { return styleText_; }
-  std::optional<int> cbstyleItemIndex() const { return settings_.styleIndex; }
-  bool cbreverse() const { return settings_.reverse; }
-  bool cbantialias() const { return settings_.antialias; }
-  int shiftbar() const { return settings_.shift; }
-  bool CbBorder() const { return border_; }
-  int seborderwidth() const { return settings_.borderWidth; }
-  int sexcor() const { return settings_.cornerX; }
-  int seycor() const { return settings_.cornerY; }
+  int Width() const { return settings_.width; }
+  int Height() const { return settings_.height; }
+  Color BackgroundColor() const { return settings_.background; }
+  Color BeginColor() const { return settings_.begin; }
+  Color EndColor() const { return settings_.end; }
+  Color BorderColor() const { return settings_.borderColor; }
+  const std::string& StyleText() const { return styleText_; }
+  std::optional<int> StyleIndex() const { return settings_.styleIndex; }
+  bool Reverse() const { return settings_.reverse; }
+  bool Antialias() const { return settings_.antialias; }
+  int Shift() const { return settings_.shift; }
+  bool Border() const { return border_; }
+  int BorderWidth() const { return settings_.borderWidth; }
+  int CornerX() const { return settings_.cornerX; }
+  int CornerY() const { return settings_.cornerY; }
   // The "Border color" label and swatch are enabled only while Border is checked.
-  bool shbordercolorEnabled() const { return border_; }
-  // Backdrop of the preview (p_slika); not part of the picture.
-  Color p_slika() const { return backdrop_; }
+  bool BorderColorEnabled() const { return border_; }
+  // Backdrop of the preview (BackdropColor); not part of the picture.
+  Color BackdropColor() const { return backdrop_; }
 
   // What the painter is given on the next repaint.
-  const RisiSettings& PainterSettings() const { return settings_; }
-  const TGradient& rx3() const { return rx3_; }
+  const PaintButtonSettings& PainterSettings() const { return settings_; }
+  const Gradient& PainterGradient() const { return gradient_; }
 
   // Outputs of the last repaint: the preview picture, the shared
   // EditedPicture and the PNG image (a copy marked transparent, its colour
   // taken from the bottom-left pixel until Save as Template fixes one).
-  const Bitmap& slika() const { return slika_; }
+  const Bitmap& Picture() const { return picture_; }
   const Bitmap& EditedPicture() const { return editedPicture_; }
   const Bitmap& PngImage() const { return pngImage_; }
 
   // Repaints from the control values and replaces the outputs.
-  void Risi();
+  void Repaint();
 
   // A value typed into a size box: above the limit warns once, then the box
   // is set to the limit, which repaints; below 1 is refused without a repaint.
-  void sesirinaChange(const NewButtonPageContext& context, int value);
-  void sevisinaChange(const NewButtonPageContext& context, int value);
+  void OnWidthChange(const NewButtonPageContext& context, int value);
+  void OnHeightChange(const NewButtonPageContext& context, int value);
 
-  void cbreverseClick(bool checked);
-  void cbantialiasClick(bool checked);
+  void OnReverseClicked(bool checked);
+  void OnAntialiasClicked(bool checked);
   // Border checked: width 1 and the colour swatch enabled; unchecked: width 0
   // and the swatch disabled. Repaints.
-  void CbBorderClick(bool checked);
+  void OnBorderClicked(bool checked);
 
   // An entry of the Style list is chosen: its text shows and it repaints.
   // An index outside the list is ignored.
-  void cbstyleClick(int index);
+  void OnStyleChosen(int index);
   // Text typed into the Style box: no entry is selected any more, and nothing
   // repaints; the style in use stays until an entry is chosen.
-  void cbstyleChange(const std::string& text);
+  void OnStyleTextChange(const std::string& text);
 
   // The three track bars share one handler; each setter takes the position
   // (kept within the bar's range) and runs it.
-  void SetShiftbar(int position);
-  void SetSexcor(int position);
-  void SetSeycor(int position);
-  void shiftbarChange() { Risi(); }
+  void SetShift(int position);
+  void SetCornerX(int position);
+  void SetCornerY(int position);
+  void OnSliderChange() { Repaint(); }
 
   // The hidden border-width box (0..50).
-  void SetSeborderwidth(int width);
-  void seborderwidthChange() { Risi(); }
-  void seborderwidthClick() { Risi(); }
+  void SetBorderWidth(int width);
+  void OnBorderWidthChange() { Repaint(); }
+  void OnBorderWidthClicked() { Repaint(); }
 
   // Colour swatches: the shared colour dialog; OK takes its colour. The page
   // repaints either way. The border swatch does nothing while disabled.
-  void shbegincolorMouseDown(const NewButtonPageContext& context);
-  void shendcolorMouseDown(const NewButtonPageContext& context);
-  void shbordercolorMouseDown(const NewButtonPageContext& context);
-  void shbackcolorMouseDown(const NewButtonPageContext& context);
+  void OnBeginColorMouseDown(const NewButtonPageContext& context);
+  void OnEndColorMouseDown(const NewButtonPageContext& context);
+  void OnBorderColorMouseDown(const NewButtonPageContext& context);
+  void OnBackgroundColorMouseDown(const NewButtonPageContext& context);
   // The small button on the preview: the colour dialog; OK sets the backdrop.
   // Nothing repaints.
-  void mtcolorClick(const NewButtonPageContext& context);
+  void OnBackdropColorClicked(const NewButtonPageContext& context);
 
   // The values kept in the settings file: read at start (a size below 1,
   // which nothing can be painted at, falls back to the start value; the
   // Border box always starts unchecked) and written at a normal close.
   // Nothing repaints.
-  void ReadFromSettings(const TSettings& settings);
-  void WriteToSettings(TSettings& settings) const;
+  void ReadFromSettings(const Settings& settings);
+  void WriteToSettings(Settings& settings) const;
 
  private:
   void SetSize(const NewButtonPageContext& context, int value, int limit,
                const std::string& warning, int& field);
   void ChooseSwatchColor(const NewButtonPageContext& context, Color& swatch);
 
-  RisiSettings settings_;
+  PaintButtonSettings settings_;
   std::string styleText_{"Linear Vertical"};
   bool border_ = false;
   Color backdrop_ = 0xFFFFFF;
-  TGradient rx3_;
-  RisiScratch scratch_;  // the corner mask and the intermediate canvas vmesnaslika
-  Bitmap slika_;
+  Gradient gradient_;
+  PaintButtonScratch scratch_;  // the corner mask and the intermediate canvas intermediatePicture
+  Bitmap picture_;
   Bitmap pngImage_;
   Bitmap& editedPicture_;
 };

@@ -9,7 +9,7 @@ namespace glintex {
 
 struct NewButtonPageContext {
   Ui& ui;
-  TColorDialog& colorDialog;
+  ColorDialogState& colorDialog;
 };
 
 }  // namespace glintex

@@ -15,7 +15,7 @@ constexpr const char* kProjectExtension = ".glx";
 // Sets the loading flag and the busy cursor for the length of an open.
 class LoadingScope {
  public:
-  LoadingScope(TProjectState& project, Ui& ui) : project_(project), ui_(ui) {
+  LoadingScope(ProjectState& project, Ui& ui) : project_(project), ui_(ui) {
     project_.Loading = true;
   }
   LoadingScope(const LoadingScope&) = delete;
@@ -26,7 +26,7 @@ class LoadingScope {
   }
 
  private:
-  TProjectState& project_;
+  ProjectState& project_;
   Ui& ui_;
 };
 
@@ -77,11 +77,11 @@ bool ProjectCommands::SaveProjectAs() {
 }
 
 bool ProjectCommands::WriteProject(const std::string& target) {
-  c_.shell.Save3Enabled = true;
+  c_.shell.SaveItemEnabled = true;
   ProjectSnapshot snapshot;
   snapshot.entries = c_.navigation.Entries();
-  snapshot.space = c_.navigation.TrackBar();
-  snapshot.horizontal = c_.navigation.rbhorizontal();
+  snapshot.space = c_.navigation.Space();
+  snapshot.horizontal = c_.navigation.HorizontalChecked();
   c_.hooks.fillSnapshot(snapshot);
   try {
     SaveProjectFile(snapshot, c_.folders, target);
@@ -126,7 +126,7 @@ void ProjectCommands::OpenProject(OpenSource source, std::string file) {
 
   c_.project.ProjectFile = file;
   openDialogFileName_ = file;
-  c_.shell.Save3Enabled = true;
+  c_.shell.SaveItemEnabled = true;
   if (source == OpenSource::Dialog) {
     try {
       c_.history.AddFile(file);
@@ -137,12 +137,12 @@ void ProjectCommands::OpenProject(OpenSource source, std::string file) {
   if (!SameFolder(c_.folders.ButtonsFolder, c_.folders.ProjectFolder)) {
     c_.folders.RememberedButtonsFolder = c_.folders.ButtonsFolder;
   }
-  c_.shell.buttonnavigatorVisible = false;
+  c_.shell.workshopNavigatorVisible = false;
   c_.shell.caption = "Glintex - " + std::filesystem::path(file).filename().string();
 
   c_.navigation.SetEntries(loaded.entries);
   c_.hooks.applyProject(loaded);
-  c_.navigation.TrackBarChange(loaded.space);
+  c_.navigation.OnSpaceChange(loaded.space);
   if (source == OpenSource::History) {
     c_.navigation.SetHorizontalChecked(false);
     c_.navigation.SetVerticalChecked(false);
@@ -164,7 +164,7 @@ void ProjectCommands::ShowOpenedProject(OpenSource source, const std::string& fi
   c_.ui.ProcessEvents();
   c_.shell.page = MainPage::Navigation;
   c_.shell.subPage = WizardPage::List;
-  c_.shell.xinavigatorVisible = true;
+  c_.shell.wizardNavigatorVisible = true;
   c_.hooks.rescanTemplates();
 
   c_.project.Loading = false;
@@ -179,7 +179,7 @@ void ProjectCommands::ShowOpenedProject(OpenSource source, const std::string& fi
   c_.shell.statusPanels[0].clear();
   if (source == OpenSource::History) {
     c_.shell.statusPanels[3] =
-        c_.texts.Text("Mainmenu", "DefaultButtonsfolder", "Defaul Buttons Folder F8");
+        c_.texts.Text("Mainmenu", "DefaultButtonsfolder", "Default Buttons Folder F8");
   }
 }
 
@@ -195,7 +195,7 @@ void ProjectCommands::NewProject() {
   if (c_.folders.RememberedButtonsFolder.size() > 3) {
     c_.folders.ButtonsFolder = c_.folders.RememberedButtonsFolder;
   }
-  c_.shell.SBHTMLEnabled = false;
+  c_.shell.ExportToHtmlButtonEnabled = false;
   c_.hooks.setBrowserPath(c_.folders.ButtonsFolder);
   c_.hooks.switchButtonsFolder(c_.folders.ButtonsFolder);
   c_.shell.statusPanels[2] = ButtonsFolderStatusText(c_.folders);
@@ -203,15 +203,15 @@ void ProjectCommands::NewProject() {
   c_.shell.statusPanels[0].clear();
   c_.hooks.clearExportEdits();
   c_.hooks.defaultButtonsFolder();
-  c_.shell.Save3Enabled = false;
-  c_.shell.xinavigatorVisible = true;
-  c_.shell.buttonnavigatorVisible = false;
+  c_.shell.SaveItemEnabled = false;
+  c_.shell.wizardNavigatorVisible = true;
+  c_.shell.workshopNavigatorVisible = false;
   c_.hooks.hidePreviewWindow();
 }
 
-void ProjectCommands::File2Click() { c_.history.Tidy(); }
+void ProjectCommands::OnFileMenuOpened() { c_.history.Tidy(); }
 
-void ProjectCommands::ClearHistoryFiles1Click() {
+void ProjectCommands::OnClearHistoryFilesClicked() {
   try {
     c_.history.Clear();
   } catch (const std::exception& e) {

@@ -24,9 +24,9 @@
 #include "lang/LanguageTexts.h"
 #include "nav/NavigationList.h"
 #include "project/AppFolders.h"
-#include "project/OsnovaMember.h"
+#include "project/LayoutMember.h"
+#include "project/ProjectState.h"
 #include "project/RecentProjects.h"
-#include "project/TProjectState.h"
 #include "ui/Ui.h"
 
 namespace glintex {
@@ -35,8 +35,8 @@ class ProjectCommands {
  public:
   struct Context {
     Ui& ui;
-    TProjectState& project;
-    TAppFolders& folders;
+    ProjectState& project;
+    AppFolders& folders;
     const LanguageTexts& texts;
     ShellState& shell;
     NavigationList& navigation;
@@ -47,27 +47,27 @@ class ProjectCommands {
 
   explicit ProjectCommands(Context context) : c_(std::move(context)) {}
 
-  // File > New Project (New1Click). Keeps the fonts, alignment, orientation
+  // File > New Project (newProjectItem). Keeps the fonts, alignment, orientation
   // and preview colour of the previous project.
   void NewProject();
-  // File > Open Project... (OpenProject1Click).
+  // File > Open Project... (openProjectItem).
   void OpenProjectFromDialog();
-  // A history entry of the File menu (histClickHistoryItem).
+  // A history entry of the File menu (HistoryMenu).
   void OpenProjectFromHistory(const std::string& file);
-  // File > Save (Save3Click): writes SaveTarget(); without one it is Save
+  // File > Save (saveItem): writes SaveTarget(); without one it is Save
   // Project As. True when the project was written.
   bool SaveProject();
-  // File > Save Project As... (SAve2Click). Changes neither the caption nor
+  // File > Save Project As... (saveProjectAsItem). Changes neither the caption nor
   // ProjectFile. True when the project was written.
   bool SaveProjectAs();
   // Asks "Save project changes?" when ProjectChanged is set. True when the
   // command may go on: no changes, No, or Yes and a completed save.
   bool QuerySaveProjectChanges();
 
-  // Opening the File menu (File2Click) tidies the history file.
-  void File2Click();
+  // Opening the File menu (OnFileMenuOpened) tidies the history file.
+  void OnFileMenuOpened();
   // The hidden "Clear History Files" item: empties the history.
-  void ClearHistoryFiles1Click();
+  void OnClearHistoryFilesClicked();
 
   // The file Save writes: the opened project's file, else the file last
   // written by Save Project As since the start or the last New, else none.

@@ -16,12 +16,12 @@ struct ProjectWindowHooks {
   // list's columns and the paths of the chosen pictures' BMP copies.
   std::function<void(ProjectSnapshot&)> fillSnapshot;
   // Applies an opened project's fonts (each only when present), alignment,
-  // preview colour (face and gradient of gb9), bffpath (the folder browser's
-  // path and HtmlStartFolder), map (ButtonsFolderName) and columns (when
+  // preview colour (face and gradient of previewArea), htmlStartFolder (the folder browser's
+  // path and HtmlStartFolder), buttonsFolderName (ButtonsFolderName) and columns (when
   // present). The commands set the entries, spacing and orientation.
   std::function<void(const LoadedProject&)> applyProject;
 
-  // Export sub-page: empties the boxes epath and egumb.
+  // Export sub-page: empties the boxes htmlFileLocation and buttonsFolderNameBox.
   std::function<void()> clearExportEdits;
   // New Project: empties HtmlStartFolder and ButtonsFolderName.
   std::function<void()> clearExportNames;

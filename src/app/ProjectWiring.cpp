@@ -1,24 +1,24 @@
 // The project commands reach the rest of the main window through hooks; this
 // file wires each hook to the object that owns the state. Also the close
 // query, which asks about unsaved button and project changes.
-#include "app/NavilistColumns.h"
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
+#include "app/NavigationListColumns.h"
 
 namespace glintex {
 
-Tmainform::Tmainform(Ui& ui, TAppFolders appFolders, std::unique_ptr<RandomSource> random)
+MainForm::MainForm(Ui& ui, AppFolders appFolders, std::unique_ptr<RandomSource> random)
     : ui_(ui), random_(std::move(random)), folders(std::move(appFolders)), projects(ProjectContext()) {}
 
-ProjectCommands::Context Tmainform::ProjectContext() {
+ProjectCommands::Context MainForm::ProjectContext() {
   ProjectWindowHooks hooks;
   hooks.fillSnapshot = [this](ProjectSnapshot& snapshot) {
     snapshot.normalFont = buttons.look.NormalFont;
     snapshot.overFont = buttons.look.OverFont;
     snapshot.align = buttons.look.Align;
     snapshot.canvas = buttons.look.PreviewColor;
-    snapshot.bffpath = templates.bffPath;
-    snapshot.map = exportPage.ButtonsFolderName;
-    snapshot.columns = navilistColumns;
+    snapshot.htmlStartFolder = templates.folderBrowserPath;
+    snapshot.buttonsFolderName = exportPage.ButtonsFolderName;
+    snapshot.columns = listColumns;
     snapshot.normalPicture = buttons.look.NormalPicture;
     snapshot.overPicture = buttons.look.OverPicture;
   };
@@ -27,32 +27,32 @@ ProjectCommands::Context Tmainform::ProjectContext() {
     if (loaded.overFont) loaded.overFont->ApplyTo(buttons.look.OverFont);
     buttons.look.Align = loaded.align;
     buttons.look.PreviewColor = loaded.canvas;
-    templates.bffPath = loaded.bffpath;
-    exportPage.HtmlStartFolder = loaded.bffpath;
-    exportPage.ButtonsFolderName = loaded.map;
-    if (loaded.columns) navilistColumns = *loaded.columns;
+    templates.folderBrowserPath = loaded.htmlStartFolder;
+    exportPage.HtmlStartFolder = loaded.htmlStartFolder;
+    exportPage.ButtonsFolderName = loaded.buttonsFolderName;
+    if (loaded.columns) listColumns = *loaded.columns;
   };
   hooks.clearExportEdits = [this] {
-    exportPage.epath.clear();
-    exportPage.egumb.clear();
+    exportPage.htmlFileLocation.clear();
+    exportPage.buttonsFolderNameBox.clear();
   };
   hooks.clearExportNames = [this] {
     exportPage.HtmlStartFolder.clear();
     exportPage.ButtonsFolderName.clear();
   };
   hooks.setHtmlFolder = [this](const std::string& folder) { exportPage.HtmlFolder = folder; };
-  hooks.setBrowserPath = [this](const std::string& path) { templates.bffPath = path; };
+  hooks.setBrowserPath = [this](const std::string& path) { templates.folderBrowserPath = path; };
   hooks.switchButtonsFolder = [this](const std::string& target) {
     templates.SwitchButtonsFolder(target);
   };
-  hooks.defaultButtonsFolder = [this] { templates.DefaultButtonsFolder1Click(); };
+  hooks.defaultButtonsFolder = [this] { templates.OnDefaultButtonsFolderClicked(); };
   hooks.rescanTemplates = [this] { templates.RescanButtonsFolder(); };
   hooks.selectProjectPictures = [this] { buttons.SelectProjectPictures = true; };
   hooks.hidePreviewWindow = [this] { shell.previewWindowVisible = false; };
   return {ui_, project, folders, texts, shell, navigation, history, *random_, std::move(hooks)};
 }
 
-bool Tmainform::FormCloseQuery() {
+bool MainForm::OnCloseQuery() {
   const bool keepButton =
       editor.QuerySaveButtonChanges(EditorCtx(), MessageButtons::YesNoCancel) == Answer::Cancel;
   const bool keepProject = !projects.QuerySaveProjectChanges();

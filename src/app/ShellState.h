@@ -18,27 +18,27 @@ struct ShellState : ShownPages {
 
   std::string caption = "Glintex";
 
-  bool xinavigatorVisible = true;       // navigation navigator: Export To HTML, Back, Next
-  bool buttonnavigatorVisible = false;  // workshop navigator: New, Save as Template, ...
-  bool SBHTMLEnabled = false;           // "Export To HTML" button
-  bool ExporttoHTML1Enabled = false;    // File > "Export to HTML..."
-  bool Save3Enabled = false;            // File > "Save"
-  bool sb13Enabled = false;             // "Save As ..." of the workshop navigator
-  bool sbnextEnabled = true;            // workshop "Next"
-  bool sbprevEnabled = true;            // workshop "Back" (never shown)
-  bool sbnavigationEnabled = true;      // top "Navigation"
+  bool wizardNavigatorVisible = true;       // navigation navigator: Export To HTML, Back, Next
+  bool workshopNavigatorVisible = false;  // workshop navigator: New, Save as Template, ...
+  bool ExportToHtmlButtonEnabled = false;           // "Export To HTML" button
+  bool ExportToHtmlItemEnabled = false;    // File > "Export to HTML..."
+  bool SaveItemEnabled = false;            // File > "Save"
+  bool saveAsButtonEnabled = false;             // "Save As ..." of the workshop navigator
+  bool workshopNextEnabled = true;            // workshop "Next"
+  bool workshopBackEnabled = true;            // workshop "Back" (never shown)
+  bool navigationButtonEnabled = true;      // top "Navigation"
 
   // Status bar panels 0..3 (widths 150, 150, 300, the rest).
   std::array<std::string, 4> statusPanels;
 
-  bool translucent = false;  // sbtransp toggles it
+  bool translucent = false;  // translucencyButton toggles it
   int opacity = kTranslucentOpacity;
 
   // File > "Previous Buttons Folder" (hidden; Ctrl+F11 works while enabled).
-  bool SAveProjectAs1Enabled = true;
+  bool PreviousButtonsFolderItemEnabled = true;
 
   // The floating preview window of the workshop, its background colour and
-  // its picture (imagezoom: the edited button at its real size).
+  // its picture (previewPicture: the edited button at its real size).
   bool previewWindowVisible = false;
   unsigned previewWindowColor = 0xFFFFFF;
   Bitmap previewPicture;
@@ -49,9 +49,9 @@ struct ShellState : ShownPages {
 
   bool PreviewWanted = false;  // the floating preview window is wanted
 
-  // The normal preview SlikaA hides while the mouse rests on a preview, so
+  // The normal preview normalPreview hides while the mouse rests on a preview, so
   // the mouse-over preview beneath shows.
-  bool SlikaAVisible = true;
+  bool NormalPreviewVisible = true;
   std::string currentHint;
 };
 

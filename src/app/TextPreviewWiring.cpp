@@ -1,24 +1,24 @@
 // The main window's handlers of the editor's Text and Preview buttons, and
 // the context the Preview window's handlers work in.
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 namespace glintex {
 
-void Tmainform::sbtextClick() {
+void MainForm::OnTextClicked() {
   const EditorContext editorContext = EditorCtx();
   const AdjustContext context{ui_, editor, project, *random_, editorContext};
-  glintex::sbtextClick(context, ftext);
+  glintex::RunTextDialog(context, textDialog);
 }
 
-void Tmainform::SpeedButton17Click() { glintex::SpeedButton17Click(PreviewCtx()); }
+void MainForm::OnPreviewClicked() { glintex::OpenPreview(PreviewCtx()); }
 
-PreviewContext Tmainform::PreviewCtx() {
+PreviewContext MainForm::PreviewCtx() {
   return {.ui = ui_,
-          .imagezoom = shell.previewPicture,
+          .picture = shell.previewPicture,
           .previewVisible = shell.previewWindowVisible,
           .previewColor = shell.previewWindowColor,
           .PreviewWanted = shell.PreviewWanted,
-          .panelslikaColor = editor.panelslikaColor};
+          .canvasPanelColor = editor.canvasPanelColor};
 }
 
 }  // namespace glintex

@@ -1,48 +1,48 @@
 // The page flow of the main window: the top buttons and the two navigators.
 #include <string>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 namespace glintex {
 
-void Tmainform::UpdateExportEnabled() {
+void MainForm::UpdateExportEnabled() {
   const bool enabled = shell.subPage != WizardPage::List && !navigation.Entries().empty();
-  shell.ExporttoHTML1Enabled = enabled;
-  shell.SBHTMLEnabled = enabled;
+  shell.ExportToHtmlItemEnabled = enabled;
+  shell.ExportToHtmlButtonEnabled = enabled;
 }
 
-void Tmainform::WarnNoPictures() {
+void MainForm::WarnNoPictures() {
   ui_.HideProgress();
   if (!project.Loading) {
     ui_.Message(MessageKind::Warning, texts.Text("Messages", "NoPicsinFolder"), MessageButtons::Ok);
   }
 }
 
-void Tmainform::sb_navigationClick() {
+void MainForm::OnNavigationClicked() {
   shell.statusPanels[0].clear();
   shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
   if (shell.page == MainPage::Navigation) return;
-  if (buttons.RescanNeeded) nbookEnter();
+  if (buttons.RescanNeeded) OnPageAreaEntered();
   shell.page = MainPage::Navigation;
-  shell.xinavigatorVisible = true;
-  shell.buttonnavigatorVisible = false;
+  shell.wizardNavigatorVisible = true;
+  shell.workshopNavigatorVisible = false;
   shell.previewWindowVisible = false;
 }
 
-void Tmainform::Sb_buttonClick() {
+void MainForm::OnWorkshopClicked() {
   shell.statusPanels[3].clear();
   shell.previewWindowColor = settings.ColorDialog.Color;
   shell.previewWindowVisible = false;
-  shell.sbnextEnabled = true;
-  shell.sbprevEnabled = true;
+  shell.workshopNextEnabled = true;
+  shell.workshopBackEnabled = true;
   buttons.RescanNeeded = false;
-  shell.xinavigatorVisible = false;
-  shell.buttonnavigatorVisible = true;
+  shell.wizardNavigatorVisible = false;
+  shell.workshopNavigatorVisible = true;
   if (editor.EditorShown) {
     shell.page = MainPage::Editor;
   } else {
     shell.page = MainPage::NewButton;
-    newButton.Risi();
+    newButton.Repaint();
   }
   shell.previewWindowVisible = shell.PreviewWanted;
   if (editor.EditedPicture.Height() != 0) {
@@ -50,28 +50,28 @@ void Tmainform::Sb_buttonClick() {
   }
 }
 
-void Tmainform::sbprevClick() { shell.page = MainPage::NewButton; }
+void MainForm::OnWorkshopBackClicked() { shell.page = MainPage::NewButton; }
 
-void Tmainform::sbnaprejClick() {
+void MainForm::OnWizardNextClicked() {
   if (buttons.tables.TemplateCount != 0) {
     project.ProjectChanged = true;
     if (shell.page == MainPage::Editor) {
       shell.page = MainPage::Navigation;
-      shell.sbnavigationEnabled = true;
+      shell.navigationButtonEnabled = true;
     }
     if (shell.subPage == WizardPage::List) {
       shell.subPage = WizardPage::Button;
     } else if (shell.subPage == WizardPage::Button) {
       shell.subPage = WizardPage::Export;
     }
-    if (shell.subPage == WizardPage::Button && buttons.tables.disponibile.ItemIndex() < 0) {
+    if (shell.subPage == WizardPage::Button && buttons.tables.sizeList.ItemIndex() < 0) {
       buttons.ChooseFirstSize(ButtonContext());
     }
-    buttons.PageControlChange(ButtonContext());
+    buttons.OnWizardPageChange(ButtonContext());
     ui_.ProcessEvents();
     if (shell.subPage == WizardPage::Button) {
-      buttons.lbnormalClick();
-      buttons.lbmouseoverClick();
+      buttons.OnNormalPickerClicked();
+      buttons.OnMouseOverPickerClicked();
     }
     if (shell.subPage == WizardPage::Export && navigation.Entries().empty()) {
       shell.subPage = WizardPage::Button;
@@ -88,14 +88,14 @@ void Tmainform::sbnaprejClick() {
   }
 }
 
-void Tmainform::sbnazajClick() {
-  exportPage.mc.clear();
+void MainForm::OnWizardBackClicked() {
+  exportPage.codeLines.clear();
   if (shell.subPage == WizardPage::Export) {
     shell.subPage = WizardPage::Button;
   } else if (shell.subPage == WizardPage::Button) {
     shell.subPage = WizardPage::List;
   }
-  buttons.PageControlChange(ButtonContext());
+  buttons.OnWizardPageChange(ButtonContext());
   UpdateExportEnabled();
 }
 

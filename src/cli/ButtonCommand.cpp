@@ -13,9 +13,9 @@
 #include "cli/ColorText.h"
 #include "cli/Command.h"
 #include "cli/OptionReader.h"
+#include "generator/Gradient.h"
 #include "generator/GradientStyle.h"
-#include "generator/Risi.h"
-#include "generator/TGradient.h"
+#include "generator/PaintButton.h"
 #include "picture/PictureFile.h"
 
 namespace glintex::cli {
@@ -23,7 +23,7 @@ namespace {
 
 struct ButtonOptions {
   std::string output;
-  RisiSettings settings;
+  PaintButtonSettings settings;
   bool transparent = true;
 };
 
@@ -52,16 +52,16 @@ bool IsPngName(const std::filesystem::path& path) {
 
 ButtonOptions ReadOptions(const Args& args) {
   ButtonOptions o;
-  RisiSettings& s = o.settings;
+  PaintButtonSettings& s = o.settings;
   OptionReader in(args);
   while (!in.Done()) {
     const std::string option = in.Take();
     if (option == "-o" || option == "--output") {
       o.output = in.Value(option);
     } else if (option == "--width") {
-      s.width = in.Number(option, 1, RisiSettings::kMaxWidth);
+      s.width = in.Number(option, 1, PaintButtonSettings::kMaxWidth);
     } else if (option == "--height") {
-      s.height = in.Number(option, 1, RisiSettings::kMaxHeight);
+      s.height = in.Number(option, 1, PaintButtonSettings::kMaxHeight);
     } else if (option == "--background") {
       s.background = in.Colour(option);
     } else if (option == "--begin") {
@@ -73,15 +73,15 @@ ButtonOptions ReadOptions(const Args& args) {
     } else if (option == "--reverse") {
       s.reverse = true;
     } else if (option == "--shift") {
-      s.shift = in.Number(option, 0, RisiSettings::kMaxShift);
+      s.shift = in.Number(option, 0, PaintButtonSettings::kMaxShift);
     } else if (option == "--border") {
       s.borderWidth = 1;  // the page's Border box
     } else if (option == "--border-color") {
       s.borderColor = in.Colour(option);
     } else if (option == "--corner-x") {
-      s.cornerX = in.Number(option, 0, RisiSettings::kMaxCorner);
+      s.cornerX = in.Number(option, 0, PaintButtonSettings::kMaxCorner);
     } else if (option == "--corner-y") {
-      s.cornerY = in.Number(option, 0, RisiSettings::kMaxCorner);
+      s.cornerY = in.Number(option, 0, PaintButtonSettings::kMaxCorner);
     } else if (option == "--antialias") {
       s.antialias = true;
     } else if (option == "--no-transparent") {
@@ -97,8 +97,8 @@ ButtonOptions ReadOptions(const Args& args) {
 
 int RunButton(const Args& args) {
   const ButtonOptions o = ReadOptions(args);
-  TGradient rx3;
-  Bitmap picture = Risi(o.settings, rx3);
+  Gradient gradient;
+  Bitmap picture = PaintButton(o.settings, gradient);
   if (o.transparent) {
     // As Save as Template: the colour of pixel (1, 1), or of the nearest
     // pixel when the button is only one pixel wide or high.

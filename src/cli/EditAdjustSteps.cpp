@@ -26,7 +26,7 @@ bool TakeCancel(std::vector<std::string>& words) {
 // Clicks the main window's `button` while `user` answers the dialog of kind
 // `Dialog` it shows.
 template <class Dialog, class User>
-void ClickWithUser(EditSession& session, const std::string& step, void (Tmainform::*button)(),
+void ClickWithUser(EditSession& session, const std::string& step, void (MainForm::*button)(),
                    User user) {
   session.RequireEditorPage(step);
   session.ui().modal = [&](DialogModel& model) {
@@ -42,20 +42,20 @@ void ClickWithUser(EditSession& session, const std::string& step, void (Tmainfor
 
 // An adjustment dialog: `user` sets its controls, then OK or Cancel.
 template <class Dialog, class User>
-void RunDialogStep(EditSession& session, const std::string& step, void (Tmainform::*button)(),
+void RunDialogStep(EditSession& session, const std::string& step, void (MainForm::*button)(),
                    bool cancel, User user) {
   ClickWithUser<Dialog>(session, step, button, [&](Dialog& dialog) {
     user(dialog);
     if (cancel) {
-      dialog.bb1Click();
+      dialog.OnCancelClicked();
     } else {
-      dialog.bb2Click();
+      dialog.OnOkClicked();
     }
   });
 }
 
 // "brightness P [cancel]" and "contrast P [cancel]".
-template <class Dialog, void (Tmainform::*button)()>
+template <class Dialog, void (MainForm::*button)()>
 EditAction ParseSliderStep(const StepText& step) {
   std::vector<std::string> words = step.words;
   const bool cancel = TakeCancel(words);
@@ -66,7 +66,7 @@ EditAction ParseSliderStep(const StepText& step) {
   const std::string name = words[0];
   const int p = AdjustmentValue(words[1], name);
   return [name, p, cancel](EditSession& session) {
-    RunDialogStep<Dialog>(session, name, button, cancel, [p](Dialog& dialog) { dialog.SetSbs(p); });
+    RunDialogStep<Dialog>(session, name, button, cancel, [p](Dialog& dialog) { dialog.SetSliderPosition(p); });
   };
 }
 
@@ -78,11 +78,11 @@ EditAction ParseRgb(const StepText& step) {
   }
   const effects::RgbOffset offset = RgbValues(words[1]);
   return [offset, cancel](EditSession& session) {
-    RunDialogStep<Tfrgb>(session, "rgb", &Tmainform::SpeedButton25Click, cancel,
-                         [offset](Tfrgb& dialog) {
-                           dialog.SetBar(Tfrgb::Bar::rtb, offset.red);
-                           dialog.SetBar(Tfrgb::Bar::gtb, offset.green);
-                           dialog.SetBar(Tfrgb::Bar::btb, offset.blue);
+    RunDialogStep<RgbValuesDialog>(session, "rgb", &MainForm::OnRgbValuesClicked, cancel,
+                         [offset](RgbValuesDialog& dialog) {
+                           dialog.SetBar(RgbValuesDialog::Bar::Red, offset.red);
+                           dialog.SetBar(RgbValuesDialog::Bar::Green, offset.green);
+                           dialog.SetBar(RgbValuesDialog::Bar::Blue, offset.blue);
                          });
   };
 }
@@ -98,9 +98,9 @@ EditAction ParseSwap(const StepText& step) {
     radios.push_back(static_cast<int>(SwapMode(words[i])));
   }
   return [radios, cancel](EditSession& session) {
-    RunDialogStep<Tfswap>(session, "swap", &Tmainform::SpeedButton29Click, cancel,
-                          [&radios](Tfswap& dialog) {
-                            for (const int radio : radios) dialog.R1Click(radio);
+    RunDialogStep<SwapColorsDialog>(session, "swap", &MainForm::OnSwapColorsClicked, cancel,
+                          [&radios](SwapColorsDialog& dialog) {
+                            for (const int radio : radios) dialog.OnRadioClicked(radio);
                           });
   };
 }
@@ -126,17 +126,17 @@ EditAction ParseEffect(const StepText& step) {
     throw UsageError{"unknown effect \"" + name + "\"; use one of " + EffectNameList()};
   }
   return [upper, v](EditSession& session) {
-    ClickWithUser<Tfcontrol>(
-        session, "effect", &Tmainform::SpeedButton21Click, [&](Tfcontrol& window) {
-          const std::vector<std::string>& items = window.efectboxItems();
+    ClickWithUser<EffectsDialog>(
+        session, "effect", &MainForm::OnEffectsClicked, [&](EffectsDialog& window) {
+          const std::vector<std::string>& items = window.effectNames();
           for (std::size_t i = 0; i < items.size(); ++i) {
             if (effects::EffectUpperName(items[i]) == upper) {
-              window.efectboxSelect(static_cast<int>(i));
+              window.OnEffectSelected(static_cast<int>(i));
             }
           }
-          window.SetTb1(v);
-          window.BB2Click();
-          window.BB1Click();
+          window.SetStrength(v);
+          window.OnApplyClicked();
+          window.OnCloseClicked();
         });
   };
 }
@@ -144,11 +144,11 @@ EditAction ParseEffect(const StepText& step) {
 const EditStepRegistrar kBrightness{
     {"brightness", "brightness P [cancel]",
      "the Brightness dialog with its bar at P (-255..255),\nclosed with OK or Cancel", 40,
-     ParseSliderStep<Tfbrightnes, &Tmainform::SpeedButton27Click>}};
+     ParseSliderStep<BrightnessDialog, &MainForm::OnBrightnessClicked>}};
 const EditStepRegistrar kContrast{
     {"contrast", "contrast P [cancel]",
      "the Contrast dialog with its bar at P (-255..255),\nclosed with OK or Cancel", 41,
-     ParseSliderStep<Tfontrast, &Tmainform::SpeedButton28Click>}};
+     ParseSliderStep<ContrastDialog, &MainForm::OnContrastClicked>}};
 const EditStepRegistrar kRgb{{"rgb", "rgb R,G,B [cancel]",
                               "the RGB Values dialog with its bars at R, G, B\n"
                               "(each -255..255), closed with OK or Cancel",

@@ -72,9 +72,9 @@ void WriteAsSaveAs(const std::string& file, Bitmap picture) {
 int RunEdit(const Args& args) {
   const EditOptions o = ReadOptions(args);
   EditSession session;
-  session.form().Sb_buttonClick();  // the workshop, as a user starts
+  session.form().OnWorkshopClicked();  // the workshop, as a user starts
   session.ui().openFile = std::filesystem::absolute(o.in).string();
-  session.Run({}, [&] { session.form().sb32Click(); });
+  session.Run({}, [&] { session.form().OnWorkshopOpenClicked(); });
   session.ui().openFile.reset();
   for (const EditAction& step : o.steps) step(session);
 

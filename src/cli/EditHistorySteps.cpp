@@ -20,20 +20,20 @@ EditAction ParseButtonStep(const StepText& step) {
 }
 
 const EditStepRegistrar kUndo{
-    {"undo", "undo", "the undo button", 10, ParseButtonStep<&PictureEditor::SpeedButton24Click>}};
+    {"undo", "undo", "the undo button", 10, ParseButtonStep<&PictureEditor::OnUndoClicked>}};
 const EditStepRegistrar kRedo{
-    {"redo", "redo", "the redo button", 11, ParseButtonStep<&PictureEditor::SpeedButton23Click>}};
+    {"redo", "redo", "the redo button", 11, ParseButtonStep<&PictureEditor::OnRedoClicked>}};
 const EditStepRegistrar kFlipVertical{{"flip-vertical", "flip-vertical", "flip top to bottom", 20,
-                                       ParseButtonStep<&PictureEditor::SpeedButton18Click>}};
+                                       ParseButtonStep<&PictureEditor::OnFlipTopToBottomClicked>}};
 const EditStepRegistrar kFlipHorizontal{{"flip-horizontal", "flip-horizontal",
                                          "flip left to right", 21,
-                                         ParseButtonStep<&PictureEditor::SpeedButton26Click>}};
+                                         ParseButtonStep<&PictureEditor::OnFlipLeftToRightClicked>}};
 const EditStepRegistrar kMirrorDown{{"mirror-down", "mirror-down",
                                      "the lower half becomes the mirror image of the upper",
-                                     22, ParseButtonStep<&PictureEditor::SpeedButton22Click>}};
+                                     22, ParseButtonStep<&PictureEditor::OnMirrorDownClicked>}};
 const EditStepRegistrar kMirrorRight{{"mirror-right", "mirror-right",
                                       "the right half becomes the mirror image of the left",
-                                      23, ParseButtonStep<&PictureEditor::SpeedButton30Click>}};
+                                      23, ParseButtonStep<&PictureEditor::OnMirrorRightClicked>}};
 
 }  // namespace
 }  // namespace glintex::cli

@@ -25,7 +25,7 @@ EditAction ParseOpen(const StepText& step) {
   const std::string file = std::filesystem::absolute(PictureFileOf(step)).string();
   return [file](EditSession& session) {
     session.ui().openFile = file;
-    session.Run({}, [&] { session.form().sb32Click(); });
+    session.Run({}, [&] { session.form().OnWorkshopOpenClicked(); });
     session.ui().openFile.reset();
   };
 }
@@ -36,9 +36,9 @@ EditAction ParsePaste(const StepText& step) {
     session.RequireEditorPage("paste");
     session.ui().clipboard = ReadEditablePicture(file);
     const EditorMessages& texts = session.editor().messages;
-    session.Run({{texts.Pasteasnewimage, Answer::Yes},
-                 {texts.Savebuttonchangesastemplate, Answer::No}},
-                [&] { session.form().Paste1Click(); });
+    session.Run({{texts.PasteAsNewImage, Answer::Yes},
+                 {texts.SaveButtonChangesAsTemplate, Answer::No}},
+                [&] { session.form().OnPasteClicked(); });
   };
 }
 
@@ -46,8 +46,8 @@ EditAction ParseNew(const StepText& step) {
   step.ExpectWords(0);
   return [](EditSession& session) {
     session.RequireEditorPage("new");
-    session.Run({{session.editor().messages.Savebuttonchangesastemplate, Answer::No}},
-                [&] { session.form().sb31Click(); });
+    session.Run({{session.editor().messages.SaveButtonChangesAsTemplate, Answer::No}},
+                [&] { session.form().OnWorkshopNewClicked(); });
   };
 }
 
@@ -57,7 +57,7 @@ EditAction ParseNext(const StepText& step) {
     if (session.form().shell.page != MainPage::NewButton) {
       throw UsageError{"step \"next\" needs the new-button page, which \"new\" shows"};
     }
-    session.Run({}, [&] { session.form().sbnextClick(); });
+    session.Run({}, [&] { session.form().OnWorkshopNextClicked(); });
   };
 }
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <utility>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "cli/HeadlessSession.h"
 
 namespace glintex::cli {
 
 class EditSession {
  public:
-  Tmainform& form() { return session_.form(); }
+  MainForm& form() { return session_.form(); }
   PictureEditor& editor() { return session_.form().editor; }
   CommandLineUi& ui() { return session_.ui; }
   EditorContext Context() { return session_.form().EditorCtx(); }

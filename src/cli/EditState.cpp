@@ -16,7 +16,7 @@ void SizePair(JsonWriter& json, const char* key, const Bitmap& picture) {
 
 }  // namespace
 
-void WriteEditState(std::ostream& out, const Tmainform& form) {
+void WriteEditState(std::ostream& out, const MainForm& form) {
   const PictureEditor& editor = form.editor;
   JsonWriter json(out);
   json.BeginObject();
@@ -27,8 +27,8 @@ void WriteEditState(std::ostream& out, const Tmainform& form) {
   json.Field("undoCount", editor.history.UndoCount());
   json.Field("undoPosition", editor.history.UndoPosition());
   json.Field("tool", editor.CurrentTool);
-  json.Field("foreground", ColorText(editor.palette.pTbarva()));
-  json.Field("background", ColorText(editor.palette.pObarva()));
+  json.Field("foreground", ColorText(editor.palette.ForegroundColor()));
+  json.Field("background", ColorText(editor.palette.BackgroundColor()));
   json.Key("status");
   json.BeginArray();
   for (const std::string& panel : form.shell.statusPanels) json.String(panel);

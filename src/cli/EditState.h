@@ -4,10 +4,10 @@
 // the tool and colours, the four status panels and ButtonChanged.
 #include <ostream>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 namespace glintex::cli {
 
-void WriteEditState(std::ostream& out, const Tmainform& form);
+void WriteEditState(std::ostream& out, const MainForm& form);
 
 }  // namespace glintex::cli

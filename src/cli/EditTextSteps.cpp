@@ -13,7 +13,7 @@
 #include "cli/Command.h"
 #include "cli/EditSession.h"
 #include "cli/EditStep.h"
-#include "editor/Tftext.h"
+#include "editor/TextDialog.h"
 #include "picture/FontEngine.h"
 
 namespace glintex::cli {
@@ -25,7 +25,7 @@ struct TextStep {
   std::string text;
   std::string family;
   int size = 0;
-  int style = Tftext::kRegular;
+  int style = TextDialog::kRegular;
   bool underline = false;
   bool strike = false;
   Color color = 0;
@@ -108,7 +108,7 @@ TextStep ReadTextStep(const std::string& rest) {
   }
   step.family = InstalledFamily(font.substr(0, end));
   step.size = WholeNumber(tail[2], "SIZE");
-  if (step.size < Tftext::kSizeMin || step.size > Tftext::kSizeMax) {
+  if (step.size < TextDialog::kSizeMin || step.size > TextDialog::kSizeMax) {
     Malformed("SIZE runs from 7 to 60, not " + tail[2]);
   }
   ReadStyle(tail[1], step);
@@ -119,37 +119,37 @@ TextStep ReadTextStep(const std::string& rest) {
 }
 
 // The user's part inside the dialog, in the order a user goes through it.
-void FillDialog(Tftext& dialog, EditSession& session, const TextStep& step, bool center) {
+void FillDialog(TextDialog& dialog, EditSession& session, const TextStep& step, bool center) {
   if (!center) {
     // Entering the bars unchecks "Button Center"; a position outside the
     // bars' range is refused rather than moved.
-    if (step.x < Tftext::kPositionMin || step.x > dialog.tbxMax() ||
-        step.y < Tftext::kPositionMin || step.y > dialog.tbyMax()) {
+    if (step.x < TextDialog::kPositionMin || step.x > dialog.xPositionMax() ||
+        step.y < TextDialog::kPositionMin || step.y > dialog.yPositionMax()) {
       throw UsageError{"step \"text\": the position " + std::to_string(step.x) + "," +
                        std::to_string(step.y) + " lies outside -20..width, -20..height (" +
-                       std::to_string(dialog.tbxMax()) + " x " +
-                       std::to_string(dialog.tbyMax()) + ")"};
+                       std::to_string(dialog.xPositionMax()) + " x " +
+                       std::to_string(dialog.yPositionMax()) + ")"};
     }
-    dialog.tbxEnter();
-    dialog.SetTbx(step.x);
-    dialog.tbyEnter();
-    dialog.SetTby(step.y);
+    dialog.OnHorizontalBarEnter();
+    dialog.SetXPosition(step.x);
+    dialog.OnVerticalBarEnter();
+    dialog.SetYPosition(step.y);
   }
-  dialog.FontListBox1Click(step.family);
-  dialog.SetTrackBar1(step.size);
-  dialog.cbstyleChange(step.style);
+  dialog.OnFontClicked(step.family);
+  dialog.SetFontSize(step.size);
+  dialog.OnStyleChange(step.style);
   // After the style list both flags are clear while the boxes may still be
   // checked from an earlier showing: uncheck, then check what is wanted.
-  if (dialog.cbunderline) dialog.cbunderlineClick();
-  if (step.underline) dialog.cbunderlineClick();
-  if (dialog.cbstrike) dialog.cbstrikeClick();
-  if (step.strike) dialog.cbstrikeClick();
+  if (dialog.underlineChecked) dialog.OnUnderlineClicked();
+  if (step.underline) dialog.OnUnderlineClicked();
+  if (dialog.strikeOutChecked) dialog.OnStrikeOutClicked();
+  if (step.strike) dialog.OnStrikeOutClicked();
   session.ui().color = step.color;
-  dialog.SpeedButton1Click();
+  dialog.OnChooseColorClicked();
   session.ui().color.reset();
-  dialog.EditChange(step.text);
-  if (center && !dialog.g3) dialog.g3Click();
-  dialog.BB2Click();
+  dialog.OnTextChange(step.text);
+  if (center && !dialog.buttonCenterChecked) dialog.OnButtonCenterClicked();
+  dialog.OnOkClicked();
 }
 
 EditAction ParseText(const StepText& stepText) {
@@ -160,12 +160,12 @@ EditAction ParseText(const StepText& stepText) {
     session.centerNextText = false;
     std::string problem;
     session.ui().modal = [&](DialogModel& model) {
-      if (auto* dialog = dynamic_cast<Tftext*>(&model)) {
+      if (auto* dialog = dynamic_cast<TextDialog*>(&model)) {
         try {
           FillDialog(*dialog, session, step, center);
         } catch (const UsageError& e) {
           problem = e.message;
-          dialog->bb1Click();
+          dialog->OnCancelClicked();
         }
       }
     };
@@ -173,7 +173,7 @@ EditAction ParseText(const StepText& stepText) {
       EditSession& session;
       ~Unscript() { session.ui().modal = nullptr; }
     } unscript{session};
-    session.Run({}, [&] { session.form().sbtextClick(); });
+    session.Run({}, [&] { session.form().OnTextClicked(); });
     if (!problem.empty()) throw UsageError{problem};
   };
 }

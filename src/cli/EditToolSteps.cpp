@@ -82,17 +82,17 @@ void OnCanvas(EditSession& session, const std::string& step,
 void Press(EditSession& session, Point p, MouseButton button) {
   session.heldButtons |= HeldFlag(button);
   session.lastPressed = button;
-  OnCanvas(session, "press", &PictureEditor::atiMouseDown,
+  OnCanvas(session, "press", &PictureEditor::OnCanvasMouseDown,
            {button, session.heldButtons, p.x, p.y});
 }
 
 void Move(EditSession& session, Point p, unsigned held) {
-  OnCanvas(session, "move", &PictureEditor::atiMouseMove, {session.lastPressed, held, p.x, p.y});
+  OnCanvas(session, "move", &PictureEditor::OnCanvasMouseMove, {session.lastPressed, held, p.x, p.y});
 }
 
 void Release(EditSession& session, Point p, MouseButton button) {
   session.heldButtons &= ~HeldFlag(button);
-  OnCanvas(session, "release", &PictureEditor::atiMouseUp,
+  OnCanvas(session, "release", &PictureEditor::OnCanvasMouseUp,
            {button, session.heldButtons, p.x, p.y});
 }
 
@@ -101,16 +101,16 @@ EditAction ParseTool(const StepText& step) {
   using Button = void (PictureEditor::*)();
   const Button button =
       Choice<Button>(step, step.words[1],
-                     {{"pointer", &PictureEditor::sb20Click},
-                      {"pencil", &PictureEditor::SpeedButton16Click},
-                      {"eraser", &PictureEditor::SBRADIRKAClick},
-                      {"fill", &PictureEditor::SpeedButton15Click},
-                      {"spray", &PictureEditor::SpeedButton20Click},
-                      {"picker", &PictureEditor::SpeedButton19Click},
-                      {"line", &PictureEditor::LineButtonClick},
-                      {"rectangle", &PictureEditor::RectangleButtonClick},
-                      {"ellipse", &PictureEditor::EllipseButtonClick},
-                      {"roundrect", &PictureEditor::RoundRectButtonClick}});
+                     {{"pointer", &PictureEditor::OnPointerClicked},
+                      {"pencil", &PictureEditor::OnPencilClicked},
+                      {"eraser", &PictureEditor::OnEraserClicked},
+                      {"fill", &PictureEditor::OnFillClicked},
+                      {"spray", &PictureEditor::OnSprayClicked},
+                      {"picker", &PictureEditor::OnColorPickerClicked},
+                      {"line", &PictureEditor::OnLineClicked},
+                      {"rectangle", &PictureEditor::OnRectangleClicked},
+                      {"ellipse", &PictureEditor::OnEllipseClicked},
+                      {"roundrect", &PictureEditor::OnRoundRectClicked}});
   return [button](EditSession& session) {
     session.RequireEditorPage("tool");
     (session.editor().*button)();
@@ -128,12 +128,12 @@ EditAction ParsePanelColor(const StepText& step) {
     session.RequireEditorPage(name);
     session.ui().color = c;
     ColorPalette& palette = session.editor().palette;
-    TColorDialog& dialog = session.form().settings.ColorDialog;
+    ColorDialogState& dialog = session.form().settings.ColorDialog;
     session.Run({}, [&] {
       if (foreground) {
-        palette.pTbarvaClick(session.ui(), dialog);
+        palette.OnForegroundClicked(session.ui(), dialog);
       } else {
-        palette.pObarvaClick(session.ui(), dialog);
+        palette.OnBackgroundClicked(session.ui(), dialog);
       }
     });
     session.ui().color.reset();
@@ -146,7 +146,7 @@ EditAction ParsePen(const StepText& step) {
   if (!size) throw UsageError{"step \"" + step.argument + "\" takes a pen size from 1 to 10"};
   return [n = *size](EditSession& session) {
     session.RequireEditorPage("pen");
-    session.editor().tbrChange(n);
+    session.editor().OnPenSizeChange(n);
   };
 }
 
@@ -156,9 +156,9 @@ EditAction ParseBrush(const StepText& step) {
   return [solid](EditSession& session) {
     session.RequireEditorPage("brush");
     if (solid) {
-      session.editor().SolidBrushClick();
+      session.editor().OnSolidBrushClicked();
     } else {
-      session.editor().ClearBrushClick();
+      session.editor().OnClearBrushClicked();
     }
   };
 }
@@ -169,9 +169,9 @@ EditAction ParseOutline(const StepText& step) {
   return [pen](EditSession& session) {
     session.RequireEditorPage("outline");
     if (pen) {
-      session.editor().sbvseClick();
+      session.editor().OnPenWideOutlineClicked();
     } else {
-      session.editor().sbprekClick();
+      session.editor().OnThinOutlineClicked();
     }
   };
 }
@@ -241,7 +241,7 @@ EditAction ParseWheel(const StepText& step) {
   if (!value) throw UsageError{"step \"" + step.argument + "\" takes a brightness from 0 to 255"};
   return [v = *value](EditSession& session) {
     session.RequireEditorPage("wheel");
-    session.editor().palette.scbsvetlostChange(v);
+    session.editor().palette.OnWheelBrightnessChange(v);
   };
 }
 
@@ -255,10 +255,10 @@ EditAction ParsePalette(const StepText& step) {
     session.RequireEditorPage("palette");
     ColorPalette& palette = session.editor().palette;
     // A click as the mouse makes it: it arrives, presses and lets go.
-    palette.ImagePALMouseMove(p.x, p.y);
-    palette.ImagePALMouseDown(right ? ColorPalette::Button::Right : ColorPalette::Button::Left, p.x,
+    palette.OnWheelMouseMove(p.x, p.y);
+    palette.OnWheelMouseDown(right ? ColorPalette::Button::Right : ColorPalette::Button::Left, p.x,
                               p.y);
-    palette.ImagePALMouseUp();
+    palette.OnWheelMouseUp();
   };
 }
 
@@ -270,7 +270,7 @@ EditAction ParsePlace(const StepText& step) {
   return [path = std::filesystem::absolute(file).string()](EditSession& session) {
     session.RequireEditorPage("place");
     session.ui().openFile = path;
-    session.Run({}, [&] { session.editor().sb17Click(session.Context()); });
+    session.Run({}, [&] { session.editor().OnPlacePictureClicked(session.Context()); });
     session.ui().openFile.reset();
   };
 }

@@ -60,11 +60,11 @@ int Export(const Args& args) {
   }
   HeadlessSession session;
   session.OpenProject(p.project);
-  Tmainform& form = session.form();
+  MainForm& form = session.form();
   form.exportPage.ExportFolderName = p.folderName;
   form.exportPage.Markup = p.markup;
   session.ui.saveFile = page.string();
-  form.exportPage.ExporttoHTML1Click(form.ExportCtx());
+  form.exportPage.OnExportToHtmlClicked(form.ExportCtx());
   session.ui.ThrowIfProblems();
   return 0;
 }
@@ -76,16 +76,16 @@ int Code(const Args& args) {
   }
   HeadlessSession session;
   session.OpenProject(p.project);
-  Tmainform& form = session.form();
-  form.exportPage.epath = fs::absolute(p.target).lexically_normal().string();
+  MainForm& form = session.form();
+  form.exportPage.htmlFileLocation = fs::absolute(p.target).lexically_normal().string();
   if (!p.folderName.empty()) form.exportPage.ButtonsFolderName = p.folderName;
   form.exportPage.Markup = p.markup;
-  form.sbnaprejClick();
+  form.OnWizardNextClicked();
   session.ui.ThrowIfProblems();
-  if (form.shell.subPage != WizardPage::Export || form.exportPage.mc.empty()) {
+  if (form.shell.subPage != WizardPage::Export || form.exportPage.codeLines.empty()) {
     throw std::runtime_error("the project has no entries");
   }
-  std::cout << JoinLinesCrLf(form.exportPage.mc);
+  std::cout << JoinLinesCrLf(form.exportPage.codeLines);
   return 0;
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "base/RandomSource.h"
 #include "project/ProgramEnvironment.h"
 #include "project/ProgramFolderSetup.h"
+#include "project/ProjectMembers.h"
 
 namespace fs = std::filesystem;
 
@@ -34,17 +36,18 @@ HeadlessSession::HeadlessSession() {
     throw std::runtime_error("cannot make a work folder in " + fs::temp_directory_path().string());
   }
   root_ = pattern;
-  folders_ = TAppFolders::ForProgramFolder(root_.string() + "/");
+  folders_ = AppFolders::ForProgramFolder(root_.string() + "/");
   CreateFixedFolders(folders_);
   // The container's first member is the program's marker file.
   const fs::path data = FindShippedData(ProgramEnvironment::Current());
   std::error_code ec;
-  if (data.empty() || !fs::copy_file(data / "ena.inf", root_ / "ena.inf", ec)) {
+  if (data.empty() || !fs::copy_file(data / kMarkerFile, root_ / kMarkerFile, ec)) {
     fs::remove_all(root_, ec);
-    throw std::runtime_error("the program's data folder with \"ena.inf\" was not found");
+    throw std::runtime_error(std::string("the program's data folder with \"") + kMarkerFile +
+                             "\" was not found");
   }
-  form_ = std::make_unique<Tmainform>(ui, folders_, MakeRandomSourceFromEnvironment());
-  form_->FormCreate();
+  form_ = std::make_unique<MainForm>(ui, folders_, MakeRandomSourceFromEnvironment());
+  form_->OnCreate();
 }
 
 HeadlessSession::~HeadlessSession() {
@@ -58,7 +61,7 @@ void HeadlessSession::OpenProject(const std::string& file) {
   ui.openFile = fs::absolute(file).string();
   form_->projects.OpenProjectFromDialog();
   ui.ThrowIfProblems();
-  form_->sbnaprejClick();
+  form_->OnWizardNextClicked();
   ui.ThrowIfProblems();
   if (form_->buttons.look.NormalPicture.empty() || form_->buttons.look.OverPicture.empty()) {
     throw std::runtime_error("\"" + file + "\" holds no button pictures");

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "project/AppFolders.h"
 #include "ui/SilentUi.h"
 
@@ -45,7 +45,7 @@ class CommandLineUi : public SilentUi {
                                             const std::string&, const std::string&) override {
     return saveFile;
   }
-  bool ChooseColor(TColorDialog& dialog) override {
+  bool ChooseColor(ColorDialogState& dialog) override {
     if (!color) return false;
     dialog.Color = *color;
     return true;
@@ -68,10 +68,10 @@ class HeadlessSession {
   HeadlessSession& operator=(const HeadlessSession&) = delete;
 
   CommandLineUi ui;
-  const TAppFolders& folders() const { return folders_; }
+  const AppFolders& folders() const { return folders_; }
   // The main window's state, started as at program start (settings are the
   // defaults of the throwaway folder).
-  Tmainform& form() { return *form_; }
+  MainForm& form() { return *form_; }
 
   // Opens `file` as File > Open Project does and walks to the Button
   // sub-page, so the project's own pictures are the chosen templates.
@@ -79,8 +79,8 @@ class HeadlessSession {
 
  private:
   std::filesystem::path root_;
-  TAppFolders folders_;
-  std::unique_ptr<Tmainform> form_;
+  AppFolders folders_;
+  std::unique_ptr<MainForm> form_;
 };
 
 }  // namespace glintex::cli

@@ -58,11 +58,10 @@ int RunShow(const std::string& file) {
 // The downloader of the program folder this run uses, with the server the
 // settings (or GLINTEX_LANGUAGE_SERVER) name.
 LanguageDownloader ProgramDownloader() {
-  TAppFolders folders = PrepareProgramFolder(ProgramEnvironment::Current());
+  AppFolders folders = PrepareProgramFolder(ProgramEnvironment::Current());
   const IniFile settings(folders.SettingsFile());
-  std::string server = settings.ReadString("Language", "Server", kDefaultLanguageServer);
-  if (server.empty()) server = kDefaultLanguageServer;
-  return LanguageDownloader(LanguageServerBase(server), folders.LanguageFolder);
+  return LanguageDownloader(LanguageServerBase(ReadLanguageServer(settings)),
+                            folders.LanguageFolder);
 }
 
 int RunList() {

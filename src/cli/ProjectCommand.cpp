@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NavilistColumns.h"
+#include "app/NavigationListColumns.h"
 #include "cli/ColorText.h"
 #include "cli/Command.h"
 #include "cli/HeadlessSession.h"
@@ -21,7 +21,7 @@ namespace glintex::cli {
 namespace {
 
 // "Caption|URL|Target|Alt": missing parts are empty.
-TNavItem ParseEntry(const std::string& text) {
+NavItem ParseEntry(const std::string& text) {
   std::vector<std::string> parts;
   std::string part;
   std::istringstream in(text);
@@ -75,7 +75,7 @@ int Create(const Args& args) {
   if (args.empty() || args[0].starts_with("--")) throw UsageError{"the project file to write is missing"};
   const std::string out = args[0];
   ProjectSnapshot snapshot;
-  snapshot.columns = NavilistColumns(LanguageTexts{});
+  snapshot.columns = NavigationListColumns(LanguageTexts{});
   const Args options(args.begin() + 1, args.end());
   OptionReader in(options);
   while (!in.Done()) {
@@ -95,8 +95,8 @@ int Create(const Args& args) {
       else if (a == "right") snapshot.align = 2;
       else throw UsageError{"--align takes center, left or right, not \"" + a + "\""};
     } else if (option == "--folder-name") {
-      snapshot.map = in.Value(option);
-      if (!IsValidButtonsFolderName(snapshot.map)) {
+      snapshot.buttonsFolderName = in.Value(option);
+      if (!IsValidButtonsFolderName(snapshot.buttonsFolderName)) {
         throw UsageError{"--folder-name may only hold letters, digits and underscores"};
       }
     } else {
@@ -146,7 +146,7 @@ int Show(const Args& args) {
   json.BeginObject();
   json.Key("entries");
   json.BeginArray();
-  for (const TNavItem& e : p.entries) {
+  for (const NavItem& e : p.entries) {
     json.BeginObject();
     json.Field("caption", e.Caption);
     json.Field("url", e.URL);
@@ -165,8 +165,8 @@ int Show(const Args& args) {
   if (p.align >= 0 && p.align <= 2) json.Field("align", std::string(kAlign[p.align]));
   else json.Field("align", p.align);
   json.Field("canvas", ColorText(p.canvas));
-  json.Field("map", p.map);
-  json.Field("bffpath", p.bffpath);
+  json.Field("map", p.buttonsFolderName);
+  json.Field("bffpath", p.htmlStartFolder);
   WriteFont(json, "normalFont", p.normalFont);
   WriteFont(json, "overFont", p.overFont);
   json.Key("members");

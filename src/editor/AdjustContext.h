@@ -6,7 +6,7 @@
 #include "base/RandomSource.h"
 #include "editor/EditorContext.h"
 #include "editor/PictureEditor.h"
-#include "project/TProjectState.h"
+#include "project/ProjectState.h"
 #include "ui/Ui.h"
 
 namespace glintex {
@@ -14,7 +14,7 @@ namespace glintex {
 struct AdjustContext {
   Ui& ui;
   PictureEditor& editor;
-  TProjectState& project;
+  ProjectState& project;
   RandomSource& random;
   const EditorContext& editorContext;
 };

@@ -4,70 +4,70 @@
 
 namespace glintex {
 
-ColorPalette::ColorPalette() { scbsvetlostChange(kMaxBrightness); }
+ColorPalette::ColorPalette() { OnWheelBrightnessChange(kMaxBrightness); }
 
 void ColorPalette::ChooseFromSample() {
   if (paletteButton_ == 0) {
-    pTbarva_ = panelRGB_;
+    foreground_ = sampleColor_;
   } else {
-    pObarva_ = panelRGB_;
+    background_ = sampleColor_;
   }
 }
 
-void ColorPalette::ImagePALMouseDown(Button button, int X, int Y) {
+void ColorPalette::OnWheelMouseDown(Button button, int X, int Y) {
   const bool inside = InsideWheel(X, Y, kWheelSize);
   if (inside && button != Button::Middle) {
     paletteButton_ = button == Button::Left ? 0 : 1;
     ChooseFromSample();
     palettePicking_ = true;
   }
-  imgNislikeVisible_ = !inside;
-  if (inside) imagePALCursor_ = kColorPickerCursor;
+  crossVisible_ = !inside;
+  if (inside) wheelCursor_ = kColorPickerCursor;
 }
 
-void ColorPalette::ImagePALMouseMove(int X, int Y) {
-  const Color under = imagePAL_.Pixel(X, Y);
-  if (under != kNoColor) panelRGB_ = under;
+void ColorPalette::OnWheelMouseMove(int X, int Y) {
+  const Color under = wheelImage_.Pixel(X, Y);
+  if (under != kNoColor) sampleColor_ = under;
   const bool inside = InsideWheel(X, Y, kWheelSize);
-  imgNislikeVisible_ = !inside;
-  imagePALCursor_ = inside ? kColorPickerCursor : kDefaultCursor;
+  crossVisible_ = !inside;
+  wheelCursor_ = inside ? kColorPickerCursor : kDefaultCursor;
   if (inside && palettePicking_) ChooseFromSample();
 }
 
-void ColorPalette::ImagePALMouseUp() { palettePicking_ = false; }
+void ColorPalette::OnWheelMouseUp() { palettePicking_ = false; }
 
-void ColorPalette::scbsvetlostChange(int position) {
-  scbsvetlost_ = std::clamp(position, 0, kMaxBrightness);
-  imagePAL_ = MakeColorWheel(geometry_, kColorButtonFace, scbsvetlost_);
-  ltisk5_ = std::to_string(scbsvetlost_);
+void ColorPalette::OnWheelBrightnessChange(int position) {
+  wheelBrightness_ = std::clamp(position, 0, kMaxBrightness);
+  wheelImage_ = MakeColorWheel(geometry_, kColorButtonFace, wheelBrightness_);
+  wheelBrightnessText_ = std::to_string(wheelBrightness_);
 }
 
 namespace {
 
-void ChoosePanelColor(Ui& ui, TColorDialog& colorDialog, Color& panel) {
+void ChoosePanelColor(Ui& ui, ColorDialogState& colorDialog, Color& panel) {
   colorDialog.Color = panel;
   if (ui.ChooseColor(colorDialog)) panel = colorDialog.Color & 0xFFFFFF;
 }
 
 }  // namespace
 
-void ColorPalette::pTbarvaClick(Ui& ui, TColorDialog& colorDialog) {
-  ChoosePanelColor(ui, colorDialog, pTbarva_);
+void ColorPalette::OnForegroundClicked(Ui& ui, ColorDialogState& colorDialog) {
+  ChoosePanelColor(ui, colorDialog, foreground_);
 }
 
-void ColorPalette::pObarvaClick(Ui& ui, TColorDialog& colorDialog) {
-  ChoosePanelColor(ui, colorDialog, pObarva_);
+void ColorPalette::OnBackgroundClicked(Ui& ui, ColorDialogState& colorDialog) {
+  ChoosePanelColor(ui, colorDialog, background_);
 }
 
 void ColorPalette::HintChanged(const std::string& hint) {
   if (hint == kHintPalette) return;
-  panelRGB_ = kIdleSample;
-  imgNislikeVisible_ = true;
+  sampleColor_ = kIdleSample;
+  crossVisible_ = true;
 }
 
 void ColorPalette::ShowSample(Color c) {
-  panelRGB_ = c & 0xFFFFFF;
-  imgNislikeVisible_ = false;
+  sampleColor_ = c & 0xFFFFFF;
+  crossVisible_ = false;
 }
 
 }  // namespace glintex

@@ -1,9 +1,9 @@
 #pragma once
-// The editor's palette block: the colour wheel image `ImagePAL` with its
-// brightness bar `scbsvetlost` and read-out `LTISk5`, the live sample
-// `PanelRGB` under the mouse with the cross picture `imgNislike` that covers
-// it while the mouse is off the wheel, and the two drawing colours: `pTbarva`
-// (foreground, the left button's) and `pObarva` (background, the right
+// The editor's palette block: the colour wheel image `WheelImage` with its
+// brightness bar `WheelBrightness` and read-out `WheelBrightnessText`, the live sample
+// `SampleColor` under the mouse with the cross picture `crossPicture` that covers
+// it while the mouse is off the wheel, and the two drawing colours: `ForegroundColor`
+// (foreground, the left button's) and `BackgroundColor` (background, the right
 // button's). Plain state and handlers; the desktop program shows the state
 // and forwards events in the wheel image's own coordinates.
 //
@@ -27,9 +27,9 @@ inline constexpr const char* kHintPalette = "105";
 
 class ColorPalette {
  public:
-  static constexpr int kWheelSize = 133;  // ImagePAL is 133 x 133
+  static constexpr int kWheelSize = 133;  // WheelImage is 133 x 133
   static constexpr int kMaxBrightness = 255;
-  static constexpr Color kIdleSample = 0x808080;  // PanelRGB off the wheel
+  static constexpr Color kIdleSample = 0x808080;  // SampleColor off the wheel
 
   enum class Button { Left, Right, Middle };
 
@@ -38,41 +38,41 @@ class ColorPalette {
   // geometry once (about a millisecond), which every repaint reuses.
   ColorPalette();
 
-  Color pTbarva() const { return pTbarva_; }
-  Color pObarva() const { return pObarva_; }
-  Color PanelRGB() const { return panelRGB_; }
-  bool imgNislikeVisible() const { return imgNislikeVisible_; }
+  Color ForegroundColor() const { return foreground_; }
+  Color BackgroundColor() const { return background_; }
+  Color SampleColor() const { return sampleColor_; }
+  bool CrossVisible() const { return crossVisible_; }
   bool PalettePicking() const { return palettePicking_; }
   int PaletteButton() const { return paletteButton_; }  // 0 left, 1 right
-  const Bitmap& ImagePAL() const { return imagePAL_; }
-  int scbsvetlost() const { return scbsvetlost_; }
-  const std::string& LTISk5() const { return ltisk5_; }
-  int ImagePALCursor() const { return imagePALCursor_; }
-  int pTbarvaCursor() const { return pTbarvaCursor_; }
-  int pObarvaCursor() const { return pObarvaCursor_; }
-  int PanelRGBCursor() const { return panelRGBCursor_; }
+  const Bitmap& WheelImage() const { return wheelImage_; }
+  int WheelBrightness() const { return wheelBrightness_; }
+  const std::string& WheelBrightnessText() const { return wheelBrightnessText_; }
+  int WheelCursor() const { return wheelCursor_; }
+  int ForegroundCursor() const { return foregroundCursor_; }
+  int BackgroundCursor() const { return backgroundCursor_; }
+  int SampleCursor() const { return sampleCursor_; }
 
   // Mouse on the wheel image, in its coordinates (0..132).
   // A middle-button press inside the disc picks nothing.
-  void ImagePALMouseDown(Button button, int X, int Y);
+  void OnWheelMouseDown(Button button, int X, int Y);
   // Outside the image (a drag that left it) the sample stays as it was.
-  void ImagePALMouseMove(int X, int Y);
-  void ImagePALMouseUp();
+  void OnWheelMouseMove(int X, int Y);
+  void OnWheelMouseUp();
 
   // The brightness bar moved (also run when a picture enters the editor):
   // repaints the wheel at `position` (0..255; outside, the nearer end) and
-  // writes it into LTISk5. Costs one table walk of the wheel.
-  void scbsvetlostChange(int position);
+  // writes it into WheelBrightnessText. Costs one table walk of the wheel.
+  void OnWheelBrightnessChange(int position);
 
   // A click on a colour panel: the shared colour dialog opens with the
   // panel's colour; OK gives the panel the chosen colour, Cancel nothing.
-  void pTbarvaClick(Ui& ui, TColorDialog& colorDialog);
-  void pObarvaClick(Ui& ui, TColorDialog& colorDialog);
+  void OnForegroundClicked(Ui& ui, ColorDialogState& colorDialog);
+  void OnBackgroundClicked(Ui& ui, ColorDialogState& colorDialog);
 
   // The mouse over a colour panel or the sample shows the picker cursor.
-  void pTbarvaMouseMove() { pTbarvaCursor_ = kColorPickerCursor; }
-  void pObarvaMouseMove() { pObarvaCursor_ = kColorPickerCursor; }
-  void PanelRGBMouseMove() { panelRGBCursor_ = kColorPickerCursor; }
+  void OnForegroundMouseMove() { foregroundCursor_ = kColorPickerCursor; }
+  void OnBackgroundMouseMove() { backgroundCursor_ = kColorPickerCursor; }
+  void OnSampleMouseMove() { sampleCursor_ = kColorPickerCursor; }
 
   // The application's hint changed: any hint but kHintPalette means the
   // mouse has left the wheel, so the sample turns grey under the cross.
@@ -81,26 +81,26 @@ class ColorPalette {
   // For the canvas tools: the colour picker shows what it samples here and
   // sets the drawing colours.
   void ShowSample(Color c);
-  void SetForeground(Color c) { pTbarva_ = c & 0xFFFFFF; }
-  void SetBackground(Color c) { pObarva_ = c & 0xFFFFFF; }
+  void SetForeground(Color c) { foreground_ = c & 0xFFFFFF; }
+  void SetBackground(Color c) { background_ = c & 0xFFFFFF; }
 
  private:
   void ChooseFromSample();
 
   ColorWheelGeometry geometry_{kWheelSize};
-  Bitmap imagePAL_;
-  int scbsvetlost_ = kMaxBrightness;
-  std::string ltisk5_;
-  Color pTbarva_ = 0x000000;
-  Color pObarva_ = 0xFFFFFF;
-  Color panelRGB_ = kIdleSample;
-  bool imgNislikeVisible_ = true;
+  Bitmap wheelImage_;
+  int wheelBrightness_ = kMaxBrightness;
+  std::string wheelBrightnessText_;
+  Color foreground_ = 0x000000;
+  Color background_ = 0xFFFFFF;
+  Color sampleColor_ = kIdleSample;
+  bool crossVisible_ = true;
   bool palettePicking_ = false;
   int paletteButton_ = 0;
-  int imagePALCursor_ = kDefaultCursor;
-  int pTbarvaCursor_ = kDefaultCursor;
-  int pObarvaCursor_ = kDefaultCursor;
-  int panelRGBCursor_ = kDefaultCursor;
+  int wheelCursor_ = kDefaultCursor;
+  int foregroundCursor_ = kDefaultCursor;
+  int backgroundCursor_ = kDefaultCursor;
+  int sampleCursor_ = kDefaultCursor;
 };
 
 }  // namespace glintex

@@ -27,7 +27,7 @@ void PictureEditor::ShowPointInStatus(const EditorContext& context, int x, int y
 
 int PictureEditor::PenWidth() const { return PenSize * static_cast<int>(ZoomScale); }
 
-void PictureEditor::atiMouseDown(const EditorContext& context, const CanvasMouse& mouse) {
+void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const CanvasMouse& mouse) {
   const bool left = mouse.button == MouseButton::Left;
   const bool right = mouse.button == MouseButton::Right;
   const int x = mouse.x;
@@ -37,8 +37,8 @@ void PictureEditor::atiMouseDown(const EditorContext& context, const CanvasMouse
   if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
   if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
 
-  if (left) workingPen_.color = palette.pTbarva();
-  if (right) workingPen_.color = palette.pObarva();
+  if (left) workingPen_.color = palette.ForegroundColor();
+  if (right) workingPen_.color = palette.BackgroundColor();
   if (left) PressedButton = 1;
   if (right) PressedButton = 2;
   ShapeStart = ShapeEnd = {x, y};
@@ -49,8 +49,8 @@ void PictureEditor::atiMouseDown(const EditorContext& context, const CanvasMouse
   if (CurrentTool == kToolPlacePicture) PastePending = false;
 
   RefreshCanvas();
-  context.imagezoom = EditedPicture;
-  if (left || right) DrawShape(context, x, y);
+  context.previewPicture = EditedPicture;
+  if (left || right) DrawFreehand(context, x, y);
 
   if (CurrentTool == kToolFill) {
     workingBrush_.color = workingPen_.color;
@@ -60,7 +60,7 @@ void PictureEditor::atiMouseDown(const EditorContext& context, const CanvasMouse
   if (IsShapeTool(CurrentTool)) StartShapeOutline(x, y);
 }
 
-void PictureEditor::atiMouseMove(const EditorContext& context, const CanvasMouse& mouse) {
+void PictureEditor::OnCanvasMouseMove(const EditorContext& context, const CanvasMouse& mouse) {
   const int x = mouse.x;
   const int y = mouse.y;
   // The spray follows the buttons held, even into a drag that began
@@ -69,8 +69,8 @@ void PictureEditor::atiMouseMove(const EditorContext& context, const CanvasMouse
   ShowPointInStatus(context, x, y);
   if (MouseDrawing) {
     // The eraser paints the background colour whichever button is held.
-    workingPen_.color = CurrentTool == kToolEraser ? palette.pObarva() : PressColor;
-    DrawShape(context, x, y);
+    workingPen_.color = CurrentTool == kToolEraser ? palette.BackgroundColor() : PressColor;
+    DrawFreehand(context, x, y);
     if (IsShapeTool(CurrentTool) && ShapeInProgress) MoveShapeOutline(context, x, y);
     if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
   }
@@ -78,7 +78,7 @@ void PictureEditor::atiMouseMove(const EditorContext& context, const CanvasMouse
   RefreshDrawn();
 }
 
-void PictureEditor::atiMouseUp(const EditorContext& context, const CanvasMouse& mouse) {
+void PictureEditor::OnCanvasMouseUp(const EditorContext& context, const CanvasMouse& mouse) {
   // Only a release that ends a press on the canvas takes a picked colour:
   // the commit call of flips and dialogs (kCommitClick) must not replace a
   // drawing colour by whatever the sample shows by then.
@@ -86,16 +86,16 @@ void PictureEditor::atiMouseUp(const EditorContext& context, const CanvasMouse& 
   if (CurrentTool != kToolPointer) MouseDrawing = false;
   if (ShapeInProgress) FinishShape(context, mouse.x, mouse.y);
   if (CurrentTool == kToolColorPicker && endsPress) {
-    if (PressedButton == 1) palette.SetForeground(palette.PanelRGB());
-    if (PressedButton == 2) palette.SetBackground(palette.PanelRGB());
+    if (PressedButton == 1) palette.SetForeground(palette.SampleColor());
+    if (PressedButton == 2) palette.SetBackground(palette.SampleColor());
   }
   CommitWorkingBitmap(context);
 }
 
-void PictureEditor::panelslikaMouseDown(const EditorContext& context) {
-  atiMouseDown(context, kCommitClick);
-  atiMouseMove(context, kCommitClick);
-  atiMouseUp(context, kCommitClick);
+void PictureEditor::OnCanvasPanelMouseDown(const EditorContext& context) {
+  OnCanvasMouseDown(context, kCommitClick);
+  OnCanvasMouseMove(context, kCommitClick);
+  OnCanvasMouseUp(context, kCommitClick);
 }
 
 void PictureEditor::SampleDisplayedPixel(int x, int y) {
@@ -109,26 +109,26 @@ void PictureEditor::FlipOrMirror(const EditorContext& context, void (*operation)
   RefreshCanvas();
 }
 
-void PictureEditor::SpeedButton18Click(const EditorContext& context) {
+void PictureEditor::OnFlipTopToBottomClicked(const EditorContext& context) {
   FlipOrMirror(context, effects::FlipTopToBottom);
 }
 
-void PictureEditor::SpeedButton26Click(const EditorContext& context) {
+void PictureEditor::OnFlipLeftToRightClicked(const EditorContext& context) {
   FlipOrMirror(context, effects::FlipLeftToRight);
 }
 
-void PictureEditor::SpeedButton22Click(const EditorContext& context) {
+void PictureEditor::OnMirrorDownClicked(const EditorContext& context) {
   FlipOrMirror(context, effects::MirrorDown);
 }
 
-void PictureEditor::SpeedButton30Click(const EditorContext& context) {
+void PictureEditor::OnMirrorRightClicked(const EditorContext& context) {
   FlipOrMirror(context, effects::MirrorRight);
 }
 
-void PictureEditor::MTatiClick(const EditorContext& context) {
+void PictureEditor::OnCanvasColorClicked(const EditorContext& context) {
   if (!context.ui.ChooseColor(context.colorDialog)) return;
-  panelslikaColor = context.colorDialog.Color & 0xFFFFFF;
-  context.previewColor = panelslikaColor;
+  canvasPanelColor = context.colorDialog.Color & 0xFFFFFF;
+  context.previewColor = canvasPanelColor;
 }
 
 }  // namespace glintex

@@ -3,14 +3,14 @@
 
 namespace glintex {
 
-void PictureEditor::Copy1Click(const EditorContext& context) {
+void PictureEditor::OnCopyClicked(const EditorContext& context) {
   if (context.pages.page != MainPage::Editor) return;
   context.ui.SetClipboardBitmap(EditedPicture);
 }
 
-void PictureEditor::Paste1Click(const EditorContext& context) {
+void PictureEditor::OnPasteAsNewImageClicked(const EditorContext& context) {
   if (context.pages.page != MainPage::Editor) return;
-  if (context.ui.Message(MessageKind::Question, messages.Pasteasnewimage, MessageButtons::YesNo,
+  if (context.ui.Message(MessageKind::Question, messages.PasteAsNewImage, MessageButtons::YesNo,
                          Answer::No) != Answer::Yes) {
     return;
   }
@@ -21,7 +21,7 @@ void PictureEditor::Paste1Click(const EditorContext& context) {
   std::optional<Bitmap> pasted = context.ui.ClipboardBitmap();
   if (pasted && !pasted->Empty()) {
     if (pasted->Width() > kMaxPasteWidth || pasted->Height() > kMaxPasteHeight) {
-      context.ui.Message(MessageKind::Warning, messages.Maxbuttonsizeis200x180pixels,
+      context.ui.Message(MessageKind::Warning, messages.MaxButtonSize,
                          MessageButtons::Ok);
     } else {
       // KeepPicture only for a picture actually taken: a refused paste must

@@ -12,7 +12,7 @@
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 #include "project/ColorDialog.h"
-#include "project/TProjectState.h"
+#include "project/ProjectState.h"
 #include "ui/ShownPages.h"
 #include "ui/Ui.h"
 
@@ -20,28 +20,28 @@ namespace glintex {
 
 struct EditorContext {
   Ui& ui;
-  TProjectState& project;  // ButtonChanged
-  TColorDialog& colorDialog;
+  ProjectState& project;  // ButtonChanged
+  ColorDialogState& colorDialog;
   ShownPages& pages;  // page 0 is the editor, page 1 the new-button page
   std::array<std::string, 4>& statusPanels;
 
-  // The workshop navigator's Back (sbprev), Next (sbnext) and "Save As ..." (sb13).
-  bool& sbprevEnabled;
-  bool& sbnextEnabled;
-  bool& sb13Enabled;
+  // The workshop navigator's Back (workshopBackButton), Next (workshopNextButton) and "Save As ..." (saveAsButton).
+  bool& workshopBackEnabled;
+  bool& workshopNextEnabled;
+  bool& saveAsButtonEnabled;
 
-  // The floating Preview window: its picture (imagezoom, a copy of
+  // The floating Preview window: its picture (previewPicture, a copy of
   // EditedPicture), whether it is on screen, the colour of its panel.
-  Bitmap& imagezoom;
+  Bitmap& previewPicture;
   bool& previewVisible;
   Color& previewColor;
 
-  // The colour of the new-button page's picture panel (p_slika).
+  // The colour of the new-button page's picture panel (BackdropColor).
   Color newButtonBackdrop = 0xFFFFFF;
 
-  // Paints EditedPicture from the new-button page's settings (Risi). Must be set.
+  // Paints EditedPicture from the new-button page's settings (Repaint). Must be set.
   std::function<void()> paintNewButton = {};
-  // The "Button" tab of the main window (Sb_buttonClick). Must be set.
+  // The "Button" tab of the main window (OnWorkshopClicked). Must be set.
   std::function<void()> showWorkshop = {};
   // Puts the Preview window at (10, 10) of the screen and the Effects window
   // at the screen's top right. May be empty.

@@ -12,41 +12,41 @@ void EditorDialogs::RunAdjustDialog(const AdjustContext& context, AdjustDialog& 
   // The release step of the tool current before the button, then the commit.
   editor.CommitByRelease(context.editorContext);
   editor.CurrentTool = kToolPointer;
-  editor.atiCursor = kDefaultCursor;
+  editor.canvasCursor = kDefaultCursor;
 }
 
-void EditorDialogs::SpeedButton27Click(const AdjustContext& context) {
+void EditorDialogs::OnBrightnessClicked(const AdjustContext& context) {
   context.editor.toolButtonDown = kToolPointer;
   const Bitmap copy = context.editor.WorkingBitmap;
-  RunAdjustDialog(context, fbrightnes, copy);
+  RunAdjustDialog(context, brightnessDialog, copy);
 }
 
-void EditorDialogs::SpeedButton28Click(const AdjustContext& context) {
+void EditorDialogs::OnContrastClicked(const AdjustContext& context) {
   context.editor.toolButtonDown = kToolPointer;
   const Bitmap copy = context.editor.WorkingBitmap;
-  RunAdjustDialog(context, fontrast, copy);
+  RunAdjustDialog(context, contrastDialog, copy);
 }
 
-void EditorDialogs::SpeedButton25Click(const AdjustContext& context) {
+void EditorDialogs::OnRgbValuesClicked(const AdjustContext& context) {
   context.editor.toolButtonDown = kToolPointer;
-  frgb.source = context.editor.WorkingBitmap;
-  frgb.DestImage = frgb.source;
-  RunAdjustDialog(context, frgb, frgb.source);
+  rgbValuesDialog.source = context.editor.WorkingBitmap;
+  rgbValuesDialog.DestImage = rgbValuesDialog.source;
+  RunAdjustDialog(context, rgbValuesDialog, rgbValuesDialog.source);
 }
 
-void EditorDialogs::SpeedButton29Click(const AdjustContext& context) {
+void EditorDialogs::OnSwapColorsClicked(const AdjustContext& context) {
   context.editor.toolButtonDown = kToolPointer;
   const Bitmap copy = context.editor.WorkingBitmap;
-  fswap.ClearRadios();
-  RunAdjustDialog(context, fswap, copy);
+  swapColorsDialog.ClearRadios();
+  RunAdjustDialog(context, swapColorsDialog, copy);
 }
 
-void EditorDialogs::SpeedButton21Click(const AdjustContext& context) {
+void EditorDialogs::OnEffectsClicked(const AdjustContext& context) {
   PictureEditor& editor = context.editor;
   editor.CurrentTool = kToolEffectsOpen;
-  fcontrol.RunModal(context);
+  effectsDialog.RunModal(context);
   editor.CurrentTool = kToolPointer;
-  editor.atiCursor = kDefaultCursor;
+  editor.canvasCursor = kDefaultCursor;
 }
 
 }  // namespace glintex

@@ -1,36 +1,36 @@
 #pragma once
 // The editor's dialogs, made once and kept for the whole run, and the main
 // window's handlers of the buttons that show them: Brightness
-// (SpeedButton27), Contrast (SpeedButton28), RGB Values (SpeedButton25), Swap
-// Colors (SpeedButton29) and Effects (SpeedButton21).
+// (brightnessButton), Contrast (contrastButton), RGB Values (rgbValuesButton), Swap
+// Colors (swapColorsButton) and Effects (effectsButton).
 //
 // An adjustment dialog's button presses the pointer button, keeps a copy of
 // WorkingBitmap, shows the dialog, puts the copy back after Cancel, commits
 // through the canvas release after OK and Cancel alike (so a cancelled
 // dialog still adds a snapshot), and ends with the pointer tool.
 #include "editor/AdjustContext.h"
-#include "editor/Tfbrightnes.h"
-#include "editor/Tfcontrol.h"
-#include "editor/Tfontrast.h"
-#include "editor/Tfrgb.h"
-#include "editor/Tfswap.h"
+#include "editor/BrightnessDialog.h"
+#include "editor/ContrastDialog.h"
+#include "editor/EffectsDialog.h"
+#include "editor/RgbValuesDialog.h"
+#include "editor/SwapColorsDialog.h"
 
 namespace glintex {
 
 class EditorDialogs {
  public:
-  Tfbrightnes fbrightnes;
-  Tfontrast fontrast;
-  Tfrgb frgb;
-  Tfswap fswap;
-  Tfcontrol fcontrol;
+  BrightnessDialog brightnessDialog;
+  ContrastDialog contrastDialog;
+  RgbValuesDialog rgbValuesDialog;
+  SwapColorsDialog swapColorsDialog;
+  EffectsDialog effectsDialog;
 
-  void SpeedButton27Click(const AdjustContext& context);
-  void SpeedButton28Click(const AdjustContext& context);
-  void SpeedButton25Click(const AdjustContext& context);
-  void SpeedButton29Click(const AdjustContext& context);
+  void OnBrightnessClicked(const AdjustContext& context);
+  void OnContrastClicked(const AdjustContext& context);
+  void OnRgbValuesClicked(const AdjustContext& context);
+  void OnSwapColorsClicked(const AdjustContext& context);
   // The effects window with tool 17 while it is open, the pointer after.
-  void SpeedButton21Click(const AdjustContext& context);
+  void OnEffectsClicked(const AdjustContext& context);
 
  private:
   // Shows `dialog` with WorkingBitmap kept as `copy`, restoring `copy` after

@@ -1,5 +1,5 @@
 // The editor bar's Open and New, and the Button sub-page's "Edit Normal
-// Button" / "Edit Mouse Over Buttom".
+// Button" / "Edit Mouse Over Button".
 #include <exception>
 
 #include "editor/EditablePicture.h"
@@ -25,7 +25,7 @@ std::optional<Bitmap> ReadOrReport(const EditorContext& context, const std::stri
 
 }  // namespace
 
-void PictureEditor::sb32Click(const EditorContext& context) {
+void PictureEditor::OnOpenClicked(const EditorContext& context) {
   const std::optional<std::string> file = context.ui.ChooseOpenFile("", kOpenPictureFilter, "");
   if (!file) return;
   // Only the known extensions are read; any other name keeps the picture.
@@ -45,18 +45,18 @@ void PictureEditor::DropPicture(const EditorContext& context) {
   context.previewVisible = false;
   ResetHistory();
   HistoryStarted = false;
-  context.sbnextEnabled = true;
+  context.workshopNextEnabled = true;
   toolButtonDown = kToolPointer;
 }
 
-void PictureEditor::sb31Click(const EditorContext& context) {
+void PictureEditor::OnNewClicked(const EditorContext& context) {
   if (QuerySaveButtonChanges(context, MessageButtons::YesNoCancel) == Answer::Cancel) return;
-  context.sb13Enabled = false;
+  context.saveAsButtonEnabled = false;
   DropPicture(context);
   context.pages.page = MainPage::NewButton;
 }
 
-void PictureEditor::EditTemplateClick(const EditorContext& context,
+void PictureEditor::OnEditTemplateClicked(const EditorContext& context,
                                       const std::string& templateFile) {
   // Read first, so that a missing or damaged template changes nothing.
   if (templateFile.empty()) {
@@ -68,7 +68,7 @@ void PictureEditor::EditTemplateClick(const EditorContext& context,
   history.StartOverAtSlotZero();
   CurrentTool = kToolPointer;
   toolButtonDown = kToolPointer;
-  atiCursor = kDefaultCursor;
+  canvasCursor = kDefaultCursor;
   context.showWorkshop();
   KeepPicture = true;
   EditedPicture = std::move(*picture);

@@ -14,22 +14,22 @@ void Select(PictureEditor& editor, int tool, int cursor) {
   editor.MouseDrawing = false;
   editor.CurrentTool = tool;
   editor.toolButtonDown = tool;
-  editor.atiCursor = cursor;
+  editor.canvasCursor = cursor;
 }
 
 }  // namespace
 
-void PictureEditor::sb20Click() { Select(*this, kToolPointer, kDefaultCursor); }
-void PictureEditor::SpeedButton16Click() { Select(*this, kToolPencil, kPencilCursor); }
-void PictureEditor::SpeedButton19Click() { Select(*this, kToolColorPicker, kColorPickerCursor); }
-void PictureEditor::SBRADIRKAClick() { Select(*this, kToolEraser, kEraserCursor); }
-void PictureEditor::LineButtonClick() { Select(*this, kToolLine, kLineCursor); }
-void PictureEditor::SpeedButton15Click() { Select(*this, kToolFill, kFillCursor); }
-void PictureEditor::RectangleButtonClick() { Select(*this, kToolRectangle, kRectangleCursor); }
-void PictureEditor::EllipseButtonClick() { Select(*this, kToolEllipse, kEllipseCursor); }
-void PictureEditor::RoundRectButtonClick() { Select(*this, kToolRoundRect, kRoundRectCursor); }
-void PictureEditor::SpeedButton20Click() { Select(*this, kToolSpray, kSprayCursor); }
+void PictureEditor::OnPointerClicked() { Select(*this, kToolPointer, kDefaultCursor); }
+void PictureEditor::OnPencilClicked() { Select(*this, kToolPencil, kPencilCursor); }
+void PictureEditor::OnColorPickerClicked() { Select(*this, kToolColorPicker, kColorPickerCursor); }
+void PictureEditor::OnEraserClicked() { Select(*this, kToolEraser, kEraserCursor); }
+void PictureEditor::OnLineClicked() { Select(*this, kToolLine, kLineCursor); }
+void PictureEditor::OnFillClicked() { Select(*this, kToolFill, kFillCursor); }
+void PictureEditor::OnRectangleClicked() { Select(*this, kToolRectangle, kRectangleCursor); }
+void PictureEditor::OnEllipseClicked() { Select(*this, kToolEllipse, kEllipseCursor); }
+void PictureEditor::OnRoundRectClicked() { Select(*this, kToolRoundRect, kRoundRectCursor); }
+void PictureEditor::OnSprayClicked() { Select(*this, kToolSpray, kSprayCursor); }
 
-void PictureEditor::tbrChange(int position) { PenSize = std::clamp(position, 1, 10); }
+void PictureEditor::OnPenSizeChange(int position) { PenSize = std::clamp(position, 1, 10); }
 
 }  // namespace glintex

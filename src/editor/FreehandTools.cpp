@@ -35,7 +35,7 @@ Canvas PictureEditor::WorkingCanvas() {
   return canvas;
 }
 
-void PictureEditor::DrawShape(const EditorContext& context, int x, int y) {
+void PictureEditor::DrawFreehand(const EditorContext& context, int x, int y) {
   ShowPointInStatus(context, x, y);
   if (CurrentTool == kToolPencil || CurrentTool == kToolEraser) {
     const Point from = workingPenPos_;
@@ -47,7 +47,7 @@ void PictureEditor::DrawShape(const EditorContext& context, int x, int y) {
   } else if (CurrentTool == kToolPlacePicture && !PastePending) {
     StampFramePicture();
     CurrentTool = kToolPointer;
-    premik.visible = false;
+    pictureFrame.visible = false;
   }
 }
 
@@ -56,8 +56,8 @@ void PictureEditor::SprayHeldButtons(const EditorContext& context, const CanvasM
   const bool right = (mouse.shift & kRightHeld) != 0;
   if (!left && !right) return;
   RandomSource& random = SprayRandom(context);
-  if (left) SprayDots(WorkingBitmap, mouse.x, mouse.y, SprayRadius, palette.pTbarva(), random);
-  if (right) SprayDots(WorkingBitmap, mouse.x, mouse.y, SprayRadius, palette.pObarva(), random);
+  if (left) SprayDots(WorkingBitmap, mouse.x, mouse.y, SprayRadius, palette.ForegroundColor(), random);
+  if (right) SprayDots(WorkingBitmap, mouse.x, mouse.y, SprayRadius, palette.BackgroundColor(), random);
   MarkDrawn(SprayArea(mouse.x, mouse.y, SprayRadius));
 }
 

@@ -10,7 +10,7 @@ ModalResult ModalDialog::RunModal(const AdjustContext& context) {
     const AdjustContext*& context;
     ~Release() { context = nullptr; }
   } release{context_};
-  FormShow();
+  OnShow();
   context.ui.ShowModal(*this);
   if (result_ == ModalResult::None) Close(ModalResult::Cancel);
   return result_;
@@ -18,7 +18,7 @@ ModalResult ModalDialog::RunModal(const AdjustContext& context) {
 
 void ModalDialog::Close(ModalResult result) {
   if (!IsOpen()) return;
-  FormCloseQuery();
+  OnCloseQuery();
   result_ = result;
 }
 

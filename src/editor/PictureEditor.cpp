@@ -11,12 +11,12 @@ std::string PictureSizeText(const Bitmap& picture) {
 
 PictureEditor::PictureEditor() : RestoreBitmap(kCanvasSide, kCanvasSide) {}
 
-void PictureEditor::ReadFromSettings(const TSettings& settings) {
-  panelslikaColor = settings.panelslika & 0xFFFFFF;
+void PictureEditor::ReadFromSettings(const Settings& settings) {
+  canvasPanelColor = settings.canvasPanelColor & 0xFFFFFF;
 }
 
-void PictureEditor::WriteToSettings(TSettings& settings) const {
-  settings.panelslika = panelslikaColor;
+void PictureEditor::WriteToSettings(Settings& settings) const {
+  settings.canvasPanelColor = canvasPanelColor;
 }
 
 void PictureEditor::EnterEditor(const EditorContext& context) {
@@ -25,17 +25,17 @@ void PictureEditor::EnterEditor(const EditorContext& context) {
   EditorShown = true;
   if (!KeepPicture) context.paintNewButton();
   KeepPicture = false;
-  context.sbprevEnabled = false;
-  context.sbnextEnabled = false;
-  palette.scbsvetlostChange(palette.scbsvetlost());
+  context.workshopBackEnabled = false;
+  context.workshopNextEnabled = false;
+  palette.OnWheelBrightnessChange(palette.WheelBrightness());
   context.pages.page = MainPage::Editor;
-  context.imagezoom = EditedPicture;
+  context.previewPicture = EditedPicture;
   context.previewColor = context.newButtonBackdrop;
   if (!HistoryStarted) history.StartHistory();
   HistoryStarted = true;
   ShowInEditor();
   if (context.placeFloatingWindows) context.placeFloatingWindows();
-  context.sb13Enabled = true;
+  context.saveAsButtonEnabled = true;
 }
 
 void PictureEditor::ShowInEditor() {
@@ -46,9 +46,9 @@ void PictureEditor::ShowInEditor() {
   if (!StretchToSize(EditedPicture, zoom.size.width, zoom.size.height, WorkingBitmap)) {
     WorkingBitmap = Bitmap();  // an empty picture gives an empty canvas
   }
-  atiPosition = CanvasPlacement(zoom.size, panelSize, width > height);
+  canvasPosition = CanvasPlacement(zoom.size, panelSize, width > height);
   RefreshCanvas();
-  naloziundo();
+  PushUndoSnapshot();
 }
 
 void PictureEditor::RefreshCanvas() {
@@ -60,23 +60,23 @@ void PictureEditor::RefreshCanvas() {
 void PictureEditor::CommitWorkingBitmap(const EditorContext& context) {
   // A failed reduction (an empty canvas) leaves EditedPicture as it was.
   StretchToSize(WorkingBitmap, EditedPicture.Width(), EditedPicture.Height(), EditedPicture);
-  context.imagezoom = EditedPicture;
-  naloziundo();
+  context.previewPicture = EditedPicture;
+  PushUndoSnapshot();
   RefreshCanvas();
 }
 
-void PictureEditor::naloziundo() { history.Push(WorkingBitmap); }
+void PictureEditor::PushUndoSnapshot() { history.Push(WorkingBitmap); }
 
 void PictureEditor::ResetHistory() {
   RestoreBitmap = Bitmap(DisplayBitmap.Width(), DisplayBitmap.Height());
   history.ResetHistory();
 }
 
-void PictureEditor::SpeedButton24Click(const EditorContext& context) {
+void PictureEditor::OnUndoClicked(const EditorContext& context) {
   if (history.StepBack()) ShowRestoredSnapshot(context);
 }
 
-void PictureEditor::SpeedButton23Click(const EditorContext& context) {
+void PictureEditor::OnRedoClicked(const EditorContext& context) {
   if (history.StepForward()) ShowRestoredSnapshot(context);
 }
 
@@ -85,14 +85,14 @@ void PictureEditor::ShowRestoredSnapshot(const EditorContext& context) {
   WorkingBitmap = RestoreBitmap;
   RefreshCanvas();
   StretchToSize(WorkingBitmap, EditedPicture.Width(), EditedPicture.Height(), EditedPicture);
-  context.imagezoom = EditedPicture;
+  context.previewPicture = EditedPicture;
 }
 
 Answer PictureEditor::QuerySaveButtonChanges(const EditorContext& context,
                                              MessageButtons buttons) {
   if (!context.project.ButtonChanged) return Answer::No;
   const Answer answer = context.ui.Message(MessageKind::Question,
-                                           messages.Savebuttonchangesastemplate, buttons,
+                                           messages.SaveButtonChangesAsTemplate, buttons,
                                            Answer::Yes);
   // A template that could not be written keeps the picture: the command
   // that asked stops as on Cancel, so the changes are not lost.

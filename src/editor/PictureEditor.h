@@ -6,7 +6,7 @@
 // flip and mirror.
 //
 // Every change ends with the commit (CommitWorkingBitmap, reached through
-// the canvas release atiMouseUp): WorkingBitmap is reduced by nearest pixel
+// the canvas release OnCanvasMouseUp): WorkingBitmap is reduced by nearest pixel
 // to EditedPicture's size, the Preview gets a copy, and the working copy is
 // pushed onto the history. A commit costs one reduction, one copy of the
 // real-size picture and one snapshot (a pass over the canvas pixels).
@@ -34,9 +34,9 @@ namespace glintex {
 
 // Texts of the editor's questions and warnings; the language files replace them.
 struct EditorMessages {
-  std::string Pasteasnewimage = "Paste as new image ?";
-  std::string Savebuttonchangesastemplate = "Save button changes as template?";
-  std::string Maxbuttonsizeis200x180pixels = "Max button size is 200 x 180 pixels";
+  std::string PasteAsNewImage = "Paste as new image?";
+  std::string SaveButtonChangesAsTemplate = "Save button changes as template?";
+  std::string MaxButtonSize = "Max button size is 200 x 180 pixels";
   // The captions of the place-picture tool's file filter.
   std::string FilterAll = "All";
   std::string FilterJpg = "Jpg";
@@ -57,16 +57,16 @@ class PictureEditor {
   // Pictures.
   Bitmap EditedPicture;  // the button at its real size
   Bitmap WorkingBitmap;  // EditedPicture enlarged so that its longer side is 450
-  Bitmap DisplayBitmap;  // what the canvas image `ati` shows
+  Bitmap DisplayBitmap;  // what the canvas image `canvas` shows
   Bitmap RestoreBitmap;  // where an undo snapshot is unpacked
   double ZoomScale = 1.0;
   UndoRing history;
 
-  // The canvas panel `panelslika`: its size (an input from the window), its
+  // The canvas panel `canvasPanel`: its size (an input from the window), its
   // colour, and the top-left corner of the canvas image in it.
   Size panelSize = kDefaultPanelSize;
-  Color panelslikaColor = 0x808080;
-  Point atiPosition;
+  Color canvasPanelColor = 0x808080;
+  Point canvasPosition;
 
   // Flags of the page.
   bool HistoryStarted = false;  // the history of the current picture has begun
@@ -79,11 +79,11 @@ class PictureEditor {
   // whether a press on the canvas is being followed.
   int CurrentTool = kToolPointer;
   int toolButtonDown = kToolPointer;
-  int atiCursor = kDefaultCursor;
+  int canvasCursor = kDefaultCursor;
   bool MouseDrawing = false;
 
   // The palette block: the colour wheel and the drawing colours (panels
-  // pTbarva and pObarva).
+  // foregroundSwatch and backgroundSwatch).
   ColorPalette palette;
 
   // Drawing-tool state (the canvas handlers are in EditorCanvasEvents.cpp,
@@ -97,12 +97,12 @@ class PictureEditor {
   Point ShapeEnd;
   int ShapeBrush = 1;       // finished shapes: 0 solid (SolidBrush), 1 clear (ClearBrush)
   bool PastePending = false;
-  // The top bar: the pen size (track bar tbr and its read-out PenSize, 1..10)
-  // and the outline width of a shape being dragged: 1 pixel (sbprek, down
-  // at start) or the pen width (sbvse).
+  // The top bar: the pen size (track bar penSizeSlider and its read-out PenSize, 1..10)
+  // and the outline width of a shape being dragged: 1 pixel (thinOutlineButton, down
+  // at start) or the pen width (penWideOutlineButton).
   int PenSize = 1;
-  bool sbvseDown = false;
-  PlacePictureFrame premik;
+  bool penWideOutline = false;
+  PlacePictureFrame pictureFrame;
 
   EditorMessages messages;
 
@@ -120,10 +120,10 @@ class PictureEditor {
   Point WorkingPenPos() const { return workingPenPos_; }
 
   // The canvas panel's colour, kept as Config/Sbpanel.
-  void ReadFromSettings(const TSettings& settings);
-  void WriteToSettings(TSettings& settings) const;
+  void ReadFromSettings(const Settings& settings);
+  void WriteToSettings(Settings& settings) const;
 
-  // Next on the new-button page (sbnext), and the last step of every other
+  // Next on the new-button page (workshopNextButton), and the last step of every other
   // way in: marks the button changed, paints EditedPicture with the
   // generator unless KeepPicture, shows page 0, fills the Preview, starts the
   // history unless HistoryStarted, and runs ShowInEditor.
@@ -137,36 +137,36 @@ class PictureEditor {
   // snapshot pushed, the canvas refreshed.
   void CommitWorkingBitmap(const EditorContext& context);
   // Pushes WorkingBitmap onto the history as a new position.
-  void naloziundo();
+  void PushUndoSnapshot();
   // Empties the history; RestoreBitmap takes the canvas's size.
   void ResetHistory();
 
   // Undo and redo: move through the history and show the snapshot found
   // there (WorkingBitmap and the canvas at the snapshot's size, EditedPicture
   // at its own size). Neither pushes nor marks the button changed.
-  void SpeedButton24Click(const EditorContext& context);
-  void SpeedButton23Click(const EditorContext& context);
+  void OnUndoClicked(const EditorContext& context);
+  void OnRedoClicked(const EditorContext& context);
 
   // Edit menu, only while page 0 is shown: Copy puts EditedPicture on the
   // clipboard; "Paste as new image" starts a new history with the
   // clipboard's picture (at most 200 x 180) and commits.
-  void Copy1Click(const EditorContext& context);
-  void Paste1Click(const EditorContext& context);
+  void OnCopyClicked(const EditorContext& context);
+  void OnPasteAsNewImageClicked(const EditorContext& context);
 
-  // Open (sb32): a picture file chosen by the user enters the editor,
+  // Open (workshopOpenButton): a picture file chosen by the user enters the editor,
   // continuing the current history. Files with more than kMaxEditablePixels
   // pixels, and unreadable files, are refused with a report and change
   // nothing; a name without a picture extension re-enters the picture as it is.
-  void sb32Click(const EditorContext& context);
-  // New (sb31): after "Save button changes as template?" (Cancel stops),
+  void OnOpenClicked(const EditorContext& context);
+  // New (workshopNewButton): after "Save button changes as template?" (Cancel stops),
   // ends the history and shows the new-button page.
-  void sb31Click(const EditorContext& context);
-  // "Edit Normal Button" (bb1) and "Edit Mouse Over Buttom" (bb2) of the
+  void OnNewClicked(const EditorContext& context);
+  // "Edit Normal Button" (editNormalButton) and "Edit Mouse Over Button" (editMouseOverButton) of the
   // Button sub-page with the template file their list drew last: the
   // pointer tool, the workshop shown, the template read and entered. The
   // next snapshot goes into slot 0. An unreadable file is reported and
   // changes no picture.
-  void EditTemplateClick(const EditorContext& context, const std::string& templateFile);
+  void OnEditTemplateClicked(const EditorContext& context, const std::string& templateFile);
 
   // The question before a picture is dropped, asked only while
   // ButtonChanged: Yes runs Save as Template. Returns the answer, Cancel
@@ -186,53 +186,53 @@ class PictureEditor {
   // button changed and starts following the mouse, a move shows the point
   // in status panel 1. A move costs what it draws plus copying that part to
   // DisplayBitmap.
-  void atiMouseDown(const EditorContext& context, const CanvasMouse& mouse);
-  void atiMouseMove(const EditorContext& context, const CanvasMouse& mouse);
-  void atiMouseUp(const EditorContext& context, const CanvasMouse& mouse);
+  void OnCanvasMouseDown(const EditorContext& context, const CanvasMouse& mouse);
+  void OnCanvasMouseMove(const EditorContext& context, const CanvasMouse& mouse);
+  void OnCanvasMouseUp(const EditorContext& context, const CanvasMouse& mouse);
   // The commit call of paste, flips, adjustments and effects: the release
   // handler with the left button at (0, 0) and Alt held.
-  void CommitByRelease(const EditorContext& context) { atiMouseUp(context, kCommitClick); }
+  void CommitByRelease(const EditorContext& context) { OnCanvasMouseUp(context, kCommitClick); }
   // A press on the canvas panel outside the picture: press, move and
   // release of the current tool at (0, 0).
-  void panelslikaMouseDown(const EditorContext& context);
+  void OnCanvasPanelMouseDown(const EditorContext& context);
 
-  // Flip top to bottom (SpeedButton18), left to right (SpeedButton26),
-  // mirror down (SpeedButton22), mirror right (SpeedButton30): on
+  // Flip top to bottom (flipTopToBottomButton), left to right (flipLeftToRightButton),
+  // mirror down (mirrorDownButton), mirror right (mirrorRightButton): on
   // WorkingBitmap, then committed. The tool stays.
-  void SpeedButton18Click(const EditorContext& context);
-  void SpeedButton26Click(const EditorContext& context);
-  void SpeedButton22Click(const EditorContext& context);
-  void SpeedButton30Click(const EditorContext& context);
+  void OnFlipTopToBottomClicked(const EditorContext& context);
+  void OnFlipLeftToRightClicked(const EditorContext& context);
+  void OnMirrorDownClicked(const EditorContext& context);
+  void OnMirrorRightClicked(const EditorContext& context);
 
   // Tool buttons: each sets CurrentTool, the button shown down and the
   // canvas cursor.
-  void sb20Click();          // pointer
-  void SpeedButton16Click(); // pencil
-  void SpeedButton19Click(); // colour picker
-  void SBRADIRKAClick();     // eraser
-  void LineButtonClick();
-  void SpeedButton15Click(); // fill
-  void RectangleButtonClick();
-  void EllipseButtonClick();
-  void RoundRectButtonClick();
-  void SpeedButton20Click(); // spray
-  // Place picture (sb17): asks for a picture file, loads it into the frame
-  // premik, centres the frame in the canvas panel and selects tool 15; the
+  void OnPointerClicked();          // pointer
+  void OnPencilClicked(); // pencil
+  void OnColorPickerClicked(); // colour picker
+  void OnEraserClicked();     // eraser
+  void OnLineClicked();
+  void OnFillClicked(); // fill
+  void OnRectangleClicked();
+  void OnEllipseClicked();
+  void OnRoundRectClicked();
+  void OnSprayClicked(); // spray
+  // Place picture (placePictureButton): asks for a picture file, loads it into the frame
+  // pictureFrame, centres the frame in the canvas panel and selects tool 15; the
   // next press on the canvas stamps it. Files with more than
   // kMaxEditablePixels pixels, and unreadable files, are refused with a
   // report and change nothing; a name without a picture extension shows the
   // frame with the picture it had.
-  void sb17Click(const EditorContext& context);
+  void OnPlacePictureClicked(const EditorContext& context);
   // The top bar.
-  void SolidBrushClick() { ShapeBrush = 0; }
-  void ClearBrushClick() { ShapeBrush = 1; }
-  void sbprekClick() { sbvseDown = false; }
-  void sbvseClick() { sbvseDown = true; }
-  void tbrChange(int position);  // 1..10; outside, the nearer end
+  void OnSolidBrushClicked() { ShapeBrush = 0; }
+  void OnClearBrushClicked() { ShapeBrush = 1; }
+  void OnThinOutlineClicked() { penWideOutline = false; }
+  void OnPenWideOutlineClicked() { penWideOutline = true; }
+  void OnPenSizeChange(int position);  // 1..10; outside, the nearer end
 
-  // The small button MTati: the shared colour dialog; OK colours the canvas
+  // The small button canvasColorButton: the shared colour dialog; OK colours the canvas
   // panel and the Preview's panel.
-  void MTatiClick(const EditorContext& context);
+  void OnCanvasColorClicked(const EditorContext& context);
 
  private:
   // Shows the snapshot of the current history position, if there is one.
@@ -247,9 +247,9 @@ class PictureEditor {
   // The tools' steps.
   int PenWidth() const;  // PenSize x Trunc(ZoomScale)
   // The freehand step of the pencil, the eraser and the stamp; shows x:y.
-  void DrawShape(const EditorContext& context, int x, int y);
+  void DrawFreehand(const EditorContext& context, int x, int y);
   // The current drag shape from start to end in `mode`; shows both points.
-  void naris(const EditorContext& context, Point start, Point end, PenMode mode);
+  void DrawShape(const EditorContext& context, Point start, Point end, PenMode mode);
   // Spray of each button held in `mouse`'s shift state, at its point.
   void SprayHeldButtons(const EditorContext& context, const CanvasMouse& mouse);
   // The outline of a shape drag started at (x, y).
@@ -260,7 +260,7 @@ class PictureEditor {
   void FinishShape(const EditorContext& context, int x, int y);
   // The frame's picture drawn onto WorkingBitmap at the frame's place.
   void StampFramePicture();
-  // PanelRGB := DisplayBitmap's pixel (x, y) when it lies on the canvas.
+  // SampleColor := DisplayBitmap's pixel (x, y) when it lies on the canvas.
   void SampleDisplayedPixel(int x, int y);
   // A canvas over WorkingBitmap with the working pen, brush and position.
   Canvas WorkingCanvas();

@@ -1,5 +1,5 @@
-// The place-picture tool: sb17 loads a picture file into the movable frame
-// premik, and the next press on the canvas stamps the frame's picture,
+// The place-picture tool: placePictureButton loads a picture file into the movable frame
+// pictureFrame, and the next press on the canvas stamps the frame's picture,
 // stretched to the frame's inside, onto WorkingBitmap.
 #include <exception>
 #include <optional>
@@ -9,7 +9,7 @@
 
 namespace glintex {
 
-void PictureEditor::sb17Click(const EditorContext& context) {
+void PictureEditor::OnPlacePictureClicked(const EditorContext& context) {
   toolButtonDown = kToolPointer;
   // No press is under way while a button is clicked; a stale one would let
   // the next tool draw at mere moves.
@@ -31,31 +31,31 @@ void PictureEditor::sb17Click(const EditorContext& context) {
       return;
     }
   }
-  premik.visible = true;
-  atiCursor = kDefaultCursor;
-  if (picture) premik.picture = std::move(*picture);
+  pictureFrame.visible = true;
+  canvasCursor = kDefaultCursor;
+  if (picture) pictureFrame.picture = std::move(*picture);
   PastePending = true;
   // Centred in the panel; halves toward zero, negative when the frame is larger.
-  const int width = premik.bounds.Width();
-  const int height = premik.bounds.Height();
+  const int width = pictureFrame.bounds.Width();
+  const int height = pictureFrame.bounds.Height();
   const int left = (panelSize.width - width) / 2;
   const int top = (panelSize.height - height) / 2;
-  premik.bounds = {left, top, left + width, top + height};
+  pictureFrame.bounds = {left, top, left + width, top + height};
   CurrentTool = kToolPlacePicture;
 }
 
 void PictureEditor::StampFramePicture() {
   constexpr int kBorder = PlacePictureFrame::kBorder;
-  const int width = premik.bounds.Width() - 2 * kBorder;
-  const int height = premik.bounds.Height() - 2 * kBorder;
+  const int width = pictureFrame.bounds.Width() - 2 * kBorder;
+  const int height = pictureFrame.bounds.Height() - 2 * kBorder;
   // A frame shrunk to its border shows no picture, so none is stamped.
   Bitmap stamp;
-  if (premik.picture.Empty() || !StretchToSize(premik.picture, width, height, stamp)) return;
+  if (pictureFrame.picture.Empty() || !StretchToSize(pictureFrame.picture, width, height, stamp)) return;
   // The bottom-left pixel's colour is left out.
   stamp.ClearFixedTransparentColor();
   stamp.SetTransparent(true);
-  const int left = premik.bounds.left - atiPosition.x + kBorder;
-  const int top = premik.bounds.top - atiPosition.y + kBorder;
+  const int left = pictureFrame.bounds.left - canvasPosition.x + kBorder;
+  const int top = pictureFrame.bounds.top - canvasPosition.y + kBorder;
   Canvas(WorkingBitmap).Draw(left, top, stamp);
   MarkDrawn({left, top, left + width, top + height});
   RefreshDrawn();

@@ -1,5 +1,5 @@
 #pragma once
-// The place-picture tool's movable, resizable frame `premik`: whether it is
+// The place-picture tool's movable, resizable frame `pictureFrame`: whether it is
 // on screen, where it sits in the canvas panel and the picture it shows
 // (stretched over its whole area). The window moves and resizes it freely
 // and writes the new bounds here; the stamp reads them.

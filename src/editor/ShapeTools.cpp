@@ -15,7 +15,7 @@ void PictureEditor::StartShapeOutline(int x, int y) {
   workingPen_.color = 0x000000;
   workingPen_.mode = PenMode::Not;
   workingBrush_.style = BrushStyle::Clear;
-  workingPen_.width = sbvseDown ? PenWidth() : 1;
+  workingPen_.width = penWideOutline ? PenWidth() : 1;
   ShapeInProgress = true;
   workingPenPos_ = {x, y};
   ShapeStart = ShapeEnd = {x, y};
@@ -23,26 +23,26 @@ void PictureEditor::StartShapeOutline(int x, int y) {
 
 void PictureEditor::MoveShapeOutline(const EditorContext& context, int x, int y) {
   const PenMode mode = PressedButton == 2 ? PenMode::Xor : PenMode::Not;
-  naris(context, ShapeStart, ShapeEnd, mode);
+  DrawShape(context, ShapeStart, ShapeEnd, mode);
   ShapeEnd = {x, y};
-  naris(context, ShapeStart, ShapeEnd, mode);
+  DrawShape(context, ShapeStart, ShapeEnd, mode);
 }
 
 void PictureEditor::FinishShape(const EditorContext& context, int x, int y) {
   // The rubber band goes first, so none of it stays in the picture where the
   // finished shape does not cover it (a release away from the last move).
-  naris(context, ShapeStart, ShapeEnd, workingPen_.mode);
+  DrawShape(context, ShapeStart, ShapeEnd, workingPen_.mode);
   // Without a move the pen still has the rubber band's black.
   workingBrush_.color = workingPen_.color;
   workingBrush_.style = ShapeBrush == 0 ? BrushStyle::Solid : BrushStyle::Clear;
   workingPen_.width = PenWidth();
   workingPen_.style = PenStyle::Solid;
   workingPen_.mode = PenMode::Copy;
-  naris(context, ShapeStart, {x, y}, PenMode::Copy);
+  DrawShape(context, ShapeStart, {x, y}, PenMode::Copy);
   ShapeInProgress = false;
 }
 
-void PictureEditor::naris(const EditorContext& context, Point start, Point end, PenMode mode) {
+void PictureEditor::DrawShape(const EditorContext& context, Point start, Point end, PenMode mode) {
   workingPen_.mode = mode;
   context.statusPanels[1] = PointText(start.x, start.y) + " / " + PointText(end.x, end.y);
   Canvas canvas = WorkingCanvas();

@@ -1,5 +1,5 @@
 #pragma once
-// Brightness and Contrast: one track bar `sbs` (-255..255) whose every move
+// Brightness and Contrast: one track bar `adjustmentBar` (-255..255) whose every move
 // recomputes the result picture from the base picture taken when the dialog
 // was shown, so moves never accumulate, and shows it on the canvas.
 #include "editor/ModalDialog.h"
@@ -15,25 +15,25 @@ class SliderDialog : public AdjustDialog {
   Bitmap base;
   Bitmap result;
 
-  int sbs() const { return sbs_.Position(); }
-  // The user moves the bar: sbsChange runs when the position changes.
-  void SetSbs(int position) {
-    if (sbs_.SetPosition(position)) sbsChange();
+  int SliderPosition() const { return slider_.Position(); }
+  // The user moves the bar: OnSliderChange runs when the position changes.
+  void SetSliderPosition(int position) {
+    if (slider_.SetPosition(position)) OnSliderChange();
   }
   // result := base adjusted by the bar; WorkingBitmap := result, the canvas
   // redrawn, the button marked changed.
-  void sbsChange();
+  void OnSliderChange();
 
  protected:
   using Adjustment = void (*)(Bitmap&, int);
   explicit SliderDialog(Adjustment adjust) : adjust_(adjust) {}
 
   // base and result := WorkingBitmap, then the bar to 0.
-  void FormShow() override;
+  void OnShow() override;
 
  private:
   Adjustment adjust_;
-  TrackBar sbs_{effects::kAdjustmentMin, effects::kAdjustmentMax, 0};
+  TrackBar slider_{effects::kAdjustmentMin, effects::kAdjustmentMax, 0};
 };
 
 }  // namespace glintex

@@ -1,5 +1,5 @@
 #pragma once
-// The Text dialog's colour strip (kolorkoda): the hues from red at the left
+// The Text dialog's colour strip (colorStrip): the hues from red at the left
 // through yellow, green, cyan, blue and magenta back to red at the right;
 // each column is white at the top edge, the full hue in the middle row and
 // black at the bottom edge.

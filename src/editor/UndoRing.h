@@ -42,10 +42,10 @@ class UndoRing {
   // slots keep their memory until they are overwritten.
   void ResetHistory();
   // The next push starts over at slot 0 ("Edit Normal Button" and "Edit
-  // Mouse Over Buttom"): UndoFull cleared, UndoFresh set.
+  // Mouse Over Button"): UndoFull cleared, UndoFresh set.
   void StartOverAtSlotZero();
 
-  // naloziundo's bookkeeping and copy: appends `picture` as a new position
+  // PushUndoSnapshot's bookkeeping and copy: appends `picture` as a new position
   // and makes it the current one.
   void Push(const Bitmap& picture);
 

@@ -10,7 +10,7 @@
 
 namespace glintex::effects {
 
-// In the order of the dialog's radio buttons R1..R5.
+// In the order of the dialog's radio buttons swapRadio1..swapRadio5.
 enum class ChannelSwap { RBG, BGR, BRG, GRB, GBR };
 
 inline constexpr ChannelSwap kChannelSwaps[] = {

@@ -33,19 +33,19 @@ void Paint(Bitmap& out, const GradientRamp& ramp, IndexOf index) {
 
 PatternSize GradientPatternSize(GradientStyle style) {
   switch (style) {
-    case GradientStyle::gsLinearV: return {1, 256};
-    case GradientStyle::gsLinearH: return {256, 1};
-    case GradientStyle::gsDiamond: return {256, 256};
-    case GradientStyle::gsButterfly: return {256, 256};
-    case GradientStyle::gsRadialRect: return {512, 512};
-    case GradientStyle::gsDiagonalLF: return {128, 129};
-    case GradientStyle::gsDiagonalLB: return {128, 129};
-    case GradientStyle::gsReflectedH: return {1, 512};
-    case GradientStyle::gsReflectedV: return {512, 1};
-    case GradientStyle::gsArrowL: return {129, 256};
-    case GradientStyle::gsArrowR: return {129, 256};
-    case GradientStyle::gsArrowU: return {256, 129};
-    case GradientStyle::gsArrowD: return {256, 129};
+    case GradientStyle::LinearVertical: return {1, 256};
+    case GradientStyle::LinearHorizontal: return {256, 1};
+    case GradientStyle::Diamond: return {256, 256};
+    case GradientStyle::Butterfly: return {256, 256};
+    case GradientStyle::RadialRectangle: return {512, 512};
+    case GradientStyle::DiagonalForward: return {128, 129};
+    case GradientStyle::DiagonalBackward: return {128, 129};
+    case GradientStyle::ReflectedHorizontal: return {1, 512};
+    case GradientStyle::ReflectedVertical: return {512, 1};
+    case GradientStyle::ArrowLeft: return {129, 256};
+    case GradientStyle::ArrowRight: return {129, 256};
+    case GradientStyle::ArrowUp: return {256, 129};
+    case GradientStyle::ArrowDown: return {256, 129};
   }
   return {1, 256};
 }
@@ -54,48 +54,48 @@ Bitmap MakeGradientPattern(const GradientRamp& ramp, GradientStyle style) {
   const PatternSize size = GradientPatternSize(style);
   Bitmap out(size.width, size.height);
   switch (style) {
-    case GradientStyle::gsLinearV:
+    case GradientStyle::LinearVertical:
       Paint(out, ramp, [](int, int y) { return y; });
       break;
-    case GradientStyle::gsLinearH:
+    case GradientStyle::LinearHorizontal:
       Paint(out, ramp, [](int x, int) { return x; });
       break;
-    case GradientStyle::gsDiamond:
+    case GradientStyle::Diamond:
       // Starts at 1: the centre never takes entry 0.
       Paint(out, ramp, [](int x, int y) { return 1 + FromCentre(x) + FromCentre(y); });
       break;
-    case GradientStyle::gsButterfly:
+    case GradientStyle::Butterfly:
       // The lower-left quarter sits one entry lower than the other three.
       Paint(out, ramp, [](int x, int y) {
         const int base = (x <= 127 && y >= 128) ? 127 : 128;
         return base + FromCentre(y) - FromCentre(x);
       });
       break;
-    case GradientStyle::gsRadialRect:
+    case GradientStyle::RadialRectangle:
       Paint(out, ramp, [](int x, int y) { return std::min({x, 511 - x, y, 511 - y}); });
       break;
-    case GradientStyle::gsDiagonalLF:
+    case GradientStyle::DiagonalForward:
       Paint(out, ramp, [](int x, int y) { return x + y; });
       break;
-    case GradientStyle::gsDiagonalLB:
+    case GradientStyle::DiagonalBackward:
       Paint(out, ramp, [](int x, int y) { return 127 + y - x; });
       break;
-    case GradientStyle::gsReflectedH:
+    case GradientStyle::ReflectedHorizontal:
       Paint(out, ramp, [](int, int y) { return FromMiddle(y); });
       break;
-    case GradientStyle::gsReflectedV:
+    case GradientStyle::ReflectedVertical:
       Paint(out, ramp, [](int x, int) { return FromMiddle(x); });
       break;
-    case GradientStyle::gsArrowL:
+    case GradientStyle::ArrowLeft:
       Paint(out, ramp, [](int x, int y) { return 128 + FromCentre(y) - x; });
       break;
-    case GradientStyle::gsArrowR:
+    case GradientStyle::ArrowRight:
       Paint(out, ramp, [](int x, int y) { return x + FromCentre(y); });
       break;
-    case GradientStyle::gsArrowU:
+    case GradientStyle::ArrowUp:
       Paint(out, ramp, [](int x, int y) { return 128 + FromCentre(x) - y; });
       break;
-    case GradientStyle::gsArrowD:
+    case GradientStyle::ArrowDown:
       Paint(out, ramp, [](int x, int y) { return y + FromCentre(x); });
       break;
   }

@@ -10,19 +10,19 @@
 namespace glintex {
 
 enum class GradientStyle {
-  gsLinearV,
-  gsLinearH,
-  gsDiamond,
-  gsButterfly,
-  gsRadialRect,
-  gsDiagonalLF,
-  gsDiagonalLB,
-  gsReflectedH,
-  gsReflectedV,
-  gsArrowL,
-  gsArrowR,
-  gsArrowU,
-  gsArrowD,
+  LinearVertical,
+  LinearHorizontal,
+  Diamond,
+  Butterfly,
+  RadialRectangle,
+  DiagonalForward,
+  DiagonalBackward,
+  ReflectedHorizontal,
+  ReflectedVertical,
+  ArrowLeft,
+  ArrowRight,
+  ArrowUp,
+  ArrowDown,
 };
 
 struct GradientStyleEntry {
@@ -31,19 +31,19 @@ struct GradientStyleEntry {
 };
 
 inline constexpr std::array<GradientStyleEntry, 13> kGradientStyleList{{
-    {"Linear Vertical", GradientStyle::gsLinearV},
-    {"Linear Horizontal", GradientStyle::gsLinearH},
-    {"Diamond", GradientStyle::gsDiamond},
-    {"Butterfly", GradientStyle::gsButterfly},
-    {"Radial Rect", GradientStyle::gsRadialRect},
-    {"Diagonal Forward", GradientStyle::gsDiagonalLF},
-    {"Diagonal Backward", GradientStyle::gsDiagonalLB},
-    {"Reflected Horizontal", GradientStyle::gsReflectedH},
-    {"Reflected Vertical", GradientStyle::gsReflectedV},
-    {"Arrow Left", GradientStyle::gsArrowL},
-    {"Arrow Right", GradientStyle::gsArrowR},
-    {"Arrow Down", GradientStyle::gsArrowD},
-    {"Arrow Up", GradientStyle::gsArrowU},
+    {"Linear Vertical", GradientStyle::LinearVertical},
+    {"Linear Horizontal", GradientStyle::LinearHorizontal},
+    {"Diamond", GradientStyle::Diamond},
+    {"Butterfly", GradientStyle::Butterfly},
+    {"Radial Rect", GradientStyle::RadialRectangle},
+    {"Diagonal Forward", GradientStyle::DiagonalForward},
+    {"Diagonal Backward", GradientStyle::DiagonalBackward},
+    {"Reflected Horizontal", GradientStyle::ReflectedHorizontal},
+    {"Reflected Vertical", GradientStyle::ReflectedVertical},
+    {"Arrow Left", GradientStyle::ArrowLeft},
+    {"Arrow Right", GradientStyle::ArrowRight},
+    {"Arrow Down", GradientStyle::ArrowDown},
+    {"Arrow Up", GradientStyle::ArrowUp},
 }};
 
 // The style of list entry `index`; nothing for an index outside the list.

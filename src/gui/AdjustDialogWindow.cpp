@@ -15,7 +15,7 @@
 
 namespace glintex::gui {
 
-AdjustDialogWindow::AdjustDialogWindow(const char* formName, Tmainform& form, QtUi& ui,
+AdjustDialogWindow::AdjustDialogWindow(const char* formName, MainForm& form, QtUi& ui,
                                        QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -23,33 +23,33 @@ AdjustDialogWindow::AdjustDialogWindow(const char* formName, Tmainform& form, Qt
       form_(form),
       ui_(ui),
       body_(new QVBoxLayout),
-      cbtr_(Named(new QCheckBox(this), "cbtr")),
-      bb1_(Named(new QPushButton(this), "bb1")),
-      bb2_(Named(new QPushButton(this), "bb2")) {
+      transparentCheck_(Named(new QCheckBox(this), "transparentCheck")),
+      cancelButton_(Named(new QPushButton(this), "cancelButton")),
+      okButton_(Named(new QPushButton(this), "okButton")) {
   setObjectName(QString::fromLatin1(formName));
   setModal(true);
-  bb2_->setDefault(true);
+  okButton_->setDefault(true);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(cbtr_);
+  bottom->addWidget(transparentCheck_);
   bottom->addStretch();
-  bottom->addWidget(bb2_);
-  bottom->addWidget(bb1_);
+  bottom->addWidget(okButton_);
+  bottom->addWidget(cancelButton_);
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(body_);
   layout->addSpacing(6);
   layout->addLayout(bottom);
 
-  connect(cbtr_, &QCheckBox::clicked, this, [this](bool checked) {
-    if (model_ != nullptr) model_->cbtrClick(checked);
+  connect(transparentCheck_, &QCheckBox::clicked, this, [this](bool checked) {
+    if (model_ != nullptr) model_->OnTransparentClicked(checked);
     ShowTranslucency();
   });
-  connect(bb2_, &QPushButton::clicked, this, [this] {
-    if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->bb2Click(); });
+  connect(okButton_, &QPushButton::clicked, this, [this] {
+    if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->OnOkClicked(); });
     accept();
   });
-  connect(bb1_, &QPushButton::clicked, this, &AdjustDialogWindow::reject);
+  connect(cancelButton_, &QPushButton::clicked, this, &AdjustDialogWindow::reject);
 }
 
 void AdjustDialogWindow::ApplyLanguage() {
@@ -61,22 +61,22 @@ void AdjustDialogWindow::RunModal(DialogModel& model) {
   // Registered for the kind of one adjustment dialog only.
   model_ = &static_cast<AdjustDialog&>(model);
   ShowModel();
-  cbtr_->setChecked(model_->cbtr);
+  transparentCheck_->setChecked(model_->transparentChecked);
   ShowTranslucency();
   CentreOnScreen();
   exec();
   // However the window went away, the model closes (as Cancel when still open).
-  if (model_->IsOpen()) Forward([this] { model_->FormClose(); });
+  if (model_->IsOpen()) Forward([this] { model_->OnClose(); });
   model_ = nullptr;
 }
 
 void AdjustDialogWindow::reject() {
-  if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->bb1Click(); });
+  if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->OnCancelClicked(); });
   QDialog::reject();
 }
 
 void AdjustDialogWindow::closeEvent(QCloseEvent* event) {
-  if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->FormClose(); });
+  if (model_ != nullptr && model_->IsOpen()) Forward([this] { model_->OnClose(); });
   QDialog::closeEvent(event);
 }
 
@@ -87,7 +87,7 @@ void AdjustDialogWindow::Forward(const std::function<void()>& handler) {
 }
 
 void AdjustDialogWindow::ShowTranslucency() {
-  const bool translucent = model_ != nullptr ? model_->AlphaBlend() : cbtr_->isChecked();
+  const bool translucent = model_ != nullptr ? model_->AlphaBlend() : transparentCheck_->isChecked();
   setWindowOpacity(translucent ? ModalDialog::kAlphaBlendValue / 255.0 : 1.0);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 // The common frame of the editor's four adjustment windows (Brightness,
 // Contrast, RGB Values, Swap Colors): a fixed-size dialog centred on the
-// screen, the "Transparent" box `cbtr` that switches the translucency,
-// "Cancel" (`bb1`) and "OK" (`bb2`). Each event goes to the model's handler;
+// screen, the "Transparent" box `transparentCheck` that switches the translucency,
+// "Cancel" (`cancelButton`) and "OK" (`okButton`). Each event goes to the model's handler;
 // afterwards the main window is redrawn at once, so the editor's canvas
 // behind the translucent dialog shows the picture the handler left.
 #include <QDialog>
 #include <functional>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "gui/ModalWindow.h"
 
 class QCheckBox;
@@ -32,8 +32,8 @@ class AdjustDialogWindow : public QDialog, public ModalWindow {
   void reject() override;
 
  protected:
-  // `formName` names the window and its texts ("Tfbrightnes", ...).
-  AdjustDialogWindow(const char* formName, Tmainform& form, QtUi& ui, QWidget* parent);
+  // `formName` names the window and its texts ("BrightnessDialog", ...).
+  AdjustDialogWindow(const char* formName, MainForm& form, QtUi& ui, QWidget* parent);
 
   // Where a window puts its own controls, above the box and the buttons.
   QVBoxLayout& Body() const { return *body_; }
@@ -51,13 +51,13 @@ class AdjustDialogWindow : public QDialog, public ModalWindow {
   void CentreOnScreen();
 
   const char* formName_;
-  Tmainform& form_;
+  MainForm& form_;
   QtUi& ui_;
   AdjustDialog* model_ = nullptr;
   QVBoxLayout* body_;
-  QCheckBox* cbtr_;
-  QPushButton* bb1_;
-  QPushButton* bb2_;
+  QCheckBox* transparentCheck_;
+  QPushButton* cancelButton_;
+  QPushButton* okButton_;
 };
 
 }  // namespace glintex::gui

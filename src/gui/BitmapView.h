@@ -1,7 +1,7 @@
 #pragma once
 // A core picture shown at its own size that hands every mouse press, move
 // and release on as a CanvasMouse in the picture's pixels: the canvas image
-// `ati` (DisplayBitmap) and the palette's wheel `ImagePAL`. Moves are handed
+// `canvas` (DisplayBitmap) and the palette's wheel `colorWheel`. Moves are handed
 // on whether or not a button is held (the spray follows a held button, the
 // status bar a free mouse).
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 // A panel of a fixed height holding a row of buttons, some from the left and
-// some at the right end: the top bar `p6` and the two navigators.
+// some at the right end: the top bar `topBar` and the two navigators.
 #include <QFrame>
 
 class QAbstractButton;

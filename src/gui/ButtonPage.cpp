@@ -55,8 +55,8 @@ void ShowPicture(QLabel& label, const Bitmap& picture) {
 
 }  // namespace
 
-ButtonPage::ButtonPage(Tmainform& form, QWidget* parent) : QWidget(parent), form_(form) {
-  setObjectName(QStringLiteral("dva"));
+ButtonPage::ButtonPage(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setObjectName(QStringLiteral("buttonPage"));
   auto* right = new QVBoxLayout;
   right->setSpacing(8);
   right->addWidget(TextGroup());
@@ -76,25 +76,25 @@ void ButtonPage::Run(const std::function<void()>& handler) {
 }
 
 QWidget* ButtonPage::TextGroup() {
-  auto* group = Named(new QGroupBox(this), "p10");
+  auto* group = Named(new QGroupBox(this), "textGroup");
   auto* fonts = new QHBoxLayout;
-  auto* sbf1 = Named(new QPushButton(group), "sbf1");
-  auto* sbf2 = Named(new QPushButton(group), "sbf2");
-  fonts->addWidget(sbf1, 1);
-  fonts->addWidget(sbf2, 1);
-  connect(sbf1, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.buttons.sbf1Click(form_.ButtonContext()); }); });
-  connect(sbf2, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.buttons.sbf2Click(form_.ButtonContext()); }); });
+  auto* normalFont = Named(new QPushButton(group), "normalFontButton");
+  auto* mouseOverFont = Named(new QPushButton(group), "mouseOverFontButton");
+  fonts->addWidget(normalFont, 1);
+  fonts->addWidget(mouseOverFont, 1);
+  connect(normalFont, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.buttons.OnNormalFontClicked(form_.ButtonContext()); }); });
+  connect(mouseOverFont, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.buttons.OnMouseOverFontClicked(form_.ButtonContext()); }); });
 
   auto* align = new QHBoxLayout;
-  align->addWidget(Named(new QLabel(group), "lb1"));
-  cbalign_ = Named(new QComboBox(group), "cbalign");
-  cbalign_->setFixedWidth(kSizeBoxWidth);
-  align->addWidget(cbalign_);
+  align->addWidget(Named(new QLabel(group), "alignLabel"));
+  alignBox_ = Named(new QComboBox(group), "alignBox");
+  alignBox_->setFixedWidth(kSizeBoxWidth);
+  align->addWidget(alignBox_);
   align->addStretch();
-  connect(cbalign_, &QComboBox::activated, this, [this](int index) {
-    Run([this, index] { form_.buttons.cbalignChange(index, form_.ButtonContext()); });
+  connect(alignBox_, &QComboBox::activated, this, [this](int index) {
+    Run([this, index] { form_.buttons.OnAlignChange(index, form_.ButtonContext()); });
   });
 
   auto* layout = new QVBoxLayout(group);
@@ -128,29 +128,29 @@ PicturePicker* ButtonPage::Picker(const char* name, TemplatePicker glintex::Butt
 }
 
 QWidget* ButtonPage::ButtonsGroup() {
-  auto* group = Named(new QGroupBox(this), "p11");
+  auto* group = Named(new QGroupBox(this), "buttonsGroup");
   auto* layout = new QVBoxLayout(group);
   layout->setContentsMargins(10, 10, 10, 10);
 
   auto* size = new QHBoxLayout;
-  size->addWidget(Named(new QLabel(group), "lb2"));
-  disponibile_ = Named(new QComboBox(group), "disponibile");
-  disponibile_->setFixedWidth(kSizeBoxWidth);
-  size->addWidget(disponibile_);
+  size->addWidget(Named(new QLabel(group), "buttonSizeLabel"));
+  sizeBox_ = Named(new QComboBox(group), "sizeBox");
+  sizeBox_->setFixedWidth(kSizeBoxWidth);
+  size->addWidget(sizeBox_);
   size->addStretch();
   layout->addLayout(size);
-  connect(disponibile_, &QComboBox::activated, this, [this](int index) {
+  connect(sizeBox_, &QComboBox::activated, this, [this](int index) {
     Run([this, index] {
-      form_.buttons.tables.disponibile.SetItemIndex(index);
-      form_.buttons.disponibileChange(form_.ButtonContext());
+      form_.buttons.tables.sizeList.SetItemIndex(index);
+      form_.buttons.OnSizeChange(form_.ButtonContext());
     });
   });
 
   using Page = glintex::ButtonPage;
-  lbnormal_ = Picker("lbnormal", &Page::lbnormal, &Page::lbnormalDrawItem, &Page::lbnormalChange,
-                     &Page::lbnormalClick);
-  lbmouseover_ = Picker("lbmouseover", &Page::lbmouseover, &Page::lbmouseoverDrawItem,
-                        &Page::lbmouseoverChange, &Page::lbmouseoverClick);
+  normalPicker_ = Picker("normalPicker", &Page::normalPicker, &Page::OnNormalPickerDrawItem, &Page::OnNormalPickerChange,
+                     &Page::OnNormalPickerClicked);
+  mouseOverPicker_ = Picker("mouseOverPicker", &Page::mouseOverPicker, &Page::OnMouseOverPickerDrawItem,
+                        &Page::OnMouseOverPickerChange, &Page::OnMouseOverPickerClicked);
 
   // A picker: its label, the list with the delete button beside it, and the
   // button that opens the chosen template in the editor.
@@ -168,70 +168,70 @@ QWidget* ButtonPage::ButtonsGroup() {
     editButton->setMinimumWidth(kPickerWidth);
     layout->addWidget(editButton, 0, Qt::AlignLeft);
   };
-  picker("lnormal", lbnormal_, "sbda", "bb1");
-  picker("lmouseover", lbmouseover_, "sbdb", "bb2");
+  picker("normalLabel", normalPicker_, "deleteNormalButton", "editNormalButton");
+  picker("mouseOverLabel", mouseOverPicker_, "deleteMouseOverButton", "editMouseOverButton");
   layout->addStretch();
-  sbda_ = group->findChild<QToolButton*>(QStringLiteral("sbda"));
-  sbdb_ = group->findChild<QToolButton*>(QStringLiteral("sbdb"));
-  connect(sbda_, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.templates.sbdaClick(); }); });
-  connect(sbdb_, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.templates.sbdbClick(); }); });
+  deleteNormal_ = NamedChild<QToolButton>(*group, QStringLiteral("deleteNormalButton"));
+  deleteMouseOver_ = NamedChild<QToolButton>(*group, QStringLiteral("deleteMouseOverButton"));
+  connect(deleteNormal_, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.templates.OnDeleteNormalTemplateClicked(); }); });
+  connect(deleteMouseOver_, &QToolButton::clicked, this,
+          [this] { Run([this] { form_.templates.OnDeleteMouseOverTemplateClicked(); }); });
 
-  auto* preview = Named(new QPushButton(group), "SpeedButton7");
+  auto* preview = Named(new QPushButton(group), "previewInBrowserButton");
   preview->setIcon(PreviewGlyph());
   preview->setMinimumWidth(kPickerWidth);
   layout->addWidget(preview, 0, Qt::AlignLeft);
   connect(preview, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.exportPage.SpeedButton7Click(form_.ExportCtx()); }); });
+          [this] { Run([this] { form_.exportPage.OnPreviewClicked(form_.ExportCtx()); }); });
   return group;
 }
 
 QWidget* ButtonPage::PreviewGroup() {
-  auto* group = Named(new QGroupBox(this), "p12");
+  auto* group = Named(new QGroupBox(this), "previewGroup");
   auto* outer = new QVBoxLayout(group);
   outer->setContentsMargins(10, 10, 10, 10);
 
-  gb9_ = Named(new QFrame(group), "gb9");
-  gb9_->setFrameShape(QFrame::StyledPanel);
-  gb9_->setFrameShadow(QFrame::Sunken);
-  gb9_->setAutoFillBackground(true);
-  outer->addWidget(gb9_);
+  previewArea_ = Named(new QFrame(group), "previewArea");
+  previewArea_->setFrameShape(QFrame::StyledPanel);
+  previewArea_->setFrameShadow(QFrame::Sunken);
+  previewArea_->setAutoFillBackground(true);
+  outer->addWidget(previewArea_);
 
-  // Both previews share the centre cell; SlikaA, made last, lies on top.
-  slikaB_ = Named(new QLabel(gb9_), "SlikaB");
-  slikaA_ = Named(new QLabel(gb9_), "SlikaA");
-  HintTracker::SetHint(*slikaB_, kHintPreview);
-  HintTracker::SetHint(*slikaA_, kHintPreview);
-  auto* color = GlyphButton(gb9_, "mtbarvaozadja", ColorGlyph());
+  // Both previews share the centre cell; normalPreview, made last, lies on top.
+  mouseOverPreview_ = Named(new QLabel(previewArea_), "mouseOverPreview");
+  normalPreview_ = Named(new QLabel(previewArea_), "normalPreview");
+  HintTracker::SetHint(*mouseOverPreview_, kHintPreview);
+  HintTracker::SetHint(*normalPreview_, kHintPreview);
+  auto* color = GlyphButton(previewArea_, "previewColorButton", ColorGlyph());
   color->setAutoRaise(true);
   connect(color, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.buttons.mtbarvaozadjaClick(form_.ButtonContext()); }); });
+          [this] { Run([this] { form_.buttons.OnPreviewColorClicked(form_.ButtonContext()); }); });
 
-  auto* grid = new QGridLayout(gb9_);
+  auto* grid = new QGridLayout(previewArea_);
   grid->setContentsMargins(2, 2, 2, 2);
-  grid->addWidget(slikaB_, 0, 0, Qt::AlignCenter);
-  grid->addWidget(slikaA_, 0, 0, Qt::AlignCenter);
+  grid->addWidget(mouseOverPreview_, 0, 0, Qt::AlignCenter);
+  grid->addWidget(normalPreview_, 0, 0, Qt::AlignCenter);
   grid->addWidget(color, 0, 0, Qt::AlignRight | Qt::AlignBottom);
   return group;
 }
 
 void ButtonPage::Refresh() {
   const glintex::ButtonPage& page = form_.buttons;
-  ShowItems(*disponibile_, page.tables.disponibile.Items(), page.tables.disponibile.ItemIndex());
-  lbnormal_->ShowRows(page.lbnormal.Items(), page.lbnormal.ItemHeight(), page.lbnormal.ItemIndex());
-  lbmouseover_->ShowRows(page.lbmouseover.Items(), page.lbmouseover.ItemHeight(),
-                         page.lbmouseover.ItemIndex());
-  cbalign_->setCurrentIndex(page.look.Align);
-  sbda_->setEnabled(form_.templates.sbdaEnabled());
-  sbdb_->setEnabled(form_.templates.sbdbEnabled());
+  ShowItems(*sizeBox_, page.tables.sizeList.Items(), page.tables.sizeList.ItemIndex());
+  normalPicker_->ShowRows(page.normalPicker.Items(), page.normalPicker.ItemHeight(), page.normalPicker.ItemIndex());
+  mouseOverPicker_->ShowRows(page.mouseOverPicker.Items(), page.mouseOverPicker.ItemHeight(),
+                         page.mouseOverPicker.ItemIndex());
+  alignBox_->setCurrentIndex(page.look.Align);
+  deleteNormal_->setEnabled(form_.templates.DeleteNormalTemplateEnabled());
+  deleteMouseOver_->setEnabled(form_.templates.DeleteMouseOverTemplateEnabled());
 
-  QPalette area = gb9_->palette();
+  QPalette area = previewArea_->palette();
   area.setColor(QPalette::Window, ToQColor(page.look.PreviewColor));
-  gb9_->setPalette(area);
-  ShowPicture(*slikaA_, page.SlikaA);
-  ShowPicture(*slikaB_, page.SlikaB);
-  slikaA_->setVisible(form_.shell.SlikaAVisible);
+  previewArea_->setPalette(area);
+  ShowPicture(*normalPreview_, page.NormalPreview);
+  ShowPicture(*mouseOverPreview_, page.MouseOverPreview);
+  normalPreview_->setVisible(form_.shell.NormalPreviewVisible);
 }
 
 }  // namespace glintex::gui

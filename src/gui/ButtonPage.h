@@ -1,15 +1,15 @@
 #pragma once
-// Sub-page "dva" of the navigation wizard, bound to the core's Button
+// Sub-page "buttonPage" of the navigation wizard, bound to the core's Button
 // sub-page (form.buttons): the caption fonts and alignment (" Text "), the
 // button size and the two picture lists with their delete buttons (which go
 // to form.templates) (" Buttons "), and the preview area
-// `gb9` in the preview colour, where the mouse-over preview `SlikaB` lies
-// beneath the normal one `SlikaA`. Both previews carry the hint code that
+// `previewArea` in the preview colour, where the mouse-over preview `mouseOverPreview` lies
+// beneath the normal one `normalPreview`. Both previews carry the hint code that
 // swaps them. Every event goes to a core handler; Refresh() redraws.
 #include <QWidget>
 #include <functional>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 class QComboBox;
 class QFrame;
@@ -24,12 +24,12 @@ class ButtonPage : public QWidget {
   Q_OBJECT
 
  public:
-  ButtonPage(Tmainform& form, QWidget* parent = nullptr);
+  ButtonPage(MainForm& form, QWidget* parent = nullptr);
 
   void Refresh();
 
-  QLabel* SlikaA() const { return slikaA_; }
-  QLabel* SlikaB() const { return slikaB_; }
+  QLabel* NormalPreview() const { return normalPreview_; }
+  QLabel* MouseOverPreview() const { return mouseOverPreview_; }
 
  signals:
   // A handler ran: the core's state may have changed beyond this page.
@@ -46,16 +46,16 @@ class ButtonPage : public QWidget {
   // Runs a handler of the page, then tells the window.
   void Run(const std::function<void()>& handler);
 
-  Tmainform& form_;
-  QComboBox* cbalign_ = nullptr;
-  QComboBox* disponibile_ = nullptr;
-  PicturePicker* lbnormal_ = nullptr;
-  PicturePicker* lbmouseover_ = nullptr;
-  QToolButton* sbda_ = nullptr;  // deletes the chosen normal template
-  QToolButton* sbdb_ = nullptr;  // deletes the chosen mouse-over template
-  QFrame* gb9_ = nullptr;
-  QLabel* slikaA_ = nullptr;
-  QLabel* slikaB_ = nullptr;
+  MainForm& form_;
+  QComboBox* alignBox_ = nullptr;
+  QComboBox* sizeBox_ = nullptr;
+  PicturePicker* normalPicker_ = nullptr;
+  PicturePicker* mouseOverPicker_ = nullptr;
+  QToolButton* deleteNormal_ = nullptr;  // deletes the chosen normal template
+  QToolButton* deleteMouseOver_ = nullptr;  // deletes the chosen mouse-over template
+  QFrame* previewArea_ = nullptr;
+  QLabel* normalPreview_ = nullptr;
+  QLabel* mouseOverPreview_ = nullptr;
 };
 
 }  // namespace glintex::gui

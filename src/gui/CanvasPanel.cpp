@@ -8,7 +8,7 @@
 namespace glintex::gui {
 
 CanvasPanel::CanvasPanel(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("panelslika"));
+  setObjectName(QStringLiteral("canvasPanel"));
   setAutoFillBackground(true);
   SetColor(0x808080);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The canvas panel `panelslika`: the backdrop in the canvas colour that holds
+// The canvas panel `canvasPanel`: the backdrop in the canvas colour that holds
 // the canvas image, the place-picture frame and the small colour button. A
 // press on the panel itself (outside the picture) and every change of its
 // size are reported.

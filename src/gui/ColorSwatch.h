@@ -1,5 +1,5 @@
 #pragma once
-// A colour swatch of the new-button page (`shbegincolor`, `shendcolor`, ...):
+// A colour swatch of the new-button page (`beginColorSwatch`, `endColorSwatch`, ...):
 // a framed rectangle filled flat with the core's colour. A mouse press on an
 // enabled swatch is reported; the handler behind it opens the colour dialog.
 #include <QFrame>

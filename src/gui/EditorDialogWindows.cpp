@@ -1,46 +1,46 @@
 #include "gui/EditorDialogWindows.h"
 
+#include "gui/BrightnessDialogWindow.h"
+#include "gui/ContrastDialogWindow.h"
+#include "gui/EffectsDialogWindow.h"
 #include "gui/FloatingWindows.h"
 #include "gui/QtUi.h"
-#include "gui/TfbrightnesDialog.h"
-#include "gui/TfcontrolWindow.h"
-#include "gui/TfontrastDialog.h"
-#include "gui/TfrgbDialog.h"
-#include "gui/TfswapDialog.h"
+#include "gui/RgbValuesDialogWindow.h"
+#include "gui/SwapColorsDialogWindow.h"
 
 namespace glintex::gui {
 
-EditorDialogWindows::EditorDialogWindows(QWidget& mainWindow, Tmainform& form, QtUi& ui)
+EditorDialogWindows::EditorDialogWindows(QWidget& mainWindow, MainForm& form, QtUi& ui)
     : QObject(&mainWindow),
       form_(form),
       ui_(ui),
-      fbrightnes_(new TfbrightnesDialog(form, ui, &mainWindow)),
-      fontrast_(new TfontrastDialog(form, ui, &mainWindow)),
-      frgb_(new TfrgbDialog(form, ui, &mainWindow)),
-      fswap_(new TfswapDialog(form, ui, &mainWindow)),
-      fcontrol_(new TfcontrolWindow(form, ui, &mainWindow)) {
+      brightnessWindow_(new BrightnessDialogWindow(form, ui, &mainWindow)),
+      contrastWindow_(new ContrastDialogWindow(form, ui, &mainWindow)),
+      rgbValuesWindow_(new RgbValuesDialogWindow(form, ui, &mainWindow)),
+      swapColorsWindow_(new SwapColorsDialogWindow(form, ui, &mainWindow)),
+      effectsWindow_(new EffectsDialogWindow(form, ui, &mainWindow)) {
   setObjectName(QStringLiteral("editorDialogWindows"));
   EditorDialogs& models = form_.editorDialogs;
-  ui_.RegisterModal(models.fbrightnes.Kind(), *fbrightnes_);
-  ui_.RegisterModal(models.fontrast.Kind(), *fontrast_);
-  ui_.RegisterModal(models.frgb.Kind(), *frgb_);
-  ui_.RegisterModal(models.fswap.Kind(), *fswap_);
-  ui_.RegisterModal(models.fcontrol.Kind(), *fcontrol_);
-  FloatingWindows::Of(mainWindow, form).Add(*fcontrol_, FloatingWindows::Corner::TopRight);
+  ui_.RegisterModal(models.brightnessDialog.Kind(), *brightnessWindow_);
+  ui_.RegisterModal(models.contrastDialog.Kind(), *contrastWindow_);
+  ui_.RegisterModal(models.rgbValuesDialog.Kind(), *rgbValuesWindow_);
+  ui_.RegisterModal(models.swapColorsDialog.Kind(), *swapColorsWindow_);
+  ui_.RegisterModal(models.effectsDialog.Kind(), *effectsWindow_);
+  FloatingWindows::Of(mainWindow, form).Add(*effectsWindow_, FloatingWindows::Corner::TopRight);
 }
 
 EditorDialogWindows::~EditorDialogWindows() {
   const EditorDialogs& models = form_.editorDialogs;
   for (const DialogModel* model : std::initializer_list<const DialogModel*>{
-           &models.fbrightnes, &models.fontrast, &models.frgb, &models.fswap, &models.fcontrol}) {
+           &models.brightnessDialog, &models.contrastDialog, &models.rgbValuesDialog, &models.swapColorsDialog, &models.effectsDialog}) {
     ui_.UnregisterModal(model->Kind());
   }
 }
 
 void EditorDialogWindows::ApplyLanguage() {
-  frgb_->ApplyLanguage();
-  fswap_->ApplyLanguage();
-  fcontrol_->ApplyLanguage();
+  rgbValuesWindow_->ApplyLanguage();
+  swapColorsWindow_->ApplyLanguage();
+  effectsWindow_->ApplyLanguage();
 }
 
 }  // namespace glintex::gui

@@ -6,16 +6,16 @@
 #include <QObject>
 #include <QWidget>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 namespace glintex::gui {
 
 class QtUi;
-class TfbrightnesDialog;
-class TfcontrolWindow;
-class TfontrastDialog;
-class TfrgbDialog;
-class TfswapDialog;
+class BrightnessDialogWindow;
+class EffectsDialogWindow;
+class ContrastDialogWindow;
+class RgbValuesDialogWindow;
+class SwapColorsDialogWindow;
 
 class EditorDialogWindows : public QObject {
   Q_OBJECT
@@ -23,27 +23,27 @@ class EditorDialogWindows : public QObject {
  public:
   // The windows are parented to `mainWindow`; this object too, made first
   // so that it unregisters them before they go.
-  EditorDialogWindows(QWidget& mainWindow, Tmainform& form, QtUi& ui);
+  EditorDialogWindows(QWidget& mainWindow, MainForm& form, QtUi& ui);
   ~EditorDialogWindows() override;
 
   // A language was chosen: RGB Values, Swap Colors and Effects take its
   // texts; Brightness and Contrast keep those they were made with.
   void ApplyLanguage();
 
-  TfbrightnesDialog& brightness() const { return *fbrightnes_; }
-  TfontrastDialog& contrast() const { return *fontrast_; }
-  TfrgbDialog& rgb() const { return *frgb_; }
-  TfswapDialog& swap() const { return *fswap_; }
-  TfcontrolWindow& effects() const { return *fcontrol_; }
+  BrightnessDialogWindow& brightness() const { return *brightnessWindow_; }
+  ContrastDialogWindow& contrast() const { return *contrastWindow_; }
+  RgbValuesDialogWindow& rgb() const { return *rgbValuesWindow_; }
+  SwapColorsDialogWindow& swap() const { return *swapColorsWindow_; }
+  EffectsDialogWindow& effects() const { return *effectsWindow_; }
 
  private:
-  Tmainform& form_;
+  MainForm& form_;
   QtUi& ui_;
-  TfbrightnesDialog* fbrightnes_;
-  TfontrastDialog* fontrast_;
-  TfrgbDialog* frgb_;
-  TfswapDialog* fswap_;
-  TfcontrolWindow* fcontrol_;
+  BrightnessDialogWindow* brightnessWindow_;
+  ContrastDialogWindow* contrastWindow_;
+  RgbValuesDialogWindow* rgbValuesWindow_;
+  SwapColorsDialogWindow* swapColorsWindow_;
+  EffectsDialogWindow* effectsWindow_;
 };
 
 }  // namespace glintex::gui

@@ -28,13 +28,13 @@ QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.Width(), r.Height()
 
 }  // namespace
 
-EditorPage::EditorPage(Tmainform& form, HandlerRunner run, QWidget* parent)
+EditorPage::EditorPage(MainForm& form, HandlerRunner run, QWidget* parent)
     : QWidget(parent), form_(form), run_(std::move(run)) {
-  setObjectName(QStringLiteral("Main"));
+  setObjectName(QStringLiteral("editorPage"));
   auto* canvasSide = new QVBoxLayout;
   canvasSide->setSpacing(0);
-  Panel1_ = new PenBar(form_, run_, this);
-  canvasSide->addWidget(Panel1_);
+  penBar_ = new PenBar(form_, run_, this);
+  canvasSide->addWidget(penBar_);
   canvasSide->addWidget(Canvas(), 1);
 
   auto* layout = new QHBoxLayout(this);
@@ -46,7 +46,7 @@ EditorPage::EditorPage(Tmainform& form, HandlerRunner run, QWidget* parent)
 
 QWidget* EditorPage::Advanced() {
   auto* group = new QGroupBox(this);
-  group->setObjectName(QStringLiteral("advanced"));
+  group->setObjectName(QStringLiteral("advancedGroup"));
   group->setTitle(QStringLiteral(" Advanced "));
   group->setFixedWidth(kGroupWidth);
   palette_ = new PaletteBlock(form_, run_, group);
@@ -61,62 +61,62 @@ QWidget* EditorPage::Advanced() {
 }
 
 QWidget* EditorPage::Canvas() {
-  panelslika_ = new CanvasPanel(this);
-  connect(panelslika_, &CanvasPanel::resized, this, [this](QSize size) {
+  canvasPanel_ = new CanvasPanel(this);
+  connect(canvasPanel_, &CanvasPanel::resized, this, [this](QSize size) {
     ReportPanelSize(size);
     PlaceColorButton();
   });
-  connect(panelslika_, &CanvasPanel::pressed, this,
-          [this] { run_([this] { form_.editor.panelslikaMouseDown(form_.EditorCtx()); }); });
+  connect(canvasPanel_, &CanvasPanel::pressed, this,
+          [this] { run_([this] { form_.editor.OnCanvasPanelMouseDown(form_.EditorCtx()); }); });
 
-  ati_ = new BitmapView(
-      "ati",
+  canvas_ = new BitmapView(
+      "canvas",
       [this](BitmapView::Phase phase, const CanvasMouse& mouse) {
         run_([this, phase, mouse] {
           PictureEditor& editor = form_.editor;
           switch (phase) {
             case BitmapView::Phase::Down:
-              editor.atiMouseDown(form_.EditorCtx(), mouse);
+              editor.OnCanvasMouseDown(form_.EditorCtx(), mouse);
               break;
             case BitmapView::Phase::Move:
-              editor.atiMouseMove(form_.EditorCtx(), mouse);
+              editor.OnCanvasMouseMove(form_.EditorCtx(), mouse);
               break;
             case BitmapView::Phase::Up:
-              editor.atiMouseUp(form_.EditorCtx(), mouse);
+              editor.OnCanvasMouseUp(form_.EditorCtx(), mouse);
               break;
           }
         });
       },
-      panelslika_);
-  HintTracker::SetHint(*ati_, kHintCanvas);
+      canvasPanel_);
+  HintTracker::SetHint(*canvas_, kHintCanvas);
 
-  premik_ = new PictureFrameView(
+  pictureFrame_ = new PictureFrameView(
       [this](const QRect& bounds) {
         run_([this, bounds] {
-          form_.editor.premik.bounds = {bounds.left(), bounds.top(), bounds.left() + bounds.width(),
+          form_.editor.pictureFrame.bounds = {bounds.left(), bounds.top(), bounds.left() + bounds.width(),
                                         bounds.top() + bounds.height()};
         });
       },
-      panelslika_);
-  premik_->hide();
+      canvasPanel_);
+  pictureFrame_->hide();
 
   // Made last, so it lies over the canvas and the frame.
-  MTati_ = new QToolButton(panelslika_);
-  MTati_->setObjectName(QStringLiteral("MTati"));
-  MTati_->setIcon(ColorGlyph());
-  MTati_->setToolTip(QStringLiteral("Canvas color"));
-  MTati_->setAutoRaise(true);
-  MTati_->setFixedSize(kColorButton, kColorButton);
-  connect(MTati_, &QToolButton::clicked, this,
-          [this] { run_([this] { form_.editor.MTatiClick(form_.EditorCtx()); }); });
-  return panelslika_;
+  canvasColorButton_ = new QToolButton(canvasPanel_);
+  canvasColorButton_->setObjectName(QStringLiteral("canvasColorButton"));
+  canvasColorButton_->setIcon(ColorGlyph());
+  canvasColorButton_->setToolTip(QStringLiteral("Canvas color"));
+  canvasColorButton_->setAutoRaise(true);
+  canvasColorButton_->setFixedSize(kColorButton, kColorButton);
+  connect(canvasColorButton_, &QToolButton::clicked, this,
+          [this] { run_([this] { form_.editor.OnCanvasColorClicked(form_.EditorCtx()); }); });
+  return canvasPanel_;
 }
 
 void EditorPage::Arrange(QSize size) {
   resize(size);
   // A hidden page takes no resize event, so its layout is redone here.
   layout()->setGeometry(rect());
-  ReportPanelSize(panelslika_->size());
+  ReportPanelSize(canvasPanel_->size());
   PlaceColorButton();
 }
 
@@ -125,29 +125,29 @@ void EditorPage::ReportPanelSize(QSize size) {
 }
 
 void EditorPage::PlaceColorButton() {
-  MTati_->move(panelslika_->width() - MTati_->width() - kCornerInset,
-               panelslika_->height() - MTati_->height() - kCornerInset);
+  canvasColorButton_->move(canvasPanel_->width() - canvasColorButton_->width() - kCornerInset,
+               canvasPanel_->height() - canvasColorButton_->height() - kCornerInset);
 }
 
 void EditorPage::Refresh() {
   const PictureEditor& editor = form_.editor;
   palette_->Refresh();
   tools_->Refresh();
-  Panel1_->Refresh();
-  panelslika_->SetColor(editor.panelslikaColor);
+  penBar_->Refresh();
+  canvasPanel_->SetColor(editor.canvasPanelColor);
 
-  ati_->Show(editor.DisplayBitmap);
-  ati_->move(editor.atiPosition.x, editor.atiPosition.y);
-  if (editor.atiCursor != atiCursor_) {
-    atiCursor_ = editor.atiCursor;
-    ati_->setCursor(ToolCursor(atiCursor_));
+  canvas_->Show(editor.DisplayBitmap);
+  canvas_->move(editor.canvasPosition.x, editor.canvasPosition.y);
+  if (editor.canvasCursor != canvasCursor_) {
+    canvasCursor_ = editor.canvasCursor;
+    canvas_->setCursor(ToolCursor(canvasCursor_));
   }
 
-  if (editor.premik.visible) {
-    premik_->setGeometry(ToQRect(editor.premik.bounds));
-    premik_->ShowPicture(editor.premik.picture);
+  if (editor.pictureFrame.visible) {
+    pictureFrame_->setGeometry(ToQRect(editor.pictureFrame.bounds));
+    pictureFrame_->ShowPicture(editor.pictureFrame.picture);
   }
-  premik_->setVisible(editor.premik.visible);
+  pictureFrame_->setVisible(editor.pictureFrame.visible);
 }
 
 }  // namespace glintex::gui

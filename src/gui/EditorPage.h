@@ -1,16 +1,16 @@
 #pragma once
-// Page "Main" (page 0) of the main page area, bound to the core's editor
+// Page "editorPage" (page 0) of the main page area, bound to the core's editor
 // (form.editor): the " Advanced " group on the left with the palette block
-// over the tool buttons, and on the right the top bar `Panel1` over the
-// canvas panel `panelslika`, which holds the canvas image `ati` at the
-// core's atiPosition (hint "1006"), the place-picture frame `premik` and the
-// small canvas-colour button `MTati` 2 pixels inside its bottom-right corner.
+// over the tool buttons, and on the right the top bar `penBar` over the
+// canvas panel `canvasPanel`, which holds the canvas image `canvas` at the
+// core's canvasPosition (hint "1006"), the place-picture frame `pictureFrame` and the
+// small canvas-colour button `canvasColorButton` 2 pixels inside its bottom-right corner.
 // Every event goes to a core handler through the window's runner; Refresh()
 // redraws from the core. The canvas panel's size is written into
 // editor.panelSize whenever it changes.
 #include <QWidget>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "gui/HandlerCall.h"
 
 class QToolButton;
@@ -30,7 +30,7 @@ class EditorPage : public QWidget {
  public:
   static constexpr int kGroupWidth = 216;
 
-  EditorPage(Tmainform& form, HandlerRunner run, QWidget* parent = nullptr);
+  EditorPage(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   // Lays the page out at `size` while it is still hidden, so the core knows
   // the canvas panel's size before the editor is first entered.
@@ -43,16 +43,16 @@ class EditorPage : public QWidget {
   void ReportPanelSize(QSize size);
   void PlaceColorButton();
 
-  Tmainform& form_;
+  MainForm& form_;
   HandlerRunner run_;
   PaletteBlock* palette_ = nullptr;
   ToolButtons* tools_ = nullptr;
-  PenBar* Panel1_ = nullptr;
-  CanvasPanel* panelslika_ = nullptr;
-  BitmapView* ati_ = nullptr;
-  PictureFrameView* premik_ = nullptr;
-  QToolButton* MTati_ = nullptr;
-  int atiCursor_ = -1;  // the cursor number the canvas shows
+  PenBar* penBar_ = nullptr;
+  CanvasPanel* canvasPanel_ = nullptr;
+  BitmapView* canvas_ = nullptr;
+  PictureFrameView* pictureFrame_ = nullptr;
+  QToolButton* canvasColorButton_ = nullptr;
+  int canvasCursor_ = -1;  // the cursor number the canvas shows
 };
 
 }  // namespace glintex::gui

@@ -1,14 +1,14 @@
 #pragma once
-// Sub-page "tri" of the navigation wizard, bound to the core's export page
-// (form.exportPage): the HTML folder `epath` with its browse button, the
-// picture folder's name `egumb` with "Change", the markup box `cbmarkup`,
-// the note, "Copy To Clipboard" and the generated code `mc` in a fixed-width
+// Sub-page "exportPage" of the navigation wizard, bound to the core's export page
+// (form.exportPage): the HTML folder `htmlLocationEdit` with its browse button, the
+// picture folder's name `buttonsFolderNameEdit` with "Change", the markup box `markupBox`,
+// the note, "Copy To Clipboard" and the generated code `codeBox` in a fixed-width
 // font. Every event goes to a
 // core handler; Refresh() redraws.
 #include <QWidget>
 #include <functional>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 class QComboBox;
 class QLineEdit;
@@ -20,7 +20,7 @@ class ExportPage : public QWidget {
   Q_OBJECT
 
  public:
-  ExportPage(Tmainform& form, QWidget* parent = nullptr);
+  ExportPage(MainForm& form, QWidget* parent = nullptr);
 
   void Refresh();
 
@@ -32,11 +32,11 @@ class ExportPage : public QWidget {
   QWidget* FileGroup();
   void Run(const std::function<void()>& handler);
 
-  Tmainform& form_;
-  QLineEdit* epath_ = nullptr;
-  QLineEdit* egumb_ = nullptr;
-  QComboBox* cbmarkup_ = nullptr;
-  QPlainTextEdit* mc_ = nullptr;
+  MainForm& form_;
+  QLineEdit* htmlLocation_ = nullptr;
+  QLineEdit* buttonsFolderName_ = nullptr;
+  QComboBox* markupBox_ = nullptr;
+  QPlainTextEdit* codeBox_ = nullptr;
 };
 
 }  // namespace glintex::gui

@@ -11,14 +11,14 @@ constexpr const char* kObjectName = "floatingWindows";
 
 }  // namespace
 
-FloatingWindows& FloatingWindows::Of(QWidget& mainWindow, Tmainform& form) {
+FloatingWindows& FloatingWindows::Of(QWidget& mainWindow, MainForm& form) {
   auto* found = mainWindow.findChild<FloatingWindows*>(QString::fromLatin1(kObjectName),
                                                        Qt::FindDirectChildrenOnly);
   // Owned by the main window, as its other children are.
   return found != nullptr ? *found : *new FloatingWindows(mainWindow, form);
 }
 
-FloatingWindows::FloatingWindows(QWidget& mainWindow, Tmainform& form)
+FloatingWindows::FloatingWindows(QWidget& mainWindow, MainForm& form)
     : QObject(&mainWindow), mainWindow_(mainWindow), form_(form) {
   setObjectName(QString::fromLatin1(kObjectName));
   form_.placeFloatingWindows = [this] { Place(); };

@@ -2,7 +2,7 @@
 // The editor's floating windows and where they go each time the editor page
 // is entered: the Preview window at (10, 10) of the screen, the Effects
 // window at its top right (left = screen width - window width - 10, top =
-// 10). One per main window; the core reaches it through Tmainform's
+// 10). One per main window; the core reaches it through MainForm's
 // placeFloatingWindows, which it sets while it lives.
 #include <QObject>
 #include <QPointer>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 namespace glintex::gui {
 
@@ -22,7 +22,7 @@ class FloatingWindows : public QObject {
   static constexpr int kMargin = 10;
 
   // The main window's one instance, made at the first call.
-  static FloatingWindows& Of(QWidget& mainWindow, Tmainform& form);
+  static FloatingWindows& Of(QWidget& mainWindow, MainForm& form);
   ~FloatingWindows() override;
 
   // `window` is placed at `corner` from now on; a deleted window is skipped.
@@ -31,10 +31,10 @@ class FloatingWindows : public QObject {
   void Place() const;
 
  private:
-  FloatingWindows(QWidget& mainWindow, Tmainform& form);
+  FloatingWindows(QWidget& mainWindow, MainForm& form);
 
   QWidget& mainWindow_;
-  Tmainform& form_;
+  MainForm& form_;
   std::vector<std::pair<QPointer<QWidget>, Corner>> windows_;
 };
 

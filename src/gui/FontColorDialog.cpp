@@ -25,7 +25,7 @@ FontColorDialog::FontColorDialog(const QFont& font, const QColor& color, QWidget
 
   // Qt's own chooser, shown as a part of this dialog without its buttons.
   fonts_ = new QFontDialog(font, this);
-  fonts_->setObjectName(QStringLiteral("fonts"));
+  fonts_->setObjectName(QStringLiteral("fontChooser"));
   fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   fonts_->setWindowFlags(Qt::Widget);
   fonts_->setCurrentFont(font);
@@ -36,7 +36,7 @@ FontColorDialog::FontColorDialog(const QFont& font, const QColor& color, QWidget
 
   auto* colorLabel = new QLabel(QStringLiteral("Color:"), this);
   colorButton_ = new QPushButton(this);
-  colorButton_->setObjectName(QStringLiteral("color"));
+  colorButton_->setObjectName(QStringLiteral("colorButton"));
   colorButton_->setIconSize(QSize(kSwatchWidth, kSwatchHeight));
   colorLabel->setBuddy(colorButton_);
   connect(colorButton_, &QPushButton::clicked, this, [this] { ChooseColor(); });

@@ -12,30 +12,30 @@
 
 namespace glintex::gui {
 
-FullScreenView::FullScreenView(const Tfzaslon& model, std::function<void()> closed)
+FullScreenView::FullScreenView(const FullScreenPreview& model, std::function<void()> closed)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       model_(model),
       closed_(std::move(closed)),
-      sb1_(new QToolButton(this)) {
-  setObjectName(QStringLiteral("Tfzaslon"));
+      closeButton_(new QToolButton(this)) {
+  setObjectName(QStringLiteral("FullScreenPreview"));
   setAttribute(Qt::WA_OpaquePaintEvent);
-  sb1_->setObjectName(QStringLiteral("sb1"));
-  sb1_->setIcon(CrossGlyph());
-  sb1_->setFixedSize(Tfzaslon::kCloseSide, Tfzaslon::kCloseSide);
-  connect(sb1_, &QToolButton::clicked, this, [this] { closed_(); });
+  closeButton_->setObjectName(QStringLiteral("closeButton"));
+  closeButton_->setIcon(CrossGlyph());
+  closeButton_->setFixedSize(FullScreenPreview::kCloseSide, FullScreenPreview::kCloseSide);
+  connect(closeButton_, &QToolButton::clicked, this, [this] { closed_(); });
 }
 
 void FullScreenView::Refresh() {
   if (!model_.visible) {
-    zap_ = QImage();
-    prikazslike_ = QImage();
+    backdrop_ = QImage();
+    buttonPicture_ = QImage();
     hide();
     return;
   }
   if (isVisible()) return;
-  zap_ = ToQImage(model_.zap);
-  prikazslike_ = ToQImage(model_.prikazslike);
-  sb1_->move(model_.sb1Left, Tfzaslon::kCloseTop);
+  backdrop_ = ToQImage(model_.backdrop);
+  buttonPicture_ = ToQImage(model_.buttonPicture);
+  closeButton_->move(model_.closeButtonLeft, FullScreenPreview::kCloseTop);
   // Cover the screen even where no window manager honours full-screen.
   if (QScreen* display = QGuiApplication::primaryScreen()) setGeometry(display->geometry());
   showFullScreen();
@@ -46,8 +46,8 @@ void FullScreenView::Refresh() {
 void FullScreenView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(40, 40, 40));
-  p.drawImage(0, 0, zap_);
-  p.drawImage(model_.prikazslikePos.x, model_.prikazslikePos.y, prikazslike_);
+  p.drawImage(0, 0, backdrop_);
+  p.drawImage(model_.buttonPicturePos.x, model_.buttonPicturePos.y, buttonPicture_);
 }
 
 void FullScreenView::mousePressEvent(QMouseEvent*) { closed_(); }

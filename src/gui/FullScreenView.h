@@ -1,11 +1,11 @@
 #pragma once
-// The full-screen view (Tfzaslon): a borderless window over the whole screen
+// The full-screen view (FullScreenPreview): a borderless window over the whole screen
 // that paints the core's darkened desktop copy and the button in its middle,
-// with the close button sb1 near the top right. A click anywhere closes it.
+// with the close button closeButton near the top right. A click anywhere closes it.
 #include <QWidget>
 #include <functional>
 
-#include "editor/Tfzoom.h"
+#include "editor/PicturePreview.h"
 
 class QToolButton;
 
@@ -16,7 +16,7 @@ class FullScreenView : public QWidget {
 
  public:
   // `closed` runs after a click closed the view (the core's handler).
-  FullScreenView(const Tfzaslon& model, std::function<void()> closed);
+  FullScreenView(const FullScreenPreview& model, std::function<void()> closed);
 
   // Shows the model's state: the view covers the screen while it is visible.
   void Refresh();
@@ -27,11 +27,11 @@ class FullScreenView : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  const Tfzaslon& model_;
+  const FullScreenPreview& model_;
   std::function<void()> closed_;
-  QToolButton* sb1_;
-  QImage zap_;
-  QImage prikazslike_;
+  QToolButton* closeButton_;
+  QImage backdrop_;
+  QImage buttonPicture_;
 };
 
 }  // namespace glintex::gui

@@ -11,9 +11,9 @@ namespace glintex::gui {
 // `paint` in side x side coordinates on a transparent ground.
 QIcon PaintedIcon(int side, const std::function<void(QPainter&)>& paint);
 
-QIcon TranslucencyGlyph();  // sbtransp: two overlapping panes
-QIcon DeleteGlyph();        // sbda, sbdb: delete the template from the folder
-QIcon ColorGlyph();         // mtbarvaozadja: the preview's background colour
+QIcon TranslucencyGlyph();  // translucencyButton: two overlapping panes
+QIcon DeleteGlyph();        // deleteNormalButton, deleteMouseOverButton: delete the template from the folder
+QIcon ColorGlyph();         // previewColorButton: the preview's background colour
 QIcon PreviewGlyph();       // the preview in the web browser: a globe
 QIcon BrowseGlyph();        // the folder browser
 QIcon CrossGlyph();         // the full-screen view's close button: a black cross

@@ -1,4 +1,5 @@
 #include "gui/MainMenu.h"
+#include "gui/NamedWidget.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -16,31 +17,31 @@ struct MenuItem {
   bool visible = true;
 };
 
-constexpr const char* kMenus[] = {"File2", "Edit2", "Edit1", "Optional1", "Help1"};
+constexpr const char* kMenus[] = {"fileMenu", "editMenu", "viewMenu", "optionalMenu", "helpMenu"};
 
 constexpr MenuItem kItems[] = {
-    {"File2", "New1", nullptr},
-    {"File2", "OpenProject1", nullptr},
-    {"File2", "Save3", "Ctrl+S"},
-    {"File2", "SAve2", nullptr},
-    {"File2", nullptr, nullptr},
-    {"File2", "ExporttoHTML1", "Ctrl+E"},
-    {"File2", nullptr, nullptr},
-    {"File2", "Buttonsfolder1", nullptr, false},
-    {"File2", "SAveProjectAs1", "Ctrl+F11", false},
-    {"File2", nullptr, nullptr, false},
-    {"File2", "Save1", nullptr, false},
-    {"File2", "ClearHistoryFiles1", nullptr, false},
-    {"File2", nullptr, nullptr},
-    {"File2", "Exit1", nullptr},
-    {"Edit2", "Copy1", "Ctrl+C"},
-    {"Edit2", "Paste1", "Ctrl+V"},
-    {"Edit1", "ButtonsFolder2", "F12"},
-    {"Edit1", "DefaultButtonsFolder1", "F8"},
-    {"Edit1", nullptr, nullptr},
-    {"Edit1", "HTMLFolder1", nullptr},
-    {"Optional1", "LaNGUAGES1", nullptr},
-    {"Help1", "About1", nullptr},
+    {"fileMenu", "newProjectItem", nullptr},
+    {"fileMenu", "openProjectItem", nullptr},
+    {"fileMenu", "saveItem", "Ctrl+S"},
+    {"fileMenu", "saveProjectAsItem", nullptr},
+    {"fileMenu", nullptr, nullptr},
+    {"fileMenu", "exportToHtmlItem", "Ctrl+E"},
+    {"fileMenu", nullptr, nullptr},
+    {"fileMenu", "hiddenButtonsFolderItem", nullptr, false},
+    {"fileMenu", "previousButtonsFolderItem", "Ctrl+F11", false},
+    {"fileMenu", nullptr, nullptr, false},
+    {"fileMenu", "hiddenSaveItem", nullptr, false},
+    {"fileMenu", "clearHistoryFilesItem", nullptr, false},
+    {"fileMenu", nullptr, nullptr},
+    {"fileMenu", "exitItem", nullptr},
+    {"editMenu", "copyItem", "Ctrl+C"},
+    {"editMenu", "pasteItem", "Ctrl+V"},
+    {"viewMenu", "buttonsFolderItem", "F12"},
+    {"viewMenu", "defaultButtonsFolderItem", "F8"},
+    {"viewMenu", nullptr, nullptr},
+    {"viewMenu", "htmlFolderItem", nullptr},
+    {"optionalMenu", "languagesItem", nullptr},
+    {"helpMenu", "aboutItem", nullptr},
 };
 
 QAction* NewItem(QMainWindow& window, const MenuItem& entry) {
@@ -64,7 +65,7 @@ void BuildMainMenu(QMainWindow& window) {
   for (const char* name : kMenus) bar->addMenu(QString())->setObjectName(QString::fromLatin1(name));
 
   for (const MenuItem& entry : kItems) {
-    auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(entry.menu));
+    auto* menu = NamedChild<QMenu>(*bar, QString::fromLatin1(entry.menu));
     // Items belong to the window, so its texts and shortcuts find them.
     QAction* item = NewItem(window, entry);
     if (entry.visible) {
@@ -75,7 +76,7 @@ void BuildMainMenu(QMainWindow& window) {
     } else {
       window.addAction(item);
       auto* standIn = new QAction(&window);
-      standIn->setObjectName(item->objectName() + QStringLiteral("Item"));
+      standIn->setObjectName(item->objectName() + QStringLiteral("StandIn"));
       standIn->setVisible(false);
       menu->addAction(standIn);
     }

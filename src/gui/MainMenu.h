@@ -4,7 +4,7 @@
 // but are never shown. Qt disables an invisible action, shortcut and all, so
 // a hidden item that has a shortcut is an action on the window itself (it
 // carries the name, the key and the enabled state) while an invisible
-// stand-in, "<name>Item", keeps its place in the menu.
+// stand-in, "<name>StandIn", keeps its place in the menu.
 #include <QMainWindow>
 
 namespace glintex::gui {

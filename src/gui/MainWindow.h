@@ -1,7 +1,7 @@
 #pragma once
-// The main window `Tmainform`: the top bar, the page area `nbook` with the
+// The main window `MainForm`: the top bar, the page area `pageArea` with the
 // editor, the new-button page and the navigation wizard, the two navigators,
-// the status bar and the menu, bound to the core's Tmainform (which it does
+// the status bar and the menu, bound to the core's MainForm (which it does
 // not own).
 // Clicks go to the core's handlers; Refresh() redraws everything from the
 // core's state. Creating the window runs the core's creation step; the
@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 class QStackedWidget;
 
@@ -28,11 +28,11 @@ class NavigationListPage;
 class NewButtonPage;
 class PanelStatusBar;
 class QtUi;
-class TfaboutDialog;
-class TfbfnDialog;
-class TfbutfolDialog;
-class TfslideDialog;
-class TfzoomWindow;
+class AboutDialogWindow;
+class ButtonsFolderNameDialogWindow;
+class ButtonsFolderDialogWindow;
+class EntryDialogWindow;
+class PicturePreviewWindow;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
   static constexpr int kClientWidth = 789;
   static constexpr int kClientHeight = 584;
 
-  MainWindow(Tmainform& form, QtUi& ui);
+  MainWindow(MainForm& form, QtUi& ui);
   ~MainWindow() override;
 
   void Refresh();
@@ -53,10 +53,10 @@ class MainWindow : public QMainWindow {
   // "glintex FILE.glx": the project opened once the first scan has run.
   void OpenAtStart(const std::string& project);
 
-  TfslideDialog& entryDialog() const { return *fslide_; }
-  TfaboutDialog& aboutBox() const { return *about_; }
-  TfbutfolDialog& buttonsFolderDialog() const { return *fbutfol_; }
-  PanelStatusBar& statusBar() const { return *sbar_; }
+  EntryDialogWindow& entryDialog() const { return *entryDialog_; }
+  AboutDialogWindow& aboutBox() const { return *about_; }
+  ButtonsFolderDialogWindow& buttonsFolderDialog() const { return *buttonsFolderDialog_; }
+  PanelStatusBar& statusBar() const { return *statusBar_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -75,25 +75,25 @@ class MainWindow : public QMainWindow {
   // Connects the control or menu item `name` to `handler`.
   void Bind(const char* name, const std::function<void()>& handler);
 
-  Tmainform& form_;
+  MainForm& form_;
   QtUi& ui_;
-  ButtonBar* p6_ = nullptr;
-  QStackedWidget* nbook_ = nullptr;
-  QStackedWidget* notebook_ = nullptr;
+  ButtonBar* topBar_ = nullptr;
+  QStackedWidget* pageArea_ = nullptr;
+  QStackedWidget* wizardPages_ = nullptr;
   NavigationListPage* listPage_ = nullptr;
   ButtonPage* buttonPage_ = nullptr;
   ExportPage* exportPage_ = nullptr;
   NewButtonPage* newButtonPage_ = nullptr;
   EditorPage* editorPage_ = nullptr;
-  ButtonBar* xinavigator_ = nullptr;
-  ButtonBar* buttonnavigator_ = nullptr;
-  PanelStatusBar* sbar_ = nullptr;
+  ButtonBar* wizardNavigator_ = nullptr;
+  ButtonBar* workshopNavigator_ = nullptr;
+  PanelStatusBar* statusBar_ = nullptr;
   HintTracker* hints_ = nullptr;
-  TfslideDialog* fslide_ = nullptr;
-  TfbutfolDialog* fbutfol_ = nullptr;
-  TfbfnDialog* fbfn_ = nullptr;
-  TfaboutDialog* about_ = nullptr;
-  TfzoomWindow* fzoom_ = nullptr;  // with the Text dialog and the full-screen view
+  EntryDialogWindow* entryDialog_ = nullptr;
+  ButtonsFolderDialogWindow* buttonsFolderDialog_ = nullptr;
+  ButtonsFolderNameDialogWindow* buttonsFolderNameDialog_ = nullptr;
+  AboutDialogWindow* about_ = nullptr;
+  PicturePreviewWindow* picturePreviewWindow_ = nullptr;  // with the Text dialog and the full-screen view
   EditorDialogWindows* editorDialogs_ = nullptr;
   HistoryMenu* history_ = nullptr;
   bool pageAreaEntered_ = false;

@@ -1,7 +1,12 @@
 #pragma once
 // Gives a new widget the object name the language table and the tests find
-// it by, and returns it, so a control is made and named in one expression.
+// it by, and returns it, so a control is made and named in one expression;
+// and finds a named child again, failing loudly when none has that name, so
+// a misspelt name breaks at once instead of leaving a control unwired.
+#include <QObject>
 #include <QString>
+#include <stdexcept>
+#include <string>
 
 namespace glintex::gui {
 
@@ -9,6 +14,18 @@ template <typename T>
 T* Named(T* widget, const char* name) {
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
+}
+
+// The child of `parent` named `name` with type T; throws std::logic_error
+// when there is none.
+template <typename T>
+T* NamedChild(const QObject& parent, const QString& name) {
+  T* child = parent.findChild<T*>(name);
+  if (child == nullptr) {
+    throw std::logic_error("no control named \"" + name.toStdString() + "\" in \"" +
+                           parent.objectName().toStdString() + "\"");
+  }
+  return child;
 }
 
 }  // namespace glintex::gui

@@ -25,82 +25,82 @@ constexpr int kButtonHeight = 30;
 
 }  // namespace
 
-NavigationListPage::NavigationListPage(Tmainform& form, QWidget* parent)
+NavigationListPage::NavigationListPage(MainForm& form, QWidget* parent)
     : QWidget(parent),
       form_(form),
-      navilist_(Named(new QTreeWidget(this), "navilist")),
-      rbhorizontal_(Named(new QCheckBox(this), "rbhorizontal")),
-      rbvertical_(Named(new QCheckBox(this), "rbvertical")),
-      trackBar_(Named(new QSlider(Qt::Horizontal, this), "TrackBar")),
-      lspace_(Named(new QLabel(this), "lspace")) {
-  setObjectName(QStringLiteral("ena"));
+      list_(Named(new QTreeWidget(this), "navigationList")),
+      horizontalCheck_(Named(new QCheckBox(this), "horizontalCheck")),
+      verticalCheck_(Named(new QCheckBox(this), "verticalCheck")),
+      spaceSlider_(Named(new QSlider(Qt::Horizontal, this), "spaceSlider")),
+      spaceLabel_(Named(new QLabel(this), "spaceLabel")) {
+  setObjectName(QStringLiteral("listPage"));
 
-  navilist_->setColumnCount(static_cast<int>(std::size(kColumnWidths)));
-  for (int i = 0; i < navilist_->columnCount(); ++i) {
-    navilist_->header()->resizeSection(i, kColumnWidths[i]);
+  list_->setColumnCount(static_cast<int>(std::size(kColumnWidths)));
+  for (int i = 0; i < list_->columnCount(); ++i) {
+    list_->header()->resizeSection(i, kColumnWidths[i]);
   }
-  navilist_->header()->setStretchLastSection(false);
-  navilist_->header()->setSectionsMovable(false);
-  navilist_->setRootIsDecorated(false);
-  navilist_->setItemsExpandable(false);
-  navilist_->setUniformRowHeights(true);
-  navilist_->setAllColumnsShowFocus(true);
-  navilist_->setSelectionMode(QAbstractItemView::SingleSelection);
-  navilist_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  navilist_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionsMovable(false);
+  list_->setRootIsDecorated(false);
+  list_->setItemsExpandable(false);
+  list_->setUniformRowHeights(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Hot tracking: the row under the mouse lights up and the pointer is a hand.
-  navilist_->setMouseTracking(true);
-  navilist_->viewport()->setAttribute(Qt::WA_Hover);
-  navilist_->viewport()->installEventFilter(this);
-  connect(navilist_, &QTreeWidget::itemSelectionChanged, this, [this] {
+  list_->setMouseTracking(true);
+  list_->viewport()->setAttribute(Qt::WA_Hover);
+  list_->viewport()->installEventFilter(this);
+  connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (refreshing_) return;
-    const QList<QTreeWidgetItem*> chosen = navilist_->selectedItems();
+    const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
     std::optional<std::size_t> row;
     if (!chosen.isEmpty()) {
-      row = static_cast<std::size_t>(navilist_->indexOfTopLevelItem(chosen.first()));
+      row = static_cast<std::size_t>(list_->indexOfTopLevelItem(chosen.first()));
     }
     form_.navigation.Select(row);
   });
 
-  trackBar_->setRange(NavigationList::kSpaceMin, NavigationList::kSpaceMax);
-  trackBar_->setSingleStep(1);
-  trackBar_->setPageStep(1);
-  trackBar_->setTickPosition(QSlider::TicksBelow);
-  trackBar_->setTickInterval(1);
-  connect(trackBar_, &QSlider::valueChanged, this, [this](int position) {
+  spaceSlider_->setRange(NavigationList::kSpaceMin, NavigationList::kSpaceMax);
+  spaceSlider_->setSingleStep(1);
+  spaceSlider_->setPageStep(1);
+  spaceSlider_->setTickPosition(QSlider::TicksBelow);
+  spaceSlider_->setTickInterval(1);
+  connect(spaceSlider_, &QSlider::valueChanged, this, [this](int position) {
     if (refreshing_) return;
-    form_.navigation.TrackBarChange(position);
+    form_.navigation.OnSpaceChange(position);
     Refresh();
   });
-  connect(rbhorizontal_, &QCheckBox::clicked, this, [this] {
-    form_.navigation.rbhorizontalClick();
+  connect(horizontalCheck_, &QCheckBox::clicked, this, [this] {
+    form_.navigation.OnHorizontalClicked();
     Refresh();
   });
-  connect(rbvertical_, &QCheckBox::clicked, this, [this] {
-    form_.navigation.rbverticalClick();
+  connect(verticalCheck_, &QCheckBox::clicked, this, [this] {
+    form_.navigation.OnVerticalClicked();
     Refresh();
   });
 
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(CommandButton("sb1", &NavigationList::sb1Click));
-  buttons->addWidget(CommandButton("SB2", &NavigationList::SB2Click));
-  buttons->addWidget(CommandButton("SB3", &NavigationList::SB3Click));
-  buttons->addWidget(CommandButton("sb4", &NavigationList::sb4Click));
-  buttons->addWidget(CommandButton("SB5", &NavigationList::SB5Click));
+  buttons->addWidget(CommandButton("addButton", &NavigationList::OnAddClicked));
+  buttons->addWidget(CommandButton("removeButton", &NavigationList::OnRemoveClicked));
+  buttons->addWidget(CommandButton("moveUpButton", &NavigationList::OnMoveUpClicked));
+  buttons->addWidget(CommandButton("moveDownButton", &NavigationList::OnMoveDownClicked));
+  buttons->addWidget(CommandButton("editEntryButton", &NavigationList::OnEditClicked));
   buttons->addStretch();
 
-  auto* p5 = Named(new QGroupBox(this), "p5");
-  auto* grid = new QGridLayout(p5);
+  auto* group = Named(new QGroupBox(this), "navigationGroup");
+  auto* grid = new QGridLayout(group);
   grid->setContentsMargins(10, 10, 10, 10);
   grid->setSpacing(10);
-  grid->addWidget(navilist_, 0, 0);
+  grid->addWidget(list_, 0, 0);
   grid->addLayout(buttons, 0, 1);
   grid->addWidget(LayoutGroups(), 1, 0);
   grid->setRowStretch(0, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 6, 8, 8);
-  layout->addWidget(p5);
+  layout->addWidget(group);
 
   Refresh();
 }
@@ -119,26 +119,26 @@ QPushButton* NavigationListPage::CommandButton(
 
 QWidget* NavigationListPage::LayoutGroups() {
   auto* row = new QWidget(this);
-  auto* gb5 = Named(new QGroupBox(row), "gb5");
-  auto* type = new QHBoxLayout(gb5);
-  type->addWidget(rbhorizontal_);
+  auto* typeGroup = Named(new QGroupBox(row), "typeGroup");
+  auto* type = new QHBoxLayout(typeGroup);
+  type->addWidget(horizontalCheck_);
   type->addSpacing(16);
-  type->addWidget(rbvertical_);
+  type->addWidget(verticalCheck_);
   type->addStretch();
 
-  auto* gb6 = Named(new QGroupBox(row), "GB6");
-  auto* space = new QHBoxLayout(gb6);
-  lspace_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
-  lspace_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  space->addWidget(lspace_);
+  auto* spaceGroup = Named(new QGroupBox(row), "spaceGroup");
+  auto* space = new QHBoxLayout(spaceGroup);
+  spaceLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")));
+  spaceLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  space->addWidget(spaceLabel_);
   space->addSpacing(6);
-  space->addWidget(trackBar_, 1);
+  space->addWidget(spaceSlider_, 1);
 
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(10);
-  layout->addWidget(gb5, 1);
-  layout->addWidget(gb6, 1);
+  layout->addWidget(typeGroup, 1);
+  layout->addWidget(spaceGroup, 1);
   return row;
 }
 
@@ -147,39 +147,39 @@ void NavigationListPage::Refresh() {
   const NavigationList& navigation = form_.navigation;
   RefreshColumns();
   RefreshList();
-  rbhorizontal_->setChecked(navigation.rbhorizontal());
-  rbvertical_->setChecked(navigation.rbvertical());
-  trackBar_->setValue(navigation.TrackBar());
-  lspace_->setText(QString::fromStdString(navigation.lspace()));
+  horizontalCheck_->setChecked(navigation.HorizontalChecked());
+  verticalCheck_->setChecked(navigation.VerticalChecked());
+  spaceSlider_->setValue(navigation.Space());
+  spaceLabel_->setText(QString::fromStdString(navigation.SpaceLabel()));
   refreshing_ = false;
 }
 
 void NavigationListPage::RefreshColumns() {
   // The headings the language gives or an opened project brought; widths
   // the user dragged stay until the core's columns change.
-  const std::vector<TListColumn>& columns = form_.navilistColumns;
+  const std::vector<ListColumn>& columns = form_.listColumns;
   if (columns.empty() || columns == shownColumns_) return;
   shownColumns_ = columns;
   QStringList headings;
-  for (const TListColumn& column : columns) headings << QString::fromStdString(column.Caption);
-  navilist_->setColumnCount(static_cast<int>(columns.size()));
-  navilist_->setHeaderLabels(headings);
-  for (int i = 0; i < navilist_->columnCount(); ++i) {
-    navilist_->header()->resizeSection(i, columns[static_cast<std::size_t>(i)].Width);
+  for (const ListColumn& column : columns) headings << QString::fromStdString(column.Caption);
+  list_->setColumnCount(static_cast<int>(columns.size()));
+  list_->setHeaderLabels(headings);
+  for (int i = 0; i < list_->columnCount(); ++i) {
+    list_->header()->resizeSection(i, columns[static_cast<std::size_t>(i)].Width);
   }
 }
 
 void NavigationListPage::RefreshList() {
-  const std::vector<TNavItem>& entries = form_.navigation.Entries();
+  const std::vector<NavItem>& entries = form_.navigation.Entries();
   const int count = static_cast<int>(entries.size());
-  while (navilist_->topLevelItemCount() > count) {
+  while (list_->topLevelItemCount() > count) {
     const std::unique_ptr<QTreeWidgetItem> removed(
-        navilist_->takeTopLevelItem(navilist_->topLevelItemCount() - 1));
+        list_->takeTopLevelItem(list_->topLevelItemCount() - 1));
   }
-  while (navilist_->topLevelItemCount() < count) new QTreeWidgetItem(navilist_);
+  while (list_->topLevelItemCount() < count) new QTreeWidgetItem(list_);
   for (int i = 0; i < count; ++i) {
-    const TNavItem& entry = entries[static_cast<std::size_t>(i)];
-    QTreeWidgetItem* item = navilist_->topLevelItem(i);
+    const NavItem& entry = entries[static_cast<std::size_t>(i)];
+    QTreeWidgetItem* item = list_->topLevelItem(i);
     item->setText(0, QString::fromStdString(entry.Caption));
     item->setText(1, QString::fromStdString(entry.URL));
     item->setText(2, QString::fromStdString(entry.Target));
@@ -187,21 +187,21 @@ void NavigationListPage::RefreshList() {
   }
   const std::optional<std::size_t> selected = form_.navigation.Selected();
   if (selected) {
-    navilist_->setCurrentItem(navilist_->topLevelItem(static_cast<int>(*selected)), 0,
+    list_->setCurrentItem(list_->topLevelItem(static_cast<int>(*selected)), 0,
                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   } else {
-    navilist_->selectionModel()->clear();
+    list_->selectionModel()->clear();
   }
 }
 
 bool NavigationListPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == navilist_->viewport()) {
+  if (watched == list_->viewport()) {
     if (event->type() == QEvent::MouseMove) {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      navilist_->viewport()->setCursor(navilist_->itemAt(at) ? Qt::PointingHandCursor
+      list_->viewport()->setCursor(list_->itemAt(at) ? Qt::PointingHandCursor
                                                              : Qt::ArrowCursor);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
-      form_.navigation.navilistDblClick(form_.NavContext());
+      form_.navigation.OnNavigationListDblClick(form_.NavContext());
       Refresh();
       emit changed();
       return true;

@@ -1,12 +1,12 @@
 #pragma once
-// Sub-page "ena" of the navigation wizard: the group " Navigation " with the
-// report list `navilist`, the command buttons, the " Type " pair and the
+// Sub-page "listPage" of the navigation wizard: the group " Navigation " with the
+// report list `navigationList`, the command buttons, the " Type " pair and the
 // " Space " slider. Every click goes to the core's NavigationList handler;
 // the page then redraws from the core's entries, selection and layout.
 #include <QWidget>
 #include <vector>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,10 +23,10 @@ class NavigationListPage : public QWidget {
   // Widths of the list's columns: Caption, URL, Target, Alt.
   static constexpr int kColumnWidths[] = {150, 260, 100, 100};
 
-  NavigationListPage(Tmainform& form, QWidget* parent = nullptr);
+  NavigationListPage(MainForm& form, QWidget* parent = nullptr);
 
   void Refresh();
-  QTreeWidget* list() const { return navilist_; }
+  QTreeWidget* list() const { return list_; }
 
  signals:
   // The core's state may have changed beyond this page (the change flags).
@@ -42,13 +42,13 @@ class NavigationListPage : public QWidget {
   void RefreshColumns();
   void RefreshList();
 
-  Tmainform& form_;
-  QTreeWidget* navilist_;
-  QCheckBox* rbhorizontal_;
-  QCheckBox* rbvertical_;
-  QSlider* trackBar_;
-  QLabel* lspace_;
-  std::vector<TListColumn> shownColumns_;
+  MainForm& form_;
+  QTreeWidget* list_;
+  QCheckBox* horizontalCheck_;
+  QCheckBox* verticalCheck_;
+  QSlider* spaceSlider_;
+  QLabel* spaceLabel_;
+  std::vector<ListColumn> shownColumns_;
   bool refreshing_ = false;
 };
 

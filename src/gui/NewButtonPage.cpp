@@ -20,9 +20,9 @@ constexpr int kColorButton = 20;
 constexpr int kCornerInset = 2;
 }  // namespace
 
-NewButtonPage::NewButtonPage(Tmainform& form, QWidget* parent)
+NewButtonPage::NewButtonPage(MainForm& form, QWidget* parent)
     : QWidget(parent), form_(form), settings_(new NewButtonSettings(form, this)) {
-  setObjectName(QStringLiteral("newbutton"));
+  setObjectName(QStringLiteral("newButtonPage"));
   connect(settings_, &NewButtonSettings::changed, this, &NewButtonPage::changed);
 
   // The backdrop's top lines up with the frame of the group beside it,
@@ -50,43 +50,43 @@ NewButtonPage::NewButtonPage(Tmainform& form, QWidget* parent)
 }
 
 QWidget* NewButtonPage::Preview() {
-  p_slika_ = new QFrame(this);
-  p_slika_->setObjectName(QStringLiteral("p_slika"));
-  p_slika_->setFrameShape(QFrame::StyledPanel);
-  p_slika_->setFrameShadow(QFrame::Sunken);
-  p_slika_->setAutoFillBackground(true);
+  backdrop_ = new QFrame(this);
+  backdrop_->setObjectName(QStringLiteral("backdrop"));
+  backdrop_->setFrameShape(QFrame::StyledPanel);
+  backdrop_->setFrameShadow(QFrame::Sunken);
+  backdrop_->setAutoFillBackground(true);
 
-  slika_ = new QLabel(p_slika_);
-  slika_->setObjectName(QStringLiteral("slika"));
-  auto* color = new QToolButton(p_slika_);
-  color->setObjectName(QStringLiteral("mtcolor"));
+  picture_ = new QLabel(backdrop_);
+  picture_->setObjectName(QStringLiteral("picture"));
+  auto* color = new QToolButton(backdrop_);
+  color->setObjectName(QStringLiteral("backdropColorButton"));
   color->setIcon(ColorGlyph());
   color->setAutoRaise(true);
   color->setFixedSize(kColorButton, kColorButton);
   connect(color, &QToolButton::clicked, this, [this] {
-    CallHandler(form_.ui(), [this] { form_.newButton.mtcolorClick(form_.NewButtonContext()); });
+    CallHandler(form_.ui(), [this] { form_.newButton.OnBackdropColorClicked(form_.NewButtonContext()); });
     emit changed();
   });
 
-  auto* grid = new QGridLayout(p_slika_);
+  auto* grid = new QGridLayout(backdrop_);
   grid->setContentsMargins(kCornerInset, kCornerInset, kCornerInset, kCornerInset);
-  grid->addWidget(slika_, 0, 0, Qt::AlignCenter);
+  grid->addWidget(picture_, 0, 0, Qt::AlignCenter);
   grid->addWidget(color, 0, 0, Qt::AlignRight | Qt::AlignBottom);
-  return p_slika_;
+  return backdrop_;
 }
 
 void NewButtonPage::Refresh() {
   const glintex::NewButtonPage& page = form_.newButton;
   settings_->Refresh();
-  QPalette backdrop = p_slika_->palette();
-  backdrop.setColor(QPalette::Window, ToQColor(page.p_slika()));
-  p_slika_->setPalette(backdrop);
-  if (page.slika().Empty()) {
-    slika_->clear();
+  QPalette backdrop = backdrop_->palette();
+  backdrop.setColor(QPalette::Window, ToQColor(page.BackdropColor()));
+  backdrop_->setPalette(backdrop);
+  if (page.Picture().Empty()) {
+    picture_->clear();
   } else {
-    slika_->setPixmap(QPixmap::fromImage(ToQImage(page.slika())));
+    picture_->setPixmap(QPixmap::fromImage(ToQImage(page.Picture())));
   }
-  slika_->adjustSize();
+  picture_->adjustSize();
 }
 
 }  // namespace glintex::gui

@@ -1,12 +1,12 @@
 #pragma once
-// Page "newbutton" of the main page area, bound to the core's new-button
+// Page "newButtonPage" of the main page area, bound to the core's new-button
 // page (form.newButton): the " New Button " settings on the left and, on the
-// right, the backdrop `p_slika` in its colour with the painted picture
-// `slika` centred at its own size and the small backdrop-colour button
-// `mtcolor` 2 pixels inside the backdrop's bottom-right corner.
+// right, the backdrop `backdrop` in its colour with the painted picture
+// `picture` centred at its own size and the small backdrop-colour button
+// `backdropColorButton` 2 pixels inside the backdrop's bottom-right corner.
 #include <QWidget>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 class QFrame;
 class QLabel;
@@ -19,10 +19,10 @@ class NewButtonPage : public QWidget {
   Q_OBJECT
 
  public:
-  NewButtonPage(Tmainform& form, QWidget* parent = nullptr);
+  NewButtonPage(MainForm& form, QWidget* parent = nullptr);
 
   void Refresh();
-  QLabel* slika() const { return slika_; }
+  QLabel* picture() const { return picture_; }
 
  signals:
   // A handler ran: the core's state may have changed beyond this page.
@@ -31,10 +31,10 @@ class NewButtonPage : public QWidget {
  private:
   QWidget* Preview();
 
-  Tmainform& form_;
+  MainForm& form_;
   NewButtonSettings* settings_;
-  QFrame* p_slika_ = nullptr;
-  QLabel* slika_ = nullptr;
+  QFrame* backdrop_ = nullptr;
+  QLabel* picture_ = nullptr;
 };
 
 }  // namespace glintex::gui

@@ -48,27 +48,27 @@ QGridLayout* NewButtonSettings::FormGrid(QWidget* owner) {
   return grid;
 }
 
-NewButtonSettings::NewButtonSettings(Tmainform& form, QWidget* parent)
+NewButtonSettings::NewButtonSettings(MainForm& form, QWidget* parent)
     : QGroupBox(parent),
       form_(form),
-      sesirina_(new SpinEdit("sesirina", 0, RisiSettings::kMaxWidth, this)),
-      sevisina_(new SpinEdit("sevisina", 0, RisiSettings::kMaxHeight, this)) {
-  setObjectName(QStringLiteral("p13"));
-  for (SpinEdit* size : {sesirina_, sevisina_}) size->setFixedWidth(kSpinWidth);
-  connect(sesirina_, &QSpinBox::valueChanged, this, [this](int value) {
-    Run([this, value] { form_.newButton.sesirinaChange(form_.NewButtonContext(), value); });
+      widthEdit_(new SpinEdit("widthEdit", 0, PaintButtonSettings::kMaxWidth, this)),
+      heightEdit_(new SpinEdit("heightEdit", 0, PaintButtonSettings::kMaxHeight, this)) {
+  setObjectName(QStringLiteral("newButtonGroup"));
+  for (SpinEdit* size : {widthEdit_, heightEdit_}) size->setFixedWidth(kSpinWidth);
+  connect(widthEdit_, &QSpinBox::valueChanged, this, [this](int value) {
+    Run([this, value] { form_.newButton.OnWidthChange(form_.NewButtonContext(), value); });
   });
-  connect(sevisina_, &QSpinBox::valueChanged, this, [this](int value) {
-    Run([this, value] { form_.newButton.sevisinaChange(form_.NewButtonContext(), value); });
+  connect(heightEdit_, &QSpinBox::valueChanged, this, [this](int value) {
+    Run([this, value] { form_.newButton.OnHeightChange(form_.NewButtonContext(), value); });
   });
-  shbackcolor_ = Swatch("shbackcolor", &NewButtonPage::shbackcolorMouseDown);
+  backgroundSwatch_ = Swatch("backgroundColorSwatch", &NewButtonPage::OnBackgroundColorMouseDown);
 
   sizes_ = new QWidget(this);
   QGridLayout* grid = FormGrid(sizes_);
   QWidget* sizes = sizes_;
-  AddRow(*grid, Named(new QLabel(sizes), "lb21"), sesirina_);
-  AddRow(*grid, Named(new QLabel(sizes), "lb22"), sevisina_);
-  AddRow(*grid, Named(new QLabel(sizes), "l34"), shbackcolor_);
+  AddRow(*grid, Named(new QLabel(sizes), "widthLabel"), widthEdit_);
+  AddRow(*grid, Named(new QLabel(sizes), "heightLabel"), heightEdit_);
+  AddRow(*grid, Named(new QLabel(sizes), "backgroundColorLabel"), backgroundSwatch_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(10, 8, 10, 10);
@@ -119,56 +119,56 @@ QCheckBox* NewButtonSettings::CheckBox(const char* name, void (NewButtonPage::*h
 }
 
 QGroupBox* NewButtonSettings::GradientGroup() {
-  auto* group = Named(new QGroupBox(this), "p14");
+  auto* group = Named(new QGroupBox(this), "gradientGroup");
   QGridLayout* grid = FormGrid(group);
-  shbegincolor_ = Swatch("shbegincolor", &NewButtonPage::shbegincolorMouseDown);
-  shendcolor_ = Swatch("shendcolor", &NewButtonPage::shendcolorMouseDown);
-  AddRow(*grid, Named(new QLabel(group), "l28"), shbegincolor_);
-  AddRow(*grid, Named(new QLabel(group), "l29"), shendcolor_);
+  beginSwatch_ = Swatch("beginColorSwatch", &NewButtonPage::OnBeginColorMouseDown);
+  endSwatch_ = Swatch("endColorSwatch", &NewButtonPage::OnEndColorMouseDown);
+  AddRow(*grid, Named(new QLabel(group), "beginColorLabel"), beginSwatch_);
+  AddRow(*grid, Named(new QLabel(group), "endColorLabel"), endSwatch_);
 
-  cbstyle_ = Named(new QComboBox(group), "cbstyle");
-  cbstyle_->setEditable(true);
-  cbstyle_->setInsertPolicy(QComboBox::NoInsert);
-  cbstyle_->setCompleter(nullptr);  // a typed text is the user's own, never completed
-  cbstyle_->setFixedWidth(kBoxWidth);
+  styleBox_ = Named(new QComboBox(group), "styleBox");
+  styleBox_->setEditable(true);
+  styleBox_->setInsertPolicy(QComboBox::NoInsert);
+  styleBox_->setCompleter(nullptr);  // a typed text is the user's own, never completed
+  styleBox_->setFixedWidth(kBoxWidth);
   for (const GradientStyleEntry& entry : kGradientStyleList) {
-    cbstyle_->addItem(QString::fromUtf8(entry.text.data(), static_cast<int>(entry.text.size())));
+    styleBox_->addItem(QString::fromUtf8(entry.text.data(), static_cast<int>(entry.text.size())));
   }
-  connect(cbstyle_, &QComboBox::activated, this,
-          [this](int index) { Run([this, index] { form_.newButton.cbstyleClick(index); }); });
-  connect(cbstyle_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    Run([this, text] { form_.newButton.cbstyleChange(text.toStdString()); });
+  connect(styleBox_, &QComboBox::activated, this,
+          [this](int index) { Run([this, index] { form_.newButton.OnStyleChosen(index); }); });
+  connect(styleBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    Run([this, text] { form_.newButton.OnStyleTextChange(text.toStdString()); });
   });
-  AddRow(*grid, Named(new QLabel(group), "l30"), cbstyle_);
+  AddRow(*grid, Named(new QLabel(group), "styleLabel"), styleBox_);
 
-  shiftbar_ = Slider("shiftbar", RisiSettings::kMaxShift, 5, &NewButtonPage::SetShiftbar);
-  AddRow(*grid, Named(new QLabel(group), "l31"), shiftbar_);
+  shiftSlider_ = Slider("shiftSlider", PaintButtonSettings::kMaxShift, 5, &NewButtonPage::SetShift);
+  AddRow(*grid, Named(new QLabel(group), "shiftLabel"), shiftSlider_);
 
-  cbreverse_ = CheckBox("cbreverse", &NewButtonPage::cbreverseClick);
-  cbantialias_ = CheckBox("cbantialias", &NewButtonPage::cbantialiasClick);
-  AddRow(*grid, Named(new QLabel(group), "l26"), cbreverse_);
-  AddRow(*grid, Named(new QLabel(group), "p27"), cbantialias_);
+  reverseCheck_ = CheckBox("reverseCheck", &NewButtonPage::OnReverseClicked);
+  antialiasCheck_ = CheckBox("antialiasCheck", &NewButtonPage::OnAntialiasClicked);
+  AddRow(*grid, Named(new QLabel(group), "reverseLabel"), reverseCheck_);
+  AddRow(*grid, Named(new QLabel(group), "antialiasLabel"), antialiasCheck_);
   return group;
 }
 
 QGroupBox* NewButtonSettings::BorderGroup() {
-  auto* group = Named(new QGroupBox(this), "p15");
+  auto* group = Named(new QGroupBox(this), "borderGroup");
   QGridLayout* grid = FormGrid(group);
-  CbBorder_ = CheckBox("CbBorder", &NewButtonPage::CbBorderClick);
-  grid->addWidget(CbBorder_, 0, 0, 1, 2, Qt::AlignLeft);
-  shbordercolor_ = Swatch("shbordercolor", &NewButtonPage::shbordercolorMouseDown);
-  l32_ = Named(new QLabel(group), "l32");
-  AddRow(*grid, l32_, shbordercolor_);
+  borderCheck_ = CheckBox("borderCheck", &NewButtonPage::OnBorderClicked);
+  grid->addWidget(borderCheck_, 0, 0, 1, 2, Qt::AlignLeft);
+  borderSwatch_ = Swatch("borderColorSwatch", &NewButtonPage::OnBorderColorMouseDown);
+  borderColorLabel_ = Named(new QLabel(group), "borderColorLabel");
+  AddRow(*grid, borderColorLabel_, borderSwatch_);
   return group;
 }
 
 QGroupBox* NewButtonSettings::CornerGroup() {
-  auto* group = Named(new QGroupBox(this), "p17");
+  auto* group = Named(new QGroupBox(this), "cornerGroup");
   QGridLayout* grid = FormGrid(group);
-  sexcor_ = Slider("sexcor", RisiSettings::kMaxCorner, 1, &NewButtonPage::SetSexcor);
-  seycor_ = Slider("seycor", RisiSettings::kMaxCorner, 1, &NewButtonPage::SetSeycor);
-  AddRow(*grid, Named(new QLabel(group), "lcornerx"), sexcor_);
-  AddRow(*grid, Named(new QLabel(group), "lcornery"), seycor_);
+  cornerXSlider_ = Slider("cornerXSlider", PaintButtonSettings::kMaxCorner, 1, &NewButtonPage::SetCornerX);
+  cornerYSlider_ = Slider("cornerYSlider", PaintButtonSettings::kMaxCorner, 1, &NewButtonPage::SetCornerY);
+  AddRow(*grid, Named(new QLabel(group), "cornerXLabel"), cornerXSlider_);
+  AddRow(*grid, Named(new QLabel(group), "cornerYLabel"), cornerYSlider_);
   return group;
 }
 
@@ -193,27 +193,27 @@ void NewButtonSettings::AlignColumns() {
 void NewButtonSettings::Refresh() {
   AlignColumns();
   const NewButtonPage& page = form_.newButton;
-  Show<QSpinBox, int>(*sesirina_, &QSpinBox::setValue, page.sesirina());
-  Show<QSpinBox, int>(*sevisina_, &QSpinBox::setValue, page.sevisina());
-  shbackcolor_->SetColor(page.shbackcolor());
-  shbegincolor_->SetColor(page.shbegincolor());
-  shendcolor_->SetColor(page.shendcolor());
-  shbordercolor_->SetColor(page.shbordercolor());
+  Show<QSpinBox, int>(*widthEdit_, &QSpinBox::setValue, page.Width());
+  Show<QSpinBox, int>(*heightEdit_, &QSpinBox::setValue, page.Height());
+  backgroundSwatch_->SetColor(page.BackgroundColor());
+  beginSwatch_->SetColor(page.BeginColor());
+  endSwatch_->SetColor(page.EndColor());
+  borderSwatch_->SetColor(page.BorderColor());
   {
-    const QSignalBlocker quiet(cbstyle_);
-    cbstyle_->setCurrentIndex(page.cbstyleItemIndex().value_or(-1));
-    const QString text = QString::fromStdString(page.cbstyleText());
+    const QSignalBlocker quiet(styleBox_);
+    styleBox_->setCurrentIndex(page.StyleIndex().value_or(-1));
+    const QString text = QString::fromStdString(page.StyleText());
     // Rewriting the text while the user types in it would move the caret.
-    if (cbstyle_->currentText() != text) cbstyle_->setEditText(text);
+    if (styleBox_->currentText() != text) styleBox_->setEditText(text);
   }
-  Show<QAbstractButton, bool>(*cbreverse_, &QAbstractButton::setChecked, page.cbreverse());
-  Show<QAbstractButton, bool>(*cbantialias_, &QAbstractButton::setChecked, page.cbantialias());
-  Show<QAbstractButton, bool>(*CbBorder_, &QAbstractButton::setChecked, page.CbBorder());
-  l32_->setEnabled(page.shbordercolorEnabled());
-  shbordercolor_->setEnabled(page.shbordercolorEnabled());
-  Show<QAbstractSlider, int>(*shiftbar_, &QAbstractSlider::setValue, page.shiftbar());
-  Show<QAbstractSlider, int>(*sexcor_, &QAbstractSlider::setValue, page.sexcor());
-  Show<QAbstractSlider, int>(*seycor_, &QAbstractSlider::setValue, page.seycor());
+  Show<QAbstractButton, bool>(*reverseCheck_, &QAbstractButton::setChecked, page.Reverse());
+  Show<QAbstractButton, bool>(*antialiasCheck_, &QAbstractButton::setChecked, page.Antialias());
+  Show<QAbstractButton, bool>(*borderCheck_, &QAbstractButton::setChecked, page.Border());
+  borderColorLabel_->setEnabled(page.BorderColorEnabled());
+  borderSwatch_->setEnabled(page.BorderColorEnabled());
+  Show<QAbstractSlider, int>(*shiftSlider_, &QAbstractSlider::setValue, page.Shift());
+  Show<QAbstractSlider, int>(*cornerXSlider_, &QAbstractSlider::setValue, page.CornerX());
+  Show<QAbstractSlider, int>(*cornerYSlider_, &QAbstractSlider::setValue, page.CornerY());
 }
 
 }  // namespace glintex::gui

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,7 +25,7 @@ class NewButtonSettings : public QGroupBox {
   Q_OBJECT
 
  public:
-  NewButtonSettings(Tmainform& form, QWidget* parent = nullptr);
+  NewButtonSettings(MainForm& form, QWidget* parent = nullptr);
 
   void Refresh();
 
@@ -46,24 +46,24 @@ class NewButtonSettings : public QGroupBox {
   QCheckBox* CheckBox(const char* name, void (NewButtonPage::*handler)(bool));
   void Run(const std::function<void()>& handler);
 
-  Tmainform& form_;
+  MainForm& form_;
   std::vector<QGridLayout*> grids_;
   QWidget* sizes_ = nullptr;
   QGroupBox* gradient_ = nullptr;
-  SpinEdit* sesirina_;
-  SpinEdit* sevisina_;
-  ColorSwatch* shbackcolor_ = nullptr;
-  ColorSwatch* shbegincolor_ = nullptr;
-  ColorSwatch* shendcolor_ = nullptr;
-  ColorSwatch* shbordercolor_ = nullptr;
-  QComboBox* cbstyle_ = nullptr;
-  QCheckBox* cbreverse_ = nullptr;
-  QCheckBox* cbantialias_ = nullptr;
-  QCheckBox* CbBorder_ = nullptr;
-  QLabel* l32_ = nullptr;
-  QSlider* shiftbar_ = nullptr;
-  QSlider* sexcor_ = nullptr;
-  QSlider* seycor_ = nullptr;
+  SpinEdit* widthEdit_;
+  SpinEdit* heightEdit_;
+  ColorSwatch* backgroundSwatch_ = nullptr;
+  ColorSwatch* beginSwatch_ = nullptr;
+  ColorSwatch* endSwatch_ = nullptr;
+  ColorSwatch* borderSwatch_ = nullptr;
+  QComboBox* styleBox_ = nullptr;
+  QCheckBox* reverseCheck_ = nullptr;
+  QCheckBox* antialiasCheck_ = nullptr;
+  QCheckBox* borderCheck_ = nullptr;
+  QLabel* borderColorLabel_ = nullptr;
+  QSlider* shiftSlider_ = nullptr;
+  QSlider* cornerXSlider_ = nullptr;
+  QSlider* cornerYSlider_ = nullptr;
 };
 
 }  // namespace glintex::gui

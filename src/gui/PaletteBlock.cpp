@@ -53,105 +53,105 @@ void ShowColor(QFrame& panel, Color color) {
 
 }  // namespace
 
-PaletteBlock::PaletteBlock(Tmainform& form, HandlerRunner run, QWidget* parent)
+PaletteBlock::PaletteBlock(MainForm& form, HandlerRunner run, QWidget* parent)
     : QWidget(parent), form_(form), run_(std::move(run)) {
-  setObjectName(QStringLiteral("paletteblock"));
+  setObjectName(QStringLiteral("paletteBlock"));
   setFixedSize(kWidth, kHeight);
   ColorPalette& palette = form_.editor.palette;
 
-  ImagePAL_ = new BitmapView(
-      "ImagePAL",
+  wheel_ = new BitmapView(
+      "colorWheel",
       [this, &palette](BitmapView::Phase phase, const CanvasMouse& mouse) {
         run_([&palette, phase, mouse] {
           switch (phase) {
             case BitmapView::Phase::Down:
-              palette.ImagePALMouseDown(PaletteButton(mouse.button), mouse.x, mouse.y);
+              palette.OnWheelMouseDown(PaletteButton(mouse.button), mouse.x, mouse.y);
               break;
             case BitmapView::Phase::Move:
-              palette.ImagePALMouseMove(mouse.x, mouse.y);
+              palette.OnWheelMouseMove(mouse.x, mouse.y);
               break;
             case BitmapView::Phase::Up:
-              palette.ImagePALMouseUp();
+              palette.OnWheelMouseUp();
               break;
           }
         });
       },
       this);
-  ImagePAL_->move(39, 4);
-  HintTracker::SetHint(*ImagePAL_, kHintPalette);
+  wheel_->move(39, 4);
+  HintTracker::SetHint(*wheel_, kHintPalette);
 
-  auto* l37 = new QLabel(this);
-  l37->setObjectName(QStringLiteral("l37"));
-  l37->setGeometry(8, 146, 130, 18);
-  LTISk5_ = new QLabel(this);
-  LTISk5_->setObjectName(QStringLiteral("LTISk5"));
-  LTISk5_->setGeometry(140, 146, 64, 18);
-  LTISk5_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* brightnessLabel = new QLabel(this);
+  brightnessLabel->setObjectName(QStringLiteral("brightnessLabel"));
+  brightnessLabel->setGeometry(8, 146, 130, 18);
+  brightnessValue_ = new QLabel(this);
+  brightnessValue_->setObjectName(QStringLiteral("brightnessValueLabel"));
+  brightnessValue_->setGeometry(140, 146, 64, 18);
+  brightnessValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  scbsvetlost_ = new QScrollBar(Qt::Horizontal, this);
-  scbsvetlost_->setObjectName(QStringLiteral("scbsvetlost"));
-  scbsvetlost_->setRange(0, ColorPalette::kMaxBrightness);
-  scbsvetlost_->setGeometry(8, 168, 196, 17);
-  connect(scbsvetlost_, &QScrollBar::valueChanged, this, [this, &palette](int value) {
-    run_([&palette, value] { palette.scbsvetlostChange(value); });
+  brightnessBar_ = new QScrollBar(Qt::Horizontal, this);
+  brightnessBar_->setObjectName(QStringLiteral("brightnessBar"));
+  brightnessBar_->setRange(0, ColorPalette::kMaxBrightness);
+  brightnessBar_->setGeometry(8, 168, 196, 17);
+  connect(brightnessBar_, &QScrollBar::valueChanged, this, [this, &palette](int value) {
+    run_([&palette, value] { palette.OnWheelBrightnessChange(value); });
   });
 
-  PanelRGB_ = new QFrame(this);
-  PanelRGB_->setObjectName(QStringLiteral("PanelRGB"));
-  PanelRGB_->setFrameShape(QFrame::Box);
-  PanelRGB_->setAutoFillBackground(true);
-  PanelRGB_->setGeometry(QRect(QPoint(10, 199), kPanelSize));
-  imgNislike_ = new QLabel(PanelRGB_);
-  imgNislike_->setObjectName(QStringLiteral("imgNislike"));
-  imgNislike_->setGeometry(1, 1, kPanelSize.width() - 2, kPanelSize.height() - 2);
-  imgNislike_->setPixmap(CrossPicture(imgNislike_->size()));
+  samplePanel_ = new QFrame(this);
+  samplePanel_->setObjectName(QStringLiteral("samplePanel"));
+  samplePanel_->setFrameShape(QFrame::Box);
+  samplePanel_->setAutoFillBackground(true);
+  samplePanel_->setGeometry(QRect(QPoint(10, 199), kPanelSize));
+  crossPicture_ = new QLabel(samplePanel_);
+  crossPicture_->setObjectName(QStringLiteral("crossPicture"));
+  crossPicture_->setGeometry(1, 1, kPanelSize.width() - 2, kPanelSize.height() - 2);
+  crossPicture_->setPixmap(CrossPicture(crossPicture_->size()));
 
   // The foreground panel lies over the background one's upper left.
-  pObarva_ = new ColorSwatch("pObarva", this);
-  pObarva_->setGeometry(QRect(QPoint(121, 224), kPanelSize));
-  pTbarva_ = new ColorSwatch("pTbarva", this);
-  pTbarva_->setGeometry(QRect(QPoint(84, 208), kPanelSize));
-  for (ColorSwatch* panel : {pTbarva_, pObarva_}) panel->setFixedSize(kPanelSize);
-  connect(pTbarva_, &ColorSwatch::pressed, this, [this, &palette] {
-    run_([this, &palette] { palette.pTbarvaClick(form_.ui(), form_.settings.ColorDialog); });
+  backgroundSwatch_ = new ColorSwatch("backgroundSwatch", this);
+  backgroundSwatch_->setGeometry(QRect(QPoint(121, 224), kPanelSize));
+  foregroundSwatch_ = new ColorSwatch("foregroundSwatch", this);
+  foregroundSwatch_->setGeometry(QRect(QPoint(84, 208), kPanelSize));
+  for (ColorSwatch* panel : {foregroundSwatch_, backgroundSwatch_}) panel->setFixedSize(kPanelSize);
+  connect(foregroundSwatch_, &ColorSwatch::pressed, this, [this, &palette] {
+    run_([this, &palette] { palette.OnForegroundClicked(form_.ui(), form_.settings.ColorDialog); });
   });
-  connect(pObarva_, &ColorSwatch::pressed, this, [this, &palette] {
-    run_([this, &palette] { palette.pObarvaClick(form_.ui(), form_.settings.ColorDialog); });
+  connect(backgroundSwatch_, &ColorSwatch::pressed, this, [this, &palette] {
+    run_([this, &palette] { palette.OnBackgroundClicked(form_.ui(), form_.settings.ColorDialog); });
   });
-  for (QWidget* panel : std::initializer_list<QWidget*>{pTbarva_, pObarva_, PanelRGB_}) {
+  for (QWidget* panel : std::initializer_list<QWidget*>{foregroundSwatch_, backgroundSwatch_, samplePanel_}) {
     panel->setMouseTracking(true);
     panel->installEventFilter(this);
   }
-  imgNislike_->setMouseTracking(true);
-  imgNislike_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  crossPicture_->setMouseTracking(true);
+  crossPicture_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 bool PaletteBlock::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     ColorPalette& palette = form_.editor.palette;
-    if (watched == pTbarva_) run_([&palette] { palette.pTbarvaMouseMove(); });
-    if (watched == pObarva_) run_([&palette] { palette.pObarvaMouseMove(); });
-    if (watched == PanelRGB_) run_([&palette] { palette.PanelRGBMouseMove(); });
+    if (watched == foregroundSwatch_) run_([&palette] { palette.OnForegroundMouseMove(); });
+    if (watched == backgroundSwatch_) run_([&palette] { palette.OnBackgroundMouseMove(); });
+    if (watched == samplePanel_) run_([&palette] { palette.OnSampleMouseMove(); });
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void PaletteBlock::Refresh() {
   const ColorPalette& palette = form_.editor.palette;
-  ImagePAL_->Show(palette.ImagePAL());
-  ImagePAL_->setCursor(ToolCursor(palette.ImagePALCursor()));
+  wheel_->Show(palette.WheelImage());
+  wheel_->setCursor(ToolCursor(palette.WheelCursor()));
   {
-    const QSignalBlocker quiet(scbsvetlost_);
-    scbsvetlost_->setValue(palette.scbsvetlost());
+    const QSignalBlocker quiet(brightnessBar_);
+    brightnessBar_->setValue(palette.WheelBrightness());
   }
-  LTISk5_->setText(QString::fromStdString(palette.LTISk5()));
-  ShowColor(*PanelRGB_, palette.PanelRGB());
-  PanelRGB_->setCursor(ToolCursor(palette.PanelRGBCursor()));
-  imgNislike_->setVisible(palette.imgNislikeVisible());
-  pTbarva_->SetColor(palette.pTbarva());
-  pTbarva_->setCursor(ToolCursor(palette.pTbarvaCursor()));
-  pObarva_->SetColor(palette.pObarva());
-  pObarva_->setCursor(ToolCursor(palette.pObarvaCursor()));
+  brightnessValue_->setText(QString::fromStdString(palette.WheelBrightnessText()));
+  ShowColor(*samplePanel_, palette.SampleColor());
+  samplePanel_->setCursor(ToolCursor(palette.SampleCursor()));
+  crossPicture_->setVisible(palette.CrossVisible());
+  foregroundSwatch_->SetColor(palette.ForegroundColor());
+  foregroundSwatch_->setCursor(ToolCursor(palette.ForegroundCursor()));
+  backgroundSwatch_->SetColor(palette.BackgroundColor());
+  backgroundSwatch_->setCursor(ToolCursor(palette.BackgroundCursor()));
 }
 
 }  // namespace glintex::gui

@@ -1,14 +1,14 @@
 #pragma once
 // The palette block at the top of the editor's " Advanced " group, 212 pixels
 // wide, bound to the core's palette (form.editor.palette): the colour wheel
-// `ImagePAL` (hint "105"), the brightness bar `scbsvetlost` with its label
-// `l37` and read-out `LTISk5`, the sample `PanelRGB` under the cross picture
-// `imgNislike`, and the colour panels `pTbarva` (foreground) over `pObarva`
+// `colorWheel` (hint "105"), the brightness bar `brightnessBar` with its label
+// `brightnessLabel` and read-out `brightnessValueLabel`, the sample `samplePanel` under the cross picture
+// `crossPicture`, and the colour panels `foregroundSwatch` (foreground) over `backgroundSwatch`
 // (background). Every event goes to a core handler through the window's
 // runner; Refresh() redraws from the core.
 #include <QWidget>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "gui/HandlerCall.h"
 
 class QFrame;
@@ -27,7 +27,7 @@ class PaletteBlock : public QWidget {
   static constexpr int kWidth = 212;
   static constexpr int kHeight = 262;
 
-  PaletteBlock(Tmainform& form, HandlerRunner run, QWidget* parent = nullptr);
+  PaletteBlock(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
 
@@ -35,15 +35,15 @@ class PaletteBlock : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  Tmainform& form_;
+  MainForm& form_;
   HandlerRunner run_;
-  BitmapView* ImagePAL_ = nullptr;
-  QScrollBar* scbsvetlost_ = nullptr;
-  QLabel* LTISk5_ = nullptr;
-  QFrame* PanelRGB_ = nullptr;
-  QLabel* imgNislike_ = nullptr;
-  ColorSwatch* pTbarva_ = nullptr;
-  ColorSwatch* pObarva_ = nullptr;
+  BitmapView* wheel_ = nullptr;
+  QScrollBar* brightnessBar_ = nullptr;
+  QLabel* brightnessValue_ = nullptr;
+  QFrame* samplePanel_ = nullptr;
+  QLabel* crossPicture_ = nullptr;
+  ColorSwatch* foregroundSwatch_ = nullptr;
+  ColorSwatch* backgroundSwatch_ = nullptr;
 };
 
 }  // namespace glintex::gui

@@ -10,7 +10,7 @@
 namespace glintex::gui {
 
 PanelStatusBar::PanelStatusBar(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("sbar"));
+  setObjectName(QStringLiteral("statusBar"));
   setFixedHeight(kHeight);
   setMouseTracking(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

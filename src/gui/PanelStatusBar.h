@@ -1,5 +1,5 @@
 #pragma once
-// The main window's status bar `sbar`: four sunken panels with centred texts
+// The main window's status bar `statusBar`: four sunken panels with centred texts
 // (150, 150, 300 pixels and the rest). A click reports the panel under the
 // mouse by the core's hit test, so a click right of all panels is the last
 // one; over panel 3 the pointer is a pointing hand.

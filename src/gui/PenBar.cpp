@@ -21,40 +21,40 @@ constexpr int kMaxPen = 10;
 
 }  // namespace
 
-PenBar::PenBar(Tmainform& form, HandlerRunner run, QWidget* parent)
+PenBar::PenBar(MainForm& form, HandlerRunner run, QWidget* parent)
     : QFrame(parent), form_(form), run_(std::move(run)) {
-  setObjectName(QStringLiteral("Panel1"));
+  setObjectName(QStringLiteral("penBar"));
   setFixedHeight(kHeight);
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
 
-  auto* l36 = new QLabel(this);
-  l36->setObjectName(QStringLiteral("l36"));
-  tbr_ = new QSlider(Qt::Horizontal, this);
-  tbr_->setObjectName(QStringLiteral("tbr"));
-  tbr_->setRange(kMinPen, kMaxPen);
-  tbr_->setPageStep(1);
-  tbr_->setTickPosition(QSlider::TicksBelow);
-  tbr_->setFixedWidth(kSliderWidth);
-  tbr_->setToolTip(QStringLiteral("Pen size"));
-  connect(tbr_, &QSlider::valueChanged, this,
-          [this](int value) { run_([this, value] { form_.editor.tbrChange(value); }); });
-  PenSize_ = new QLineEdit(this);
-  PenSize_->setObjectName(QStringLiteral("PenSize"));
-  PenSize_->setReadOnly(true);
-  PenSize_->setFocusPolicy(Qt::NoFocus);  // Ctrl+C and Ctrl+V stay with the Edit menu
-  PenSize_->setFixedWidth(kReadOutWidth);
-  PenSize_->setAlignment(Qt::AlignCenter);
+  auto* penSizeLabel = new QLabel(this);
+  penSizeLabel->setObjectName(QStringLiteral("penSizeLabel"));
+  penSizeSlider_ = new QSlider(Qt::Horizontal, this);
+  penSizeSlider_->setObjectName(QStringLiteral("penSizeSlider"));
+  penSizeSlider_->setRange(kMinPen, kMaxPen);
+  penSizeSlider_->setPageStep(1);
+  penSizeSlider_->setTickPosition(QSlider::TicksBelow);
+  penSizeSlider_->setFixedWidth(kSliderWidth);
+  penSizeSlider_->setToolTip(QStringLiteral("Pen size"));
+  connect(penSizeSlider_, &QSlider::valueChanged, this,
+          [this](int value) { run_([this, value] { form_.editor.OnPenSizeChange(value); }); });
+  penSizeEdit_ = new QLineEdit(this);
+  penSizeEdit_->setObjectName(QStringLiteral("penSizeEdit"));
+  penSizeEdit_->setReadOnly(true);
+  penSizeEdit_->setFocusPolicy(Qt::NoFocus);  // Ctrl+C and Ctrl+V stay with the Edit menu
+  penSizeEdit_->setFixedWidth(kReadOutWidth);
+  penSizeEdit_->setAlignment(Qt::AlignCenter);
 
-  ClearBrush_ = Choice("ClearBrush", "Shapes: outline only", ToolPicture::ClearBrush,
-                       &PictureEditor::ClearBrushClick);
-  SolidBrush_ = Choice("SolidBrush", "Shapes: filled", ToolPicture::SolidBrush,
-                       &PictureEditor::SolidBrushClick);
-  sbprek_ = Choice("sbprek", "Thin outline while dragging", ToolPicture::ThinOutline,
-                   &PictureEditor::sbprekClick);
-  sbvse_ = Choice("sbvse", "Pen-wide outline while dragging", ToolPicture::PenOutline,
-                  &PictureEditor::sbvseClick);
-  for (auto [a, b] : {std::pair{ClearBrush_, SolidBrush_}, std::pair{sbprek_, sbvse_}}) {
+  clearBrushButton_ = Choice("clearBrushButton", "Shapes: outline only", ToolPicture::ClearBrush,
+                       &PictureEditor::OnClearBrushClicked);
+  solidBrushButton_ = Choice("solidBrushButton", "Shapes: filled", ToolPicture::SolidBrush,
+                       &PictureEditor::OnSolidBrushClicked);
+  thinOutlineButton_ = Choice("thinOutlineButton", "Thin outline while dragging", ToolPicture::ThinOutline,
+                   &PictureEditor::OnThinOutlineClicked);
+  penWideOutlineButton_ = Choice("penWideOutlineButton", "Pen-wide outline while dragging", ToolPicture::PenOutline,
+                  &PictureEditor::OnPenWideOutlineClicked);
+  for (auto [a, b] : {std::pair{clearBrushButton_, solidBrushButton_}, std::pair{thinOutlineButton_, penWideOutlineButton_}}) {
     auto* group = new QButtonGroup(this);
     group->addButton(a);
     group->addButton(b);
@@ -63,15 +63,15 @@ PenBar::PenBar(Tmainform& form, HandlerRunner run, QWidget* parent)
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 0, 4, 0);
   layout->setSpacing(4);
-  layout->addWidget(l36);
-  layout->addWidget(tbr_);
-  layout->addWidget(PenSize_);
+  layout->addWidget(penSizeLabel);
+  layout->addWidget(penSizeSlider_);
+  layout->addWidget(penSizeEdit_);
   layout->addSpacing(16);
-  layout->addWidget(ClearBrush_);
-  layout->addWidget(SolidBrush_);
+  layout->addWidget(clearBrushButton_);
+  layout->addWidget(solidBrushButton_);
   layout->addSpacing(16);
-  layout->addWidget(sbprek_);
-  layout->addWidget(sbvse_);
+  layout->addWidget(thinOutlineButton_);
+  layout->addWidget(penWideOutlineButton_);
   layout->addStretch();
 }
 
@@ -93,12 +93,12 @@ QToolButton* PenBar::Choice(const char* name, const char* hint, ToolPicture pict
 void PenBar::Refresh() {
   const PictureEditor& editor = form_.editor;
   {
-    const QSignalBlocker quiet(tbr_);
-    tbr_->setValue(editor.PenSize);
+    const QSignalBlocker quiet(penSizeSlider_);
+    penSizeSlider_->setValue(editor.PenSize);
   }
-  PenSize_->setText(QString::number(editor.PenSize));
-  (editor.ShapeBrush == 0 ? SolidBrush_ : ClearBrush_)->setChecked(true);
-  (editor.sbvseDown ? sbvse_ : sbprek_)->setChecked(true);
+  penSizeEdit_->setText(QString::number(editor.PenSize));
+  (editor.ShapeBrush == 0 ? solidBrushButton_ : clearBrushButton_)->setChecked(true);
+  (editor.penWideOutline ? penWideOutlineButton_ : thinOutlineButton_)->setChecked(true);
 }
 
 }  // namespace glintex::gui

@@ -1,12 +1,12 @@
 #pragma once
-// The editor's top bar `Panel1` over the canvas, 33 pixels high: the label
-// `l36`, the pen-size track bar `tbr` (1..10) with its read-only read-out
-// `PenSize`, the brush buttons `ClearBrush` and `SolidBrush` (one group) and
-// the outline buttons `sbprek` and `sbvse` (one group), bound to the core's
+// The editor's top bar `penBar` over the canvas, 33 pixels high: the label
+// `penSizeLabel`, the pen-size track bar `penSizeSlider` (1..10) with its read-only read-out
+// `penSizeEdit`, the brush buttons `clearBrushButton` and `solidBrushButton` (one group) and
+// the outline buttons `thinOutlineButton` and `penWideOutlineButton` (one group), bound to the core's
 // editor through the window's runner.
 #include <QFrame>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "gui/HandlerCall.h"
 #include "gui/ToolGlyphs.h"
 
@@ -22,7 +22,7 @@ class PenBar : public QFrame {
  public:
   static constexpr int kHeight = 33;
 
-  PenBar(Tmainform& form, HandlerRunner run, QWidget* parent = nullptr);
+  PenBar(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
 
@@ -30,14 +30,14 @@ class PenBar : public QFrame {
   QToolButton* Choice(const char* name, const char* hint, ToolPicture picture,
                       void (PictureEditor::*click)());
 
-  Tmainform& form_;
+  MainForm& form_;
   HandlerRunner run_;
-  QSlider* tbr_ = nullptr;
-  QLineEdit* PenSize_ = nullptr;
-  QToolButton* ClearBrush_ = nullptr;
-  QToolButton* SolidBrush_ = nullptr;
-  QToolButton* sbprek_ = nullptr;
-  QToolButton* sbvse_ = nullptr;
+  QSlider* penSizeSlider_ = nullptr;
+  QLineEdit* penSizeEdit_ = nullptr;
+  QToolButton* clearBrushButton_ = nullptr;
+  QToolButton* solidBrushButton_ = nullptr;
+  QToolButton* thinOutlineButton_ = nullptr;
+  QToolButton* penWideOutlineButton_ = nullptr;
 };
 
 }  // namespace glintex::gui

@@ -1,5 +1,5 @@
 #pragma once
-// Paints the rows of a picture list (`lbnormal`, `lbmouseover`) by the
+// Paints the rows of a picture list (`normalPicker`, `mouseOverPicker`) by the
 // core's draw handler: each row is a Bitmap of the row's size, filled and
 // painted by the core with the selection or window colour, then blitted.
 // Every row is the list's fixed row height.
@@ -16,7 +16,7 @@ class PickerRowDelegate : public QAbstractItemDelegate {
   Q_OBJECT
 
  public:
-  // The core's lbnormalDrawItem / lbmouseoverDrawItem.
+  // The core's OnNormalPickerDrawItem / OnMouseOverPickerDrawItem.
   using DrawRow = std::function<void(int row, Bitmap& target, const Rect& rect, Color background)>;
 
   PickerRowDelegate(DrawRow draw, QObject* parent = nullptr);

@@ -24,7 +24,7 @@ bool SamePicture(const QImage& shown, const Bitmap& picture) {
 
 PictureFrameView::PictureFrameView(BoundsHandler onBounds, QWidget* parent)
     : QWidget(parent), onBounds_(std::move(onBounds)) {
-  setObjectName(QStringLiteral("premik"));
+  setObjectName(QStringLiteral("pictureFrame"));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

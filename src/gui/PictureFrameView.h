@@ -1,5 +1,5 @@
 #pragma once
-// The place-picture tool's frame `premik` in the canvas panel: the loaded
+// The place-picture tool's frame `pictureFrame` in the canvas panel: the loaded
 // picture stretched over the whole frame, a 5-pixel black border, red
 // corner marks and a resize grip at the bottom right. Dragging with the
 // left button moves it (the four-way cursor shows from the press), dragging

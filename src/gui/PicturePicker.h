@@ -1,5 +1,5 @@
 #pragma once
-// An owner-drawn picture drop-down (`lbnormal`, `lbmouseover`): its rows are
+// An owner-drawn picture drop-down (`normalPicker`, `mouseOverPicker`): its rows are
 // the core's TemplatePicker rows, every one the picker's fixed row height
 // and painted by the core's draw handler, in the open list and, for the
 // chosen row, in the closed box. The user's choice is reported by activated().

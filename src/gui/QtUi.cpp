@@ -22,7 +22,7 @@
 #include "gui/FontColorDialog.h"
 #include "gui/FontConversion.h"
 #include "gui/ImageConversion.h"
-#include "gui/TfprogresDialog.h"
+#include "gui/ProgressWindow.h"
 
 namespace glintex::gui {
 
@@ -109,7 +109,7 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const std::string&
 
 }  // namespace
 
-void QtUi::SetProgressWindow(TfprogresDialog* window) { progress_ = window; }
+void QtUi::SetProgressWindow(ProgressWindow* window) { progress_ = window; }
 
 void QtUi::Redraw() const {
   if (redraw_) redraw_();
@@ -190,15 +190,15 @@ std::optional<std::string> QtUi::ChooseSaveFile(const std::string& title, const 
   return RunFileDialog(dialog, fileName);
 }
 
-bool QtUi::ChooseColor(TColorDialog& dialog) {
+bool QtUi::ChooseColor(ColorDialogState& dialog) {
   Redraw();
-  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+  for (int i = 0; i < ColorDialogState::kCustomColorCount; ++i) {
     QColorDialog::setCustomColor(i, ToQColor(dialog.CustomColors[static_cast<std::size_t>(i)]));
   }
   QColorDialog window(ToQColor(dialog.Color), mainWindow_);
   const bool accepted = window.exec() == QDialog::Accepted;
   // The user may have changed the custom colours even when cancelling.
-  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+  for (int i = 0; i < ColorDialogState::kCustomColorCount; ++i) {
     dialog.CustomColors[static_cast<std::size_t>(i)] = FromQColor(QColorDialog::customColor(i));
   }
   if (accepted) dialog.Color = FromQColor(window.selectedColor());

@@ -15,7 +15,7 @@
 
 namespace glintex::gui {
 
-class TfprogresDialog;
+class ProgressWindow;
 
 class QtUi : public Ui {
  public:
@@ -30,7 +30,7 @@ class QtUi : public Ui {
   // Runs the redraw at once; a window calls it after each handler it runs
   // while a dialog of its own is up, so the windows behind show the change.
   void Redraw() const;
-  void SetProgressWindow(TfprogresDialog* window);
+  void SetProgressWindow(ProgressWindow* window);
   // `window` shows the models of `kind` and must outlive its registration.
   void RegisterModal(const std::string& kind, ModalWindow& window);
   void UnregisterModal(const std::string& kind);
@@ -47,7 +47,7 @@ class QtUi : public Ui {
   std::optional<std::string> ChooseSaveFile(const std::string& title, const FileFilter& filter,
                                             const std::string& defaultExtension,
                                             const std::string& fileName) override;
-  bool ChooseColor(TColorDialog& dialog) override;
+  bool ChooseColor(ColorDialogState& dialog) override;
   bool ChooseFont(Font& font) override;
 
   // Throws std::logic_error when no window is registered for the model's kind.
@@ -73,7 +73,7 @@ class QtUi : public Ui {
  private:
   QPointer<QWidget> mainWindow_;
   std::function<void()> redraw_;
-  QPointer<TfprogresDialog> progress_;
+  QPointer<ProgressWindow> progress_;
   std::map<std::string, ModalWindow*> modals_;
   bool busy_ = false;
 };

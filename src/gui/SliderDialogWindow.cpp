@@ -9,24 +9,24 @@
 
 namespace glintex::gui {
 
-SliderDialogWindow::SliderDialogWindow(const char* formName, Tmainform& form, QtUi& ui,
+SliderDialogWindow::SliderDialogWindow(const char* formName, MainForm& form, QtUi& ui,
                                        QWidget* parent)
-    : AdjustDialogWindow(formName, form, ui, parent), sbs_(AdjustmentBar(this, "sbs")) {
+    : AdjustDialogWindow(formName, form, ui, parent), slider_(AdjustmentBar(this, "adjustmentBar")) {
   auto* label = new QLabel(this);
-  label->setObjectName(QStringLiteral("l1"));
+  label->setObjectName(QStringLiteral("adjustmentLabel"));
   Body().addWidget(label);
-  Body().addWidget(sbs_);
-  connect(sbs_, &QSlider::valueChanged, this, [this](int position) {
+  Body().addWidget(slider_);
+  connect(slider_, &QSlider::valueChanged, this, [this](int position) {
     if (auto* model = static_cast<SliderDialog*>(Model())) {
-      Forward([model, position] { model->SetSbs(position); });
+      Forward([model, position] { model->SetSliderPosition(position); });
     }
   });
   ApplyLanguage();
 }
 
 void SliderDialogWindow::ShowModel() {
-  const QSignalBlocker quiet(sbs_);
-  sbs_->setValue(static_cast<SliderDialog*>(Model())->sbs());
+  const QSignalBlocker quiet(slider_);
+  slider_->setValue(static_cast<SliderDialog*>(Model())->SliderPosition());
 }
 
 }  // namespace glintex::gui

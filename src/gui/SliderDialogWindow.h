@@ -1,7 +1,7 @@
 #pragma once
-// The window of a one-bar adjustment (Brightness, Contrast): a label `l1`
-// over the track bar `sbs` (-255..255, ticks every 10 on both sides). Every
-// move of the bar runs the model's sbsChange through SetSbs.
+// The window of a one-bar adjustment (Brightness, Contrast): a label `adjustmentLabel`
+// over the track bar `adjustmentBar` (-255..255, ticks every 10 on both sides). Every
+// move of the bar runs the model's OnSliderChange through SetSliderPosition.
 #include "gui/AdjustDialogWindow.h"
 
 class QSlider;
@@ -12,14 +12,14 @@ class SliderDialogWindow : public AdjustDialogWindow {
   Q_OBJECT
 
  public:
-  QSlider& sbs() const { return *sbs_; }
+  QSlider& slider() const { return *slider_; }
 
  protected:
-  SliderDialogWindow(const char* formName, Tmainform& form, QtUi& ui, QWidget* parent);
+  SliderDialogWindow(const char* formName, MainForm& form, QtUi& ui, QWidget* parent);
   void ShowModel() override;
 
  private:
-  QSlider* sbs_;
+  QSlider* slider_;
 };
 
 }  // namespace glintex::gui

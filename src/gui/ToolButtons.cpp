@@ -14,7 +14,7 @@ namespace {
 
 enum class Kind { Momentary, Group };
 
-using Handler = void (*)(Tmainform&);
+using Handler = void (*)(MainForm&);
 
 struct ToolButtonEntry {
   const char* name;
@@ -27,57 +27,57 @@ struct ToolButtonEntry {
 
 // In the order of the rows, left to right.
 const ToolButtonEntry kButtons[] = {
-    {"sb20", ToolPicture::Pointer, "Pointer", Kind::Group, kToolPointer,
-     [](Tmainform& f) { f.editor.sb20Click(); }},
-    {"SpeedButton16", ToolPicture::Pencil, "Pencil", Kind::Group, kToolPencil,
-     [](Tmainform& f) { f.editor.SpeedButton16Click(); }},
-    {"SpeedButton24", ToolPicture::Undo, "Undo", Kind::Momentary, 0,
-     [](Tmainform& f) { f.editor.SpeedButton24Click(f.EditorCtx()); }},
-    {"SpeedButton23", ToolPicture::Redo, "Redo", Kind::Momentary, 0,
-     [](Tmainform& f) { f.editor.SpeedButton23Click(f.EditorCtx()); }},
-    {"SpeedButton17", ToolPicture::Preview, "Preview window", Kind::Momentary, 0,
-     [](Tmainform& f) { f.SpeedButton17Click(); }},
-    {"SpeedButton19", ToolPicture::Picker, "Color picker", Kind::Group, kToolColorPicker,
-     [](Tmainform& f) { f.editor.SpeedButton19Click(); }},
+    {"pointerButton", ToolPicture::Pointer, "Pointer", Kind::Group, kToolPointer,
+     [](MainForm& f) { f.editor.OnPointerClicked(); }},
+    {"pencilButton", ToolPicture::Pencil, "Pencil", Kind::Group, kToolPencil,
+     [](MainForm& f) { f.editor.OnPencilClicked(); }},
+    {"undoButton", ToolPicture::Undo, "Undo", Kind::Momentary, 0,
+     [](MainForm& f) { f.editor.OnUndoClicked(f.EditorCtx()); }},
+    {"redoButton", ToolPicture::Redo, "Redo", Kind::Momentary, 0,
+     [](MainForm& f) { f.editor.OnRedoClicked(f.EditorCtx()); }},
+    {"previewButton", ToolPicture::Preview, "Preview window", Kind::Momentary, 0,
+     [](MainForm& f) { f.OnPreviewClicked(); }},
+    {"colorPickerButton", ToolPicture::Picker, "Color picker", Kind::Group, kToolColorPicker,
+     [](MainForm& f) { f.editor.OnColorPickerClicked(); }},
 
-    {"SBRADIRKA", ToolPicture::Eraser, "Eraser", Kind::Group, kToolEraser,
-     [](Tmainform& f) { f.editor.SBRADIRKAClick(); }},
-    {"LineButton", ToolPicture::Line, "Line", Kind::Group, kToolLine,
-     [](Tmainform& f) { f.editor.LineButtonClick(); }},
-    {"SpeedButton15", ToolPicture::Bucket, "Fill", Kind::Group, kToolFill,
-     [](Tmainform& f) { f.editor.SpeedButton15Click(); }},
-    {"RectangleButton", ToolPicture::Rectangle, "Rectangle", Kind::Group, kToolRectangle,
-     [](Tmainform& f) { f.editor.RectangleButtonClick(); }},
-    {"EllipseButton", ToolPicture::Ellipse, "Ellipse", Kind::Group, kToolEllipse,
-     [](Tmainform& f) { f.editor.EllipseButtonClick(); }},
-    {"RoundRectButton", ToolPicture::RoundRect, "Rounded rectangle", Kind::Group, kToolRoundRect,
-     [](Tmainform& f) { f.editor.RoundRectButtonClick(); }},
+    {"eraserButton", ToolPicture::Eraser, "Eraser", Kind::Group, kToolEraser,
+     [](MainForm& f) { f.editor.OnEraserClicked(); }},
+    {"lineButton", ToolPicture::Line, "Line", Kind::Group, kToolLine,
+     [](MainForm& f) { f.editor.OnLineClicked(); }},
+    {"fillButton", ToolPicture::Bucket, "Fill", Kind::Group, kToolFill,
+     [](MainForm& f) { f.editor.OnFillClicked(); }},
+    {"rectangleButton", ToolPicture::Rectangle, "Rectangle", Kind::Group, kToolRectangle,
+     [](MainForm& f) { f.editor.OnRectangleClicked(); }},
+    {"ellipseButton", ToolPicture::Ellipse, "Ellipse", Kind::Group, kToolEllipse,
+     [](MainForm& f) { f.editor.OnEllipseClicked(); }},
+    {"roundRectButton", ToolPicture::RoundRect, "Rounded rectangle", Kind::Group, kToolRoundRect,
+     [](MainForm& f) { f.editor.OnRoundRectClicked(); }},
 
-    {"SpeedButton26", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary, 0,
-     [](Tmainform& f) { f.editor.SpeedButton26Click(f.EditorCtx()); }},
-    {"SpeedButton18", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary, 0,
-     [](Tmainform& f) { f.editor.SpeedButton18Click(f.EditorCtx()); }},
-    {"SpeedButton30", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary, 0,
-     [](Tmainform& f) { f.editor.SpeedButton30Click(f.EditorCtx()); }},
-    {"SpeedButton22", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary, 0,
-     [](Tmainform& f) { f.editor.SpeedButton22Click(f.EditorCtx()); }},
-    {"SpeedButton27", ToolPicture::Brightness, "Brightness", Kind::Group, 0,
-     [](Tmainform& f) { f.SpeedButton27Click(); }},
-    {"SpeedButton28", ToolPicture::Contrast, "Contrast", Kind::Group, 0,
-     [](Tmainform& f) { f.SpeedButton28Click(); }},
+    {"flipLeftToRightButton", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary, 0,
+     [](MainForm& f) { f.editor.OnFlipLeftToRightClicked(f.EditorCtx()); }},
+    {"flipTopToBottomButton", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary, 0,
+     [](MainForm& f) { f.editor.OnFlipTopToBottomClicked(f.EditorCtx()); }},
+    {"mirrorRightButton", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary, 0,
+     [](MainForm& f) { f.editor.OnMirrorRightClicked(f.EditorCtx()); }},
+    {"mirrorDownButton", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary, 0,
+     [](MainForm& f) { f.editor.OnMirrorDownClicked(f.EditorCtx()); }},
+    {"brightnessButton", ToolPicture::Brightness, "Brightness", Kind::Group, 0,
+     [](MainForm& f) { f.OnBrightnessClicked(); }},
+    {"contrastButton", ToolPicture::Contrast, "Contrast", Kind::Group, 0,
+     [](MainForm& f) { f.OnContrastClicked(); }},
 
-    {"sbtext", ToolPicture::Text, "Text", Kind::Group, 0,
-     [](Tmainform& f) { f.sbtextClick(); }},
-    {"SpeedButton20", ToolPicture::Spray, "Spray", Kind::Group, kToolSpray,
-     [](Tmainform& f) { f.editor.SpeedButton20Click(); }},
-    {"SpeedButton25", ToolPicture::Rgb, "RGB values", Kind::Group, 0,
-     [](Tmainform& f) { f.SpeedButton25Click(); }},
-    {"SpeedButton29", ToolPicture::SwapColors, "Swap colors", Kind::Group, 0,
-     [](Tmainform& f) { f.SpeedButton29Click(); }},
-    {"sb17", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture,
-     [](Tmainform& f) { f.editor.sb17Click(f.EditorCtx()); }},
-    {"SpeedButton21", ToolPicture::Effects, "Effects", Kind::Group, kToolEffectsOpen,
-     [](Tmainform& f) { f.SpeedButton21Click(); }},
+    {"textButton", ToolPicture::Text, "Text", Kind::Group, 0,
+     [](MainForm& f) { f.OnTextClicked(); }},
+    {"sprayButton", ToolPicture::Spray, "Spray", Kind::Group, kToolSpray,
+     [](MainForm& f) { f.editor.OnSprayClicked(); }},
+    {"rgbValuesButton", ToolPicture::Rgb, "RGB values", Kind::Group, 0,
+     [](MainForm& f) { f.OnRgbValuesClicked(); }},
+    {"swapColorsButton", ToolPicture::SwapColors, "Swap colors", Kind::Group, 0,
+     [](MainForm& f) { f.OnSwapColorsClicked(); }},
+    {"placePictureButton", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture,
+     [](MainForm& f) { f.editor.OnPlacePictureClicked(f.EditorCtx()); }},
+    {"effectsButton", ToolPicture::Effects, "Effects", Kind::Group, kToolEffectsOpen,
+     [](MainForm& f) { f.OnEffectsClicked(); }},
 };
 
 // The group button that shows `tool` as down; the effects window's closing
@@ -86,9 +86,9 @@ int ShownTool(int tool) { return tool == kToolEffectsClosing ? kToolEffectsOpen 
 
 }  // namespace
 
-ToolButtons::ToolButtons(Tmainform& form, HandlerRunner run, QWidget* parent)
+ToolButtons::ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent)
     : QWidget(parent), form_(form), run_(std::move(run)), group_(new QButtonGroup(this)) {
-  setObjectName(QStringLiteral("toolbuttons"));
+  setObjectName(QStringLiteral("toolButtons"));
   setFixedSize(kColumns * kButton, kRows * kButton);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "gui/HandlerCall.h"
 
 class QAbstractButton;
@@ -24,7 +24,7 @@ class ToolButtons : public QWidget {
   static constexpr int kColumns = 6;
   static constexpr int kRows = 4;
 
-  ToolButtons(Tmainform& form, HandlerRunner run, QWidget* parent = nullptr);
+  ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
 
@@ -34,7 +34,7 @@ class ToolButtons : public QWidget {
     int tool;  // the CurrentTool it shows, 0 for none
   };
 
-  Tmainform& form_;
+  MainForm& form_;
   HandlerRunner run_;
   QButtonGroup* group_ = nullptr;
   std::vector<Pressable> tools_;

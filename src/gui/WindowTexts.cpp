@@ -1,5 +1,7 @@
 #include "gui/WindowTexts.h"
 
+#include <stdexcept>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -24,27 +26,27 @@ struct DesignCaption {
 
 // Texts the language files never replace.
 constexpr DesignCaption kDesignCaptions[] = {
-    {"Tmainform", "Save3", "Save"},
-    {"Tmainform", "SAveProjectAs1", "Previous Buttons Folder"},
-    {"Tmainform", "Save1", "Save"},
-    {"Tmainform", "ClearHistoryFiles1", "Clear History Files"},
-    {"Tmainform", "SpeedButton7", "Preview in Browser"},
-    {"Tmainform", "filegroup", " File "},
-    {"Tmainform", "lbuttonsfoldername", "Buttons Folder Name:"},
-    {"Tmainform", "sb303", "Change"},
-    {"Tmainform", "lcornerx", "X"},
-    {"Tmainform", "lcornery", "Y"},
-    {"Tfabout", "lversion", "Version 1.01"},
-    {"Tfbrightnes", "caption", "Brightness"},
-    {"Tfbrightnes", "l1", "Brightness"},
-    {"Tfontrast", "caption", "Contrast"},
-    {"Tfontrast", "l1", "Contrast"},
+    {"MainForm", "saveItem", "Save"},
+    {"MainForm", "previousButtonsFolderItem", "Previous Buttons Folder"},
+    {"MainForm", "hiddenSaveItem", "Save"},
+    {"MainForm", "clearHistoryFilesItem", "Clear History Files"},
+    {"MainForm", "previewInBrowserButton", "Preview in Browser"},
+    {"MainForm", "fileGroup", " File "},
+    {"MainForm", "buttonsFolderNameLabel", "Buttons Folder Name:"},
+    {"MainForm", "changeNameButton", "Change"},
+    {"MainForm", "cornerXLabel", "X"},
+    {"MainForm", "cornerYLabel", "Y"},
+    {"AboutDialog", "versionLabel", "Version 1.01"},
+    {"BrightnessDialog", "caption", "Brightness"},
+    {"BrightnessDialog", "adjustmentLabel", "Brightness"},
+    {"ContrastDialog", "caption", "Contrast"},
+    {"ContrastDialog", "adjustmentLabel", "Contrast"},
 };
 
 // Targets kept by the core: status panel texts and message fields.
 bool IsCoreTarget(std::string_view target) {
-  return target == "message" || target == "statuspanel3" || target == "statusprefix" ||
-         target == "statusproject";
+  return target == "message" || target == "statusPanel3" || target == "statusPrefix" ||
+         target == "statusProject";
 }
 
 QString Qs(std::string_view s) {
@@ -96,6 +98,15 @@ QObject* FindInWindow(QWidget& window, const QString& name) {
   return nullptr;
 }
 
+QObject& ControlInWindow(QWidget& window, const QString& name) {
+  QObject* control = FindInWindow(window, name);
+  if (control == nullptr) {
+    throw std::logic_error("no control named \"" + name.toStdString() + "\" in \"" +
+                           window.objectName().toStdString() + "\"");
+  }
+  return *control;
+}
+
 void ApplyDesignCaptions(QWidget& window, std::string_view windowName) {
   for (const DesignCaption& c : kDesignCaptions) {
     if (c.window != windowName) continue;
@@ -103,7 +114,7 @@ void ApplyDesignCaptions(QWidget& window, std::string_view windowName) {
       window.setWindowTitle(Qs(c.text));
       continue;
     }
-    if (QObject* target = FindInWindow(window, Qs(c.name))) SetCaption(target, Qs(c.text));
+    SetCaption(&ControlInWindow(window, Qs(c.name)), Qs(c.text));
   }
 }
 

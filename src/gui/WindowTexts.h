@@ -4,7 +4,7 @@
 // File > Save or the Brightness window's title, named "caption" there too);
 // the language texts then come from the built-in table by
 // target: a control's object name, "caption" for the window title, or a role
-// ("<combo>.item", "navilist.column", "mabout.line"). Targets that name the
+// ("<combo>.item", "navigationList.column", "creditsText.line"). Targets that name the
 // core's own state (status texts, messages) are not a window's to set.
 #include <QStringList>
 #include <QWidget>
@@ -14,13 +14,18 @@
 
 namespace glintex::gui {
 
+// Throws std::logic_error for a design caption whose control does not exist.
 void ApplyDesignCaptions(QWidget& window, std::string_view windowName);
 
 // Returns the control names of the table that the window does not hold.
 QStringList ApplyTexts(QWidget& window, std::string_view windowName, const LanguageTexts& texts);
 
 // The object named `name` that belongs to `window` itself, not to a window
-// parented to it (dialogs share control names such as "bb1").
+// parented to it (dialogs share control names such as "cancelButton").
 QObject* FindInWindow(QWidget& window, const QString& name);
+
+// As FindInWindow, but a name the window does not hold throws
+// std::logic_error: for the names the program itself wires.
+QObject& ControlInWindow(QWidget& window, const QString& name);
 
 }  // namespace glintex::gui

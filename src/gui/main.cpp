@@ -11,12 +11,12 @@
 #include <optional>
 #include <utility>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "base/RandomSource.h"
 #include "gui/MainWindow.h"
 #include "gui/ProductMark.h"
+#include "gui/ProgressWindow.h"
 #include "gui/QtUi.h"
-#include "gui/TfprogresDialog.h"
 #include "lang/LanguageTexts.h"
 #include "project/ProgramFolderSetup.h"
 
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
 
   // No language is read yet: the start-up window shows the built-in texts.
   const glintex::LanguageTexts builtIn;
-  glintex::gui::TfprogresDialog startup(builtIn);
+  glintex::gui::ProgressWindow startup(builtIn);
   ui.SetProgressWindow(&startup);
   startup.ShowAndPaint();
 
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
   const QStringList arguments = QApplication::arguments();
   const QString startProject = arguments.size() > 1 ? arguments.at(1) : QString();
 
-  std::optional<glintex::TAppFolders> folders;
+  std::optional<glintex::AppFolders> folders;
   try {
     folders = glintex::PrepareProgramFolder(glintex::ProgramEnvironment::Current());
   } catch (const std::exception& e) {
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     ui.ReportError(e.what());
     return 1;
   }
-  glintex::Tmainform form(ui, std::move(*folders), glintex::MakeRandomSourceFromEnvironment());
+  glintex::MainForm form(ui, std::move(*folders), glintex::MakeRandomSourceFromEnvironment());
   startup.UseTexts(form.texts);
 
   glintex::gui::MainWindow window(form, ui);

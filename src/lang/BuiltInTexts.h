@@ -9,7 +9,7 @@
 namespace glintex {
 
 struct LanguageEntry {
-  std::string_view window;       // "Tmainform", "Tfslide", ...
+  std::string_view window;       // "MainForm", "EntryDialog", ...
   std::string_view section;      // section of the language file
   std::string_view key;          // key within the section
   std::string_view defaultText;  // the built-in English text, exactly

@@ -10,7 +10,7 @@ namespace glintex {
 
 struct LanguageDialogContext {
   Ui& ui;
-  TAppFolders& folders;
+  AppFolders& folders;
   LanguageDownloader downloader;
 };
 

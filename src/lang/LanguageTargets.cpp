@@ -21,7 +21,7 @@ std::vector<TextTarget> TextTargets(const LanguageTexts& texts) {
       if (target == "message") {
         target = "message." + std::string(e.key);
       } else if (target.find('.') != std::string::npos) {
-        // "cbalign.item" numbers the combo's items; other roles keep their name.
+        // "alignBox.item" numbers the combo's items; other roles keep their name.
         const std::string list =
             target.ends_with(".item") ? target.substr(0, target.size() - 5) : target;
         target = list + "[" + std::to_string(nextItem[{std::string(e.window), list}]++) + "]";

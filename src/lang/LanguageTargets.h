@@ -3,7 +3,7 @@
 // target of the built-in table, with the text it receives. A table entry
 // that serves several controls gives one line for each; the items of a
 // drop-down, the list's columns and the About box's lines are numbered in
-// table order ("cbalign[0]", "navilist.column[0]"); message texts are named after their keys
+// table order ("alignBox[0]", "navigationList.column[0]"); message texts are named after their keys
 // ("message.Pasteasnewimage").
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 namespace glintex {
 
 struct TextTarget {
-  std::string window;   // "Tmainform", "Tfslide", ...
+  std::string window;   // "MainForm", "EntryDialog", ...
   std::string section;
   std::string key;
   std::string target;   // control, "caption", numbered item, or core field

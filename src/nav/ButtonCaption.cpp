@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "nav/TButtonLook.h"
+#include "nav/ButtonLook.h"
 
 namespace glintex {
 namespace {
@@ -19,8 +19,8 @@ Point CaptionOrigin(Size picture, Size text, int align) {
   const std::int64_t w = picture.width;
   const std::int64_t tw = text.width;
   std::int64_t x = w / 2 - tw / 2;
-  if (align == TButtonLook::kAlignLeft) x = 3;
-  if (align == TButtonLook::kAlignRight) x = w - tw - 3;
+  if (align == ButtonLook::kAlignLeft) x = 3;
+  if (align == ButtonLook::kAlignRight) x = w - tw - 3;
   const std::int64_t y = std::int64_t{picture.height} / 2 - std::int64_t{text.height} / 2;
   return {Clamped(x), Clamped(y)};
 }

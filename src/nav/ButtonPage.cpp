@@ -9,6 +9,7 @@
 #include "nav/ButtonCaption.h"
 #include "nav/ButtonRenderer.h"
 #include "picture/PictureFile.h"
+#include "project/ProjectMembers.h"
 
 namespace glintex {
 namespace {
@@ -27,20 +28,20 @@ class DepthGuard {
 
 }  // namespace
 
-void ButtonPage::nbookEnter(const ButtonPageContext& context) {
+void ButtonPage::OnPageAreaEnter(const ButtonPageContext& context) {
   // The copy lets events run, and a focus event among them calls this again
   // while RescanNeeded is still set: that scan is already under way.
   if (!RescanNeeded || scanning_ > 0) return;
   {
     DepthGuard guard(scanning_);
     tables.ScanTemplates(context.folders.ButtonsFolder);
-    tables.CopyTemplatesToLaps(context.ui, context.texts, context.project.Loading,
-                               context.folders.LapsFolder);
+    tables.MakeTemplateCopies(context.ui, context.texts, context.project.Loading,
+                               context.folders.TemplateCopiesFolder);
   }
   context.ui.ProcessEvents();
 }
 
-void ButtonPage::PageControlChange(const ButtonPageContext& context) {
+void ButtonPage::OnWizardPageChange(const ButtonPageContext& context) {
   {
     DepthGuard guard(pageChangeDepth_);
     if (context.shell.subPage == WizardPage::Button && RefilterNeeded) {
@@ -60,14 +61,14 @@ void ButtonPage::PageControlChange(const ButtonPageContext& context) {
 
 void ButtonPage::RefillPickers(const ButtonPageContext& context) {
   std::vector<std::string> rows;
-  rows.reserve(tables.polje.size());
-  for (const SizeMatch& match : tables.polje) rows.push_back(match.BmpPath);
+  rows.reserve(tables.sizeMatches.size());
+  for (const SizeMatch& match : tables.sizeMatches) rows.push_back(match.BmpPath);
   const int rowHeight = tables.PickerRowHeight + 4;
-  lbnormal.SetItems(rows, rowHeight);
-  lbmouseover.SetItems(std::move(rows), rowHeight);
+  normalPicker.SetItems(rows, rowHeight);
+  mouseOverPicker.SetItems(std::move(rows), rowHeight);
   if (tables.TemplateCount != 0) {
-    lbnormal.SetItemIndex(0);
-    lbmouseover.SetItemIndex(0);
+    normalPicker.SetItemIndex(0);
+    mouseOverPicker.SetItemIndex(0);
   }
   if (RescanNeeded) {
     // Cleared first: applying the size rebuilds the lists through here again.
@@ -75,68 +76,68 @@ void ButtonPage::RefillPickers(const ButtonPageContext& context) {
     ChooseFirstSize(context);
   }
   if (context.shell.page == MainPage::NewButton) {
-    lbnormal.SetItemIndex(lbnormal.LastClicked());
-    lbmouseover.SetItemIndex(lbmouseover.LastClicked());
+    normalPicker.SetItemIndex(normalPicker.LastClicked());
+    mouseOverPicker.SetItemIndex(mouseOverPicker.LastClicked());
   }
 }
 
-void ButtonPage::disponibileChange(const ButtonPageContext& context) {
+void ButtonPage::OnSizeChange(const ButtonPageContext& context) {
   RefilterNeeded = true;
-  SizeList& sizes = tables.disponibile;
+  SizeList& sizes = tables.sizeList;
   if (sizes.ItemIndex() < 0) {
     sizes.SetItemIndex(0);
-    PageControlChange(context);
+    OnWizardPageChange(context);
   }
   const auto size = SizeList::ParseSizeText(sizes.Text());
   if (!size) return;  // an empty size list: nothing to apply
-  SetSpinWidth(size->width, context);
-  SetSpinHeight(size->height, context);
+  SetButtonWidth(size->width, context);
+  SetButtonHeight(size->height, context);
   context.ui.ProcessEvents();
-  lbnormalClick();
-  lbmouseoverClick();
+  OnNormalPickerClicked();
+  OnMouseOverPickerClicked();
 }
 
 void ButtonPage::ChooseFirstSize(const ButtonPageContext& context) {
-  if (tables.disponibile.Empty()) return;
-  tables.disponibile.SetItemIndex(0);
-  disponibileChange(context);
+  if (tables.sizeList.Empty()) return;
+  tables.sizeList.SetItemIndex(0);
+  OnSizeChange(context);
 }
 
-void ButtonPage::spinwidthChange(const ButtonPageContext& context) {
+void ButtonPage::OnWidthChange(const ButtonPageContext& context) {
   RefilterNeeded = true;
-  PageControlChange(context);
+  OnWizardPageChange(context);
 }
 
-void ButtonPage::spinheightChange(const ButtonPageContext& context) {
+void ButtonPage::OnHeightChange(const ButtonPageContext& context) {
   RefilterNeeded = true;
-  PageControlChange(context);
+  OnWizardPageChange(context);
 }
 
-void ButtonPage::SetSpinWidth(int width, const ButtonPageContext& context) {
+void ButtonPage::SetButtonWidth(int width, const ButtonPageContext& context) {
   if (look.Width == width) return;
   look.Width = width;
-  spinwidthChange(context);
+  OnWidthChange(context);
 }
 
-void ButtonPage::SetSpinHeight(int height, const ButtonPageContext& context) {
+void ButtonPage::SetButtonHeight(int height, const ButtonPageContext& context) {
   if (look.Height == height) return;
   look.Height = height;
-  spinheightChange(context);
+  OnHeightChange(context);
 }
 
-void ButtonPage::lbnormalClick() {
-  RefreshPreview(lbnormal, look.NormalPicture, look.NormalFont, kSampleText, SlikaA);
+void ButtonPage::OnNormalPickerClicked() {
+  RefreshPreview(normalPicker, look.NormalPicture, look.NormalFont, kSampleText, NormalPreview);
 }
 
-void ButtonPage::lbmouseoverClick() {
-  RefreshPreview(lbmouseover, look.OverPicture, look.OverFont, kSampleText, SlikaB);
+void ButtonPage::OnMouseOverPickerClicked() {
+  RefreshPreview(mouseOverPicker, look.OverPicture, look.OverFont, kSampleText, MouseOverPreview);
 }
 
-void ButtonPage::lbnormalChange(const ButtonPageContext& context) {
+void ButtonPage::OnNormalPickerChange(const ButtonPageContext& context) {
   context.project.ProjectChanged = true;
 }
 
-void ButtonPage::lbmouseoverChange(const ButtonPageContext& context) {
+void ButtonPage::OnMouseOverPickerChange(const ButtonPageContext& context) {
   context.project.ProjectChanged = true;
 }
 
@@ -155,12 +156,12 @@ void ButtonPage::RefreshPreview(TemplatePicker& picker, std::string& picturePath
   }
 }
 
-void ButtonPage::lbnormalDrawItem(int row, Bitmap& target, const Rect& rect, Color background) {
-  DrawPickerRow(lbnormal, row, target, rect, background, NormalTemplateFile);
+void ButtonPage::OnNormalPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background) {
+  DrawPickerRow(normalPicker, row, target, rect, background, NormalTemplateFile);
 }
 
-void ButtonPage::lbmouseoverDrawItem(int row, Bitmap& target, const Rect& rect, Color background) {
-  DrawPickerRow(lbmouseover, row, target, rect, background, OverTemplateFile);
+void ButtonPage::OnMouseOverPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background) {
+  DrawPickerRow(mouseOverPicker, row, target, rect, background, OverTemplateFile);
 }
 
 void ButtonPage::DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& target,
@@ -179,7 +180,7 @@ void ButtonPage::DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& ta
       // A copy that went missing paints an empty row.
     }
   }
-  if (row < tables.MatchCount()) templateFile = tables.polje[static_cast<std::size_t>(row)].TemplateFile;
+  if (row < tables.MatchCount()) templateFile = tables.sizeMatches[static_cast<std::size_t>(row)].TemplateFile;
   if (picture.Empty()) return;
 
   const int x = rect.left + 2;
@@ -193,30 +194,30 @@ void ButtonPage::DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& ta
                   {dest.left - x, dest.top - y, dest.right - x, dest.bottom - y});
 }
 
-void ButtonPage::sbf1Click(const ButtonPageContext& context) {
+void ButtonPage::OnNormalFontClicked(const ButtonPageContext& context) {
   context.ui.ChooseFont(look.NormalFont);
-  lbnormalClick();
-  lbmouseoverClick();
+  OnNormalPickerClicked();
+  OnMouseOverPickerClicked();
   context.project.ProjectChanged = true;
 }
 
-void ButtonPage::sbf2Click(const ButtonPageContext& context) {
+void ButtonPage::OnMouseOverFontClicked(const ButtonPageContext& context) {
   context.ui.ChooseFont(look.OverFont);
-  lbnormalClick();
-  lbmouseoverClick();
+  OnNormalPickerClicked();
+  OnMouseOverPickerClicked();
   context.project.ProjectChanged = true;
 }
 
-void ButtonPage::cbalignChange(int itemIndex, const ButtonPageContext& context) {
-  if (itemIndex < TButtonLook::kAlignCenter || itemIndex > TButtonLook::kAlignRight) return;
+void ButtonPage::OnAlignChange(int itemIndex, const ButtonPageContext& context) {
+  if (itemIndex < ButtonLook::kAlignCenter || itemIndex > ButtonLook::kAlignRight) return;
   look.Align = itemIndex;
-  lbnormalClick();
-  lbmouseoverClick();
+  OnNormalPickerClicked();
+  OnMouseOverPickerClicked();
   // The alignment is saved with the project; closing must not drop it unasked.
   context.project.ProjectChanged = true;
 }
 
-void ButtonPage::mtbarvaozadjaClick(const ButtonPageContext& context) {
+void ButtonPage::OnPreviewColorClicked(const ButtonPageContext& context) {
   if (!context.ui.ChooseColor(context.colorDialog)) return;
   look.PreviewColor = context.colorDialog.Color;
   // The page colour is saved with the project; closing must not drop it unasked.
@@ -227,16 +228,16 @@ void ButtonPage::PickProjectPictures() {
   const int rows = std::min(2, tables.MatchCount());
   for (int r = 0; r < rows; ++r) {
     const std::string name =
-        std::filesystem::path(tables.polje[static_cast<std::size_t>(r)].TemplateFile)
+        std::filesystem::path(tables.sizeMatches[static_cast<std::size_t>(r)].TemplateFile)
             .filename()
             .string();
-    if (name == "slikaa.png") {
-      lbnormal.SetItemIndex(r);
-      RefreshPreview(lbnormal, look.NormalPicture, look.NormalFont, kSampleText, SlikaA);
+    if (name == kNormalPictureMember) {
+      normalPicker.SetItemIndex(r);
+      RefreshPreview(normalPicker, look.NormalPicture, look.NormalFont, kSampleText, NormalPreview);
     }
-    if (name == "slikab.png") {
-      lbmouseover.SetItemIndex(r);
-      RefreshPreview(lbmouseover, look.OverPicture, look.OverFont, kProjectOverSampleText, SlikaB);
+    if (name == kOverPictureMember) {
+      mouseOverPicker.SetItemIndex(r);
+      RefreshPreview(mouseOverPicker, look.OverPicture, look.OverFont, kProjectOverSampleText, MouseOverPreview);
     }
   }
 }
@@ -253,11 +254,11 @@ void ButtonPage::RenderButtons(const ButtonPageContext& context) {
     options.normalTransparentColor = DeclaredTransparentColor(look.NormalPicture);
     options.overTransparentColor = DeclaredTransparentColor(look.OverPicture);
   }
-  workPicture_ = RenderButtonPictures(look, context.entries, context.folders.KodaFolder, options);
+  workPicture_ = RenderButtonPictures(look, context.entries, context.folders.RenderedPicturesFolder, options);
 }
 
 std::optional<Color> ButtonPage::DeclaredTransparentColor(const std::string& copyPath) const {
-  for (const SizeMatch& match : tables.polje) {
+  for (const SizeMatch& match : tables.sizeMatches) {
     if (match.BmpPath != copyPath) continue;
     try {
       const Bitmap picture = ReadPicture(match.TemplateFile);

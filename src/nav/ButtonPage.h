@@ -4,21 +4,21 @@
 // the three flags that say what must be rebuilt, and every handler of the
 // page, including the rendering of the bar's pictures into Koda.
 //
-// Flow: nbookEnter scans the buttons folder and makes the BMP copies when
-// RescanNeeded; PageControlChange filters the templates of the chosen size
+// Flow: OnPageAreaEnter scans the buttons folder and makes the BMP copies when
+// RescanNeeded; OnWizardPageChange filters the templates of the chosen size
 // into both lists when on the Button sub-page and RefilterNeeded; a click on
 // a list row takes that template and redraws its preview with a sample text;
 // RenderButtons draws every entry's caption on copies of the two templates.
 //
 // Programmatic choices never count as user changes: the window calls
-// lbnormalChange / lbmouseoverChange (and then the Click handler) only when
+// OnNormalPickerChange / OnMouseOverPickerChange (and then the Click handler) only when
 // the user picks a row, after choosing it with SetItemIndex.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "nav/ButtonLook.h"
 #include "nav/ButtonPageContext.h"
-#include "nav/TButtonLook.h"
 #include "nav/TemplatePicker.h"
 #include "nav/TemplateTables.h"
 #include "picture/Bitmap.h"
@@ -32,10 +32,10 @@ class ButtonPage {
   // The mouse-over preview's sample right after a project was opened.
   static constexpr std::string_view kProjectOverSampleText = "Anta";
 
-  TButtonLook look;
-  TemplateTables tables;  // prvopolje, polje, TemplateCount, disponibile, ...
-  TemplatePicker lbnormal;
-  TemplatePicker lbmouseover;
+  ButtonLook look;
+  TemplateTables tables;  // templateTable, sizeMatches, TemplateCount, sizeList, ...
+  TemplatePicker normalPicker;
+  TemplatePicker mouseOverPicker;
 
   bool RescanNeeded = true;
   bool RefilterNeeded = true;
@@ -45,9 +45,9 @@ class ButtonPage {
   std::string NormalTemplateFile;
   std::string OverTemplateFile;
 
-  // The two previews, shown centred in the preview area, SlikaB beneath SlikaA.
-  Bitmap SlikaA;
-  Bitmap SlikaB;
+  // The two previews, shown centred in the preview area, MouseOverPreview beneath NormalPreview.
+  Bitmap NormalPreview;
+  Bitmap MouseOverPreview;
 
   // The size of the picture RenderButtons rendered last; the HTML generator
   // reads the bar's picture size from it. {0, 0} until something is rendered.
@@ -55,57 +55,57 @@ class ButtonPage {
 
   // The main page area receives the focus: when RescanNeeded, scan the
   // buttons folder, make the BMP copies and let events run.
-  void nbookEnter(const ButtonPageContext& context);
+  void OnPageAreaEnter(const ButtonPageContext& context);
 
   // On the Button sub-page with RefilterNeeded: filter the templates of the
   // chosen size, refill both lists (RefillPickers). Then, in the outermost
   // call only (a size applied from within calls it again), pick the project's
   // pictures when SelectProjectPictures, and clear all three flags.
-  void PageControlChange(const ButtonPageContext& context);
-  // Refills both lists from `polje`: row height PickerRowHeight + 4, row 0
+  void OnWizardPageChange(const ButtonPageContext& context);
+  // Refills both lists from `sizeMatches`: row height PickerRowHeight + 4, row 0
   // chosen when there are templates, the first size applied when
   // RescanNeeded, and on the new-button page the rows last clicked chosen
-  // again. PageControlChange runs it after the filter; so does adding a
+  // again. OnWizardPageChange runs it after the filter; so does adding a
   // freshly saved template.
   void RefillPickers(const ButtonPageContext& context);
 
-  // A size was chosen in `disponibile` (choose it with SetItemIndex first).
+  // A size was chosen in `sizeList` (choose it with SetItemIndex first).
   // With none chosen, the first entry is chosen and the lists rebuilt. The
   // size is applied through the hidden size boxes, then both previews redrawn.
-  void disponibileChange(const ButtonPageContext& context);
+  void OnSizeChange(const ButtonPageContext& context);
   // Chooses the first entry of the size list and applies it; nothing when
   // the list is empty.
   void ChooseFirstSize(const ButtonPageContext& context);
   // The hidden size boxes changed: rebuild the lists.
-  void spinwidthChange(const ButtonPageContext& context);
-  void spinheightChange(const ButtonPageContext& context);
+  void OnWidthChange(const ButtonPageContext& context);
+  void OnHeightChange(const ButtonPageContext& context);
 
   // Takes the chosen row as NormalPicture / OverPicture and redraws that
   // preview with "Abcde"; any failure leaves the preview as it was.
-  void lbnormalClick();
-  void lbmouseoverClick();
+  void OnNormalPickerClicked();
+  void OnMouseOverPickerClicked();
   // The user changed the chosen row.
-  void lbnormalChange(const ButtonPageContext& context);
-  void lbmouseoverChange(const ButtonPageContext& context);
+  void OnNormalPickerChange(const ButtonPageContext& context);
+  void OnMouseOverPickerChange(const ButtonPageContext& context);
 
   // Paints row `row` of a list into `target`: `rect` filled with
   // `background` (the selection colour for the chosen row, else the window
   // colour), the row's picture at its own size at (left + 2, top + 2 +
   // (PickerRowHeight - height) / 2), cut at the rectangle. Records the row's
   // template as NormalTemplateFile / OverTemplateFile.
-  void lbnormalDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
-  void lbmouseoverDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
+  void OnNormalPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
+  void OnMouseOverPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
 
   // "Font Normal" / "Font Mouse Over": the font dialog, both previews
   // redrawn, and the project marked changed whether or not OK was pressed.
-  void sbf1Click(const ButtonPageContext& context);
-  void sbf2Click(const ButtonPageContext& context);
+  void OnNormalFontClicked(const ButtonPageContext& context);
+  void OnMouseOverFontClicked(const ButtonPageContext& context);
   // The "Align" box now shows `itemIndex` (0 Center, 1 Left, 2 Right).
-  void cbalignChange(int itemIndex, const ButtonPageContext& context);
+  void OnAlignChange(int itemIndex, const ButtonPageContext& context);
   // The preview area's colour button: on OK the chosen colour is PreviewColor.
-  void mtbarvaozadjaClick(const ButtonPageContext& context);
+  void OnPreviewColorClicked(const ButtonPageContext& context);
 
-  // Among rows 0 and 1 of `polje`, "slikaa.png" becomes the normal choice and
+  // Among rows 0 and 1 of `sizeMatches`, "slikaa.png" becomes the normal choice and
   // "slikab.png" the mouse-over choice; their previews show "Abcde" and "Anta".
   void PickProjectPictures();
 
@@ -119,8 +119,8 @@ class ButtonPage {
  private:
   // The transparent colour the template PNG of a BMP copy declares.
   std::optional<Color> DeclaredTransparentColor(const std::string& copyPath) const;
-  void SetSpinWidth(int width, const ButtonPageContext& context);
-  void SetSpinHeight(int height, const ButtonPageContext& context);
+  void SetButtonWidth(int width, const ButtonPageContext& context);
+  void SetButtonHeight(int height, const ButtonPageContext& context);
   void RefreshPreview(TemplatePicker& picker, std::string& picturePath, const Font& font,
                       std::string_view sample, Bitmap& preview);
   void DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& target, const Rect& rect,

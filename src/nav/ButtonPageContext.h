@@ -12,8 +12,8 @@
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
 #include "project/ExportMarkup.h"
-#include "project/TNavItem.h"
-#include "project/TProjectState.h"
+#include "project/NavItem.h"
+#include "project/ProjectState.h"
 #include "ui/ShownPages.h"
 #include "ui/Ui.h"
 
@@ -21,12 +21,12 @@ namespace glintex {
 
 struct ButtonPageContext {
   Ui& ui;
-  const TAppFolders& folders;
-  TProjectState& project;
-  TColorDialog& colorDialog;
+  const AppFolders& folders;
+  ProjectState& project;
+  ColorDialogState& colorDialog;
   const LanguageTexts& texts;
   const ShownPages& shell;  // the page and sub-page on screen
-  const std::vector<TNavItem>& entries;
+  const std::vector<NavItem>& entries;
   const std::string& htmlFileLocation;  // the "HTML File Location" box
   const bool& FullPageMode;
   // The export's markup: the modern one renders transparent backgrounds.

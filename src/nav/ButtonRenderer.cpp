@@ -120,12 +120,12 @@ void EncodeBatch(std::vector<PictureJob>& jobs, PngEncoder& encoder) {
 
 }  // namespace
 
-Size RenderButtonPictures(const TButtonLook& look, const std::vector<TNavItem>& entries,
-                          const std::string& kodaFolder, const ButtonRenderOptions& options) {
+Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& entries,
+                          const std::string& renderedPicturesFolder, const ButtonRenderOptions& options) {
   Size last;
   if (entries.empty()) return last;
   std::error_code ec;
-  std::filesystem::create_directories(kodaFolder, ec);
+  std::filesystem::create_directories(renderedPicturesFolder, ec);
 
   // The templates are read once; every entry draws on a fresh copy.
   const Bitmap normal = LoadTemplate(look.NormalPicture, "normal");
@@ -150,7 +150,7 @@ Size RenderButtonPictures(const TButtonLook& look, const std::vector<TNavItem>& 
         DrawCaption(job.picture, isOver ? look.OverFont : look.NormalFont, entries[i].Caption,
                     look.Align);
         MakeBackgroundTransparent(job.picture, isOver ? overBackground : normalBackground);
-        job.path = kodaFolder + (isOver ? "/over_" : "/normal_") + number + ".png";
+        job.path = renderedPicturesFolder + (isOver ? "/over_" : "/normal_") + number + ".png";
       }
     }
     EncodeBatch(batch, encoder);

@@ -1,6 +1,6 @@
 #pragma once
 // Renders the button pictures of a bar: for entry i, its caption drawn on the
-// normal template in the normal font, written to koda + "/normal_" + i +
+// normal template in the normal font, written to renderedPicturesFolder + "/normal_" + i +
 // ".png", and the same with the mouse-over template and font to "over_" + i +
 // ".png". Existing files are replaced, none are deleted. Cost: one caption
 // and one PNG write per picture; the templates are read once.
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "nav/TButtonLook.h"
+#include "nav/ButtonLook.h"
 #include "picture/Canvas.h"
 #include "picture/Color.h"
-#include "project/TNavItem.h"
+#include "project/NavItem.h"
 
 namespace glintex {
 
@@ -29,7 +29,7 @@ struct ButtonRenderOptions {
 // Throws std::runtime_error naming the file when a template cannot be read
 // or a picture cannot be written, or when no template is chosen; the
 // pictures written before stay.
-Size RenderButtonPictures(const TButtonLook& look, const std::vector<TNavItem>& entries,
-                          const std::string& kodaFolder, const ButtonRenderOptions& options = {});
+Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& entries,
+                          const std::string& renderedPicturesFolder, const ButtonRenderOptions& options = {});
 
 }  // namespace glintex

@@ -15,19 +15,19 @@ namespace glintex {
 
 struct ExportContext {
   Ui& ui;
-  const TAppFolders& folders;
+  const AppFolders& folders;
   const LanguageTexts& texts;
   RandomSource& random;
 
   // Renders every entry into Koda (RenderButtons); it reads the page's
-  // FullPageMode and epath and does nothing when their folder is missing in
+  // FullPageMode and htmlFileLocation and does nothing when their folder is missing in
   // the code form.
   std::function<void()> renderButtons;
   // The generator's input for the current bar: entries, orientation, space,
   // the size of the pictures just rendered, the page colour. The page fills
   // in FullPageMode, ButtonsFolderName and HtmlFileLocation itself.
   std::function<HtmlCodeInput()> htmlInput;
-  // "Next" of the navigation navigator (sbnaprejClick).
+  // "Next" of the navigation navigator (OnWizardNextClicked).
   std::function<void()> runNext;
   // Brings the navigation page to the front of the main page area.
   std::function<void()> showNavigationPage;

@@ -8,12 +8,12 @@
 namespace glintex {
 
 void WritePageAndPictures(const std::filesystem::path& pageFile, std::string_view page,
-                          const std::filesystem::path& kodaFolder,
+                          const std::filesystem::path& renderedPicturesFolder,
                           const std::filesystem::path& pictureFolder) {
   StagedFile staged(pageFile, page);
   // Declared after `staged`, so it is waited for before the file goes.
   std::future<void> committed = std::async(std::launch::async, [&staged] { staged.Commit(); });
-  LinkOrCopyFolder(kodaFolder, pictureFolder);
+  LinkOrCopyFolder(renderedPicturesFolder, pictureFolder);
   committed.get();
 }
 

@@ -59,7 +59,7 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   HtmlCodeInput input = context.htmlInput();
   input.FullPageMode = FullPageMode;
   input.ButtonsFolderName = ButtonsFolderName;
-  input.HtmlFileLocation = epath;
+  input.HtmlFileLocation = htmlFileLocation;
   input.Markup = Markup;
   return input;
 }
@@ -68,7 +68,7 @@ std::vector<std::string> ExportPage::Generate(const ExportContext& context) cons
   const HtmlCodeInput input = GeneratorInput(context);
   std::vector<std::string> lines =
       BuildHtmlCode(input, context.random, context.folders.ButtonsFolder);
-  const fs::path styleSheet = fs::path(context.folders.KodaFolder) / kModernStyleSheetName;
+  const fs::path styleSheet = fs::path(context.folders.RenderedPicturesFolder) / kModernStyleSheetName;
   const bool generated = !(lines.size() == 1 && lines.front() == kHtmlFolderMissingLine);
   if (Markup == ExportMarkup::Modern && generated) {
     WriteFileAtomically(styleSheet, BuildModernStyleSheet(input), WriteMode::WorkFile);
@@ -95,56 +95,56 @@ std::optional<fs::path> ExportPage::PictureFolderIn(const fs::path& folder) cons
 }
 
 void ExportPage::GenerateCode(const ExportContext& context) {
-  mc.clear();
-  RunReportingErrors(context.ui, [&] { mc = Generate(context); });
+  codeLines.clear();
+  RunReportingErrors(context.ui, [&] { codeLines = Generate(context); });
 }
 
 void ExportPage::RenderAndGenerate(const ExportContext& context) {
   if (ButtonsFolderName.empty()) {
-    ButtonsFolderName = FreshName(context, IsFolder(epath) ? epath : std::string());
+    ButtonsFolderName = FreshName(context, IsFolder(htmlFileLocation) ? htmlFileLocation : std::string());
   }
-  EmptyFolderFiles(context.folders.KodaFolder);
-  mc.clear();
+  EmptyFolderFiles(context.folders.RenderedPicturesFolder);
+  codeLines.clear();
   if (!RunReportingErrors(context.ui, context.renderButtons)) return;
   GenerateCode(context);
 }
 
 void ExportPage::PlacePictures(const ExportContext& context) {
-  if (mc.empty()) return;
-  if (IsFolder(epath)) {
-    egumb = ButtonsFolderName;
-    const std::optional<fs::path> pictureFolder = PictureFolderIn(epath);
+  if (codeLines.empty()) return;
+  if (IsFolder(htmlFileLocation)) {
+    buttonsFolderNameBox = ButtonsFolderName;
+    const std::optional<fs::path> pictureFolder = PictureFolderIn(htmlFileLocation);
     if (!pictureFolder) {
       context.ui.ReportError(InvalidNameText(ButtonsFolderName));
       return;
     }
     EmptyFolderFiles(*pictureFolder);
     context.ui.ProcessEvents();
-    LinkOrCopyFolder(context.folders.KodaFolder, *pictureFolder);
+    LinkOrCopyFolder(context.folders.RenderedPicturesFolder, *pictureFolder);
     return;
   }
   context.ui.Message(MessageKind::Warning,
                      context.texts.Text("Messages", "HTMLfilelocationdoesnotexist"),
                      MessageButtons::Ok);
   EditNameInDialog(context);
-  egumb = ButtonsFolderName;
-  SpeedButton11Click(context);
+  buttonsFolderNameBox = ButtonsFolderName;
+  OnBrowseHtmlFolderClicked(context);
 }
 
 void ExportPage::EditNameInDialog(const ExportContext& context) {
-  fbfn.nameBox.SetText(ButtonsFolderName.empty() ? FreshName(context, {}) : ButtonsFolderName);
-  fbfn.BeginModal();
-  context.ui.ShowModal(fbfn);
-  if (fbfn.Accepted()) ButtonsFolderName = fbfn.nameBox.Text();
+  buttonsFolderNameDialog.nameBox.SetText(ButtonsFolderName.empty() ? FreshName(context, {}) : ButtonsFolderName);
+  buttonsFolderNameDialog.BeginModal();
+  context.ui.ShowModal(buttonsFolderNameDialog);
+  if (buttonsFolderNameDialog.Accepted()) ButtonsFolderName = buttonsFolderNameDialog.nameBox.Text();
 }
 
-void ExportPage::SpeedButton11Click(const ExportContext& context) {
-  const std::string start = IsFolder(epath) ? epath : HtmlStartFolder;
+void ExportPage::OnBrowseHtmlFolderClicked(const ExportContext& context) {
+  const std::string start = IsFolder(htmlFileLocation) ? htmlFileLocation : HtmlStartFolder;
   const std::optional<std::string> chosen =
       context.ui.ChooseFolder(std::string(kHtmlLocationTitle), start);
   if (!chosen) return;
   HtmlFolder = *chosen;
-  epath = *chosen;
+  htmlFileLocation = *chosen;
   context.showNavigationPage();
   if (ButtonsFolderName.empty()) ButtonsFolderName = FreshName(context, HtmlFolder);
   // A name that is not valid makes no folder; Next then reports it.
@@ -155,17 +155,17 @@ void ExportPage::SpeedButton11Click(const ExportContext& context) {
   context.runNext();
 }
 
-void ExportPage::sb303Click(const ExportContext& context) {
+void ExportPage::OnChangeFolderNameClicked(const ExportContext& context) {
   EditNameInDialog(context);
-  egumb = ButtonsFolderName;
+  buttonsFolderNameBox = ButtonsFolderName;
 }
 
-void ExportPage::HTMLFolder1Click(const ExportContext& context) {
+void ExportPage::OnHtmlFolderClicked(const ExportContext& context) {
   const std::optional<std::string> chosen =
       context.ui.ChooseFolder(std::string(kHtmlLocationTitle), HtmlFolder);
   if (!chosen) return;
   HtmlFolder = *chosen;
-  epath = *chosen;
+  htmlFileLocation = *chosen;
   ButtonsFolderName = FreshName(context, HtmlFolder);
   const fs::path pictureFolder = fs::path(HtmlFolder) / ButtonsFolderName;
   std::error_code ec;
@@ -178,11 +178,11 @@ void ExportPage::HTMLFolder1Click(const ExportContext& context) {
 
 void ExportPage::WritePage(const ExportContext& context, const fs::path& pageFile,
                            const fs::path& pictureFolder) {
-  mc = Generate(context);
-  WritePageAndPictures(pageFile, JoinLinesCrLf(mc), context.folders.KodaFolder, pictureFolder);
+  codeLines = Generate(context);
+  WritePageAndPictures(pageFile, JoinLinesCrLf(codeLines), context.folders.RenderedPicturesFolder, pictureFolder);
 }
 
-void ExportPage::ExporttoHTML1Click(const ExportContext& context) {
+void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
   const std::string remembered = ButtonsFolderName;
   const std::optional<std::string> chosen =
       context.ui.ChooseSaveFile(std::string(kExportTitle), {"HTML Files", "*.html"}, ".html",
@@ -197,7 +197,7 @@ void ExportPage::ExporttoHTML1Click(const ExportContext& context) {
     const OnExit restore([&] {
       FullPageMode = false;
       ButtonsFolderName = remembered;
-      mc.clear();
+      codeLines.clear();
     });
     written = RunReportingErrors(context.ui, [&] {
       FullPageMode = true;
@@ -218,7 +218,7 @@ void ExportPage::ExporttoHTML1Click(const ExportContext& context) {
   if (written && context.exportSubPageShown()) context.runNext();
 }
 
-void ExportPage::SpeedButton7Click(const ExportContext& context) {
+void ExportPage::OnPreviewClicked(const ExportContext& context) {
   const fs::path previewFolder = context.folders.PreviewFolder;
   const fs::path pictureFolder = previewFolder / kPreviewFolderName;
   const fs::path pageFile = previewFolder / kPreviewPageName;
@@ -227,7 +227,7 @@ void ExportPage::SpeedButton7Click(const ExportContext& context) {
   {
     const OnExit restore([&] {
       FullPageMode = false;
-      mc.clear();
+      codeLines.clear();
     });
     written = RunReportingErrors(context.ui, [&] {
       FullPageMode = true;
@@ -249,16 +249,16 @@ void ExportPage::SpeedButton7Click(const ExportContext& context) {
   }
 }
 
-void ExportPage::sb12Click(const ExportContext& context) const {
-  context.ui.SetClipboardText(JoinLinesCrLf(mc));
+void ExportPage::OnCopyToClipboardClicked(const ExportContext& context) const {
+  context.ui.SetClipboardText(JoinLinesCrLf(codeLines));
 }
 
-void ExportPage::cbmarkupChange(ExportMarkup markup, const ExportContext& context) {
+void ExportPage::OnMarkupChange(ExportMarkup markup, const ExportContext& context) {
   if (markup == Markup) return;
   Markup = markup;
   if (!context.exportSubPageShown()) return;
   RenderAndGenerate(context);
-  if (IsFolder(epath)) PlacePictures(context);
+  if (IsFolder(htmlFileLocation)) PlacePictures(context);
 }
 
 }  // namespace glintex

@@ -17,29 +17,29 @@
 #include <string_view>
 #include <vector>
 
+#include "nav/ButtonsFolderNameDialog.h"
 #include "nav/ExportContext.h"
 #include "nav/HtmlCodeInput.h"
-#include "nav/Tfbfn.h"
 #include "project/ExportMarkup.h"
 
 namespace glintex {
 
 inline constexpr std::string_view kHtmlLocationTitle = "Html File Location";
 inline constexpr std::string_view kExportTitle = "Export To HTML";
-inline constexpr std::string_view kExportFileName = "Untilted1";
+inline constexpr std::string_view kExportFileName = "Untitled1";
 inline constexpr std::string_view kPreviewFolderName = "glintexs";
 inline constexpr std::string_view kPreviewPageName = "preview.html";
 
 class ExportPage {
  public:
-  std::string epath;              // the "HTML File Location" box (editable)
+  std::string htmlFileLocation;              // the "HTML File Location" box (editable)
   std::string HtmlFolder;         // last folder chosen for the HTML location
-  std::string HtmlStartFolder;    // browser start when epath names no folder (from the project)
+  std::string HtmlStartFolder;    // browser start when htmlFileLocation names no folder (from the project)
   std::string ButtonsFolderName;  // picture folder beside the HTML; empty = none yet
-  std::string egumb;              // the read-only "Buttons Folder Name" box
+  std::string buttonsFolderNameBox;              // the read-only "Buttons Folder Name" box
   bool FullPageMode = false;      // true only while a page is exported or previewed
-  std::vector<std::string> mc;    // the code box, one line per element
-  Tfbfn fbfn;                     // the Buttons Folder Name dialog
+  std::vector<std::string> codeLines;    // the code box, one line per element
+  ButtonsFolderNameDialog buttonsFolderNameDialog;                     // the Buttons Folder Name dialog
   // When set, "Export to HTML" names its picture folder so instead of
   // drawing a fresh name (the command line's --folder-name). Must be a valid
   // picture folder name.
@@ -51,36 +51,36 @@ class ExportPage {
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
-  // pictures rendered and the code form generated into mc. A failure is
-  // reported and leaves mc empty.
+  // pictures rendered and the code form generated into codeLines. A failure is
+  // reported and leaves codeLines empty.
   void RenderAndGenerate(const ExportContext& context);
-  // The code form into mc for the current names (BuildHtmlCode): only the
-  // "does not exist" line when epath names no folder.
+  // The code form into codeLines for the current names (BuildHtmlCode): only the
+  // "does not exist" line when htmlFileLocation names no folder.
   void GenerateCode(const ExportContext& context);
   // Next on the export sub-page, after generating: with a code box that is
-  // not empty, either copies Koda into the picture folder beside epath or,
+  // not empty, either copies Koda into the picture folder beside htmlFileLocation or,
   // when that folder is missing, warns, offers the name dialog and runs the
   // browse step.
   void PlacePictures(const ExportContext& context);
 
   // The browse button: choose the HTML folder, make its picture folder, run Next.
-  void SpeedButton11Click(const ExportContext& context);
+  void OnBrowseHtmlFolderClicked(const ExportContext& context);
   // "Change": edit ButtonsFolderName in the dialog; nothing is copied.
-  void sb303Click(const ExportContext& context);
+  void OnChangeFolderNameClicked(const ExportContext& context);
   // View > "HTML Folder": choose the HTML folder and make a new picture folder in it.
-  void HTMLFolder1Click(const ExportContext& context);
+  void OnHtmlFolderClicked(const ExportContext& context);
   // File > "Export to HTML...": a complete page and a new picture folder
   // beside it; the project's ButtonsFolderName is left as it was.
-  void ExporttoHTML1Click(const ExportContext& context);
+  void OnExportToHtmlClicked(const ExportContext& context);
   // "Export To HTML" of the navigation navigator: the same.
-  void SBHTMLClick(const ExportContext& context) { ExporttoHTML1Click(context); }
+  void OnExportToHtmlButtonClicked(const ExportContext& context) { OnExportToHtmlClicked(context); }
   // The preview button: a complete page in the preview folder, in the browser.
-  void SpeedButton7Click(const ExportContext& context);
-  // "Copy To Clipboard": every line of mc followed by CR LF.
-  void sb12Click(const ExportContext& context) const;
+  void OnPreviewClicked(const ExportContext& context);
+  // "Copy To Clipboard": every line of codeLines followed by CR LF.
+  void OnCopyToClipboardClicked(const ExportContext& context) const;
   // The markup box now shows `markup`. On the export sub-page the bar is
   // rendered and generated again, and placed when its HTML folder exists.
-  void cbmarkupChange(ExportMarkup markup, const ExportContext& context);
+  void OnMarkupChange(ExportMarkup markup, const ExportContext& context);
 
  private:
   HtmlCodeInput GeneratorInput(const ExportContext& context) const;

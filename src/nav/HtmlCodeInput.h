@@ -7,7 +7,7 @@
 
 #include "picture/Color.h"
 #include "project/ExportMarkup.h"
-#include "project/TNavItem.h"
+#include "project/NavItem.h"
 
 namespace glintex {
 
@@ -16,7 +16,7 @@ namespace glintex {
 inline constexpr std::string_view kDefaultMaker = "https://glintex.app/";
 
 struct HtmlCodeInput {
-  std::vector<TNavItem> Entries;    // in display order; entry i uses normal_i.png, over_i.png
+  std::vector<NavItem> Entries;    // in display order; entry i uses normal_i.png, over_i.png
   bool Horizontal = true;           // "Horizontal" checked
   bool Vertical = false;            // "Vertical" checked; both may be unchecked
   int Space = 4;                    // the "Space" slider, 0 to 25

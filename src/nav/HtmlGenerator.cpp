@@ -58,7 +58,7 @@ void AddScript(Lines& out, const HtmlCodeInput& in, const std::string& a) {
 // The button cell's opening line and its link line; `gap` is the run of
 // spaces before "border" (two in a vertical bar, three in a horizontal one).
 void AddButtonCell(Lines& out, const HtmlCodeInput& in, std::size_t i, std::string_view gap) {
-  const TNavItem& item = in.Entries[i];
+  const NavItem& item = in.Entries[i];
   const std::string& f = in.ButtonsFolderName;
   const std::string w = to_string(in.PictureWidth);
   const std::string h = to_string(in.PictureHeight);

@@ -30,7 +30,7 @@ std::string Picture(const HtmlCodeInput& in, std::string_view file, std::string_
 // One list item: the link (or, without a URL, a plain span) holding the
 // normal picture and the mouse-over picture.
 std::string Item(const HtmlCodeInput& in, std::size_t i) {
-  const TNavItem& item = in.Entries[i];
+  const NavItem& item = in.Entries[i];
   const bool link = !item.URL.empty();
   const std::string& alt = !item.Alt.empty()       ? item.Alt
                            : !item.Caption.empty() ? item.Caption

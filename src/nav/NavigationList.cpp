@@ -17,29 +17,29 @@ void NavigationList::Select(std::optional<std::size_t> position) {
   selected_ = position;
 }
 
-void NavigationList::sb1Click(const NavigationListContext& context) {
-  Tfslide& dialog = context.fslide;
+void NavigationList::OnAddClicked(const NavigationListContext& context) {
+  EntryDialog& dialog = context.entryDialog;
   // The target box keeps what the last use left in it.
-  dialog.ename.Clear();
-  dialog.eurl.Clear();
-  dialog.ealt.Clear();
-  dialog.elink.SetItemIndex(0);
-  dialog.elinkChange();
+  dialog.captionBox.Clear();
+  dialog.urlBox.Clear();
+  dialog.altTextBox.Clear();
+  dialog.linkTypeBox.SetItemIndex(0);
+  dialog.OnLinkTypeChange();
   dialog.BeginModal();
   context.ui.ShowModal(dialog);
   if (dialog.Outcome() != 1) return;
 
-  const std::string& url = dialog.eurl.Text();
-  TNavItem entry;
-  entry.Caption = dialog.ename.Text();
+  const std::string& url = dialog.urlBox.Text();
+  NavItem entry;
+  entry.Caption = dialog.captionBox.Text();
   entry.URL = UrlHasAddress(url) ? url : std::string();
   // Add takes a target only when it is one of the box's entries.
-  entry.Target = dialog.cblink.ItemIndex() >= 0 ? dialog.cblink.Text() : std::string();
-  entry.Alt = dialog.ealt.Text();
+  entry.Target = dialog.targetBox.ItemIndex() >= 0 ? dialog.targetBox.Text() : std::string();
+  entry.Alt = dialog.altTextBox.Text();
   entries_.push_back(std::move(entry));
 }
 
-void NavigationList::SB2Click(const NavigationListContext& context) {
+void NavigationList::OnRemoveClicked(const NavigationListContext& context) {
   for (std::size_t i = entries_.size(); i > 0;) {
     --i;
     if (selected_ == i) {
@@ -53,7 +53,7 @@ void NavigationList::SB2Click(const NavigationListContext& context) {
   context.project.ProjectChanged = true;
 }
 
-void NavigationList::SB3Click(const NavigationListContext& context) {
+void NavigationList::OnMoveUpClicked(const NavigationListContext& context) {
   if (selected_ && *selected_ <= kLastPosition) {
     const auto from = static_cast<std::uint16_t>(*selected_);
     // From position 0 this wraps to 65535, past the end: the first entry goes to the end.
@@ -62,7 +62,7 @@ void NavigationList::SB3Click(const NavigationListContext& context) {
   context.project.ProjectChanged = true;
 }
 
-void NavigationList::sb4Click(const NavigationListContext& context) {
+void NavigationList::OnMoveDownClicked(const NavigationListContext& context) {
   if (selected_ && *selected_ <= kLastPosition) {
     const std::size_t from = *selected_;
     // Two places on, because the original is removed after the copy is in.
@@ -73,37 +73,37 @@ void NavigationList::sb4Click(const NavigationListContext& context) {
   context.project.ProjectChanged = true;
 }
 
-void NavigationList::SB5Click(const NavigationListContext& context) {
+void NavigationList::OnEditClicked(const NavigationListContext& context) {
   if (entries_.empty()) return;
   const std::size_t index = selected_.value_or(0);
-  const TNavItem& entry = entries_[index];
+  const NavItem& entry = entries_[index];
 
-  Tfslide& dialog = context.fslide;
+  EntryDialog& dialog = context.entryDialog;
   // The link-type box stays as it is; no prefix is rewritten here.
-  dialog.ename.SetText(entry.Caption);
-  dialog.eurl.SetText(entry.URL.empty() ? std::string(kLinkPrefixes[0]) : entry.URL);
-  dialog.cblink.SetText(entry.Target);
-  dialog.ealt.SetText(entry.Alt);
+  dialog.captionBox.SetText(entry.Caption);
+  dialog.urlBox.SetText(entry.URL.empty() ? std::string(kLinkPrefixes[0]) : entry.URL);
+  dialog.targetBox.SetText(entry.Target);
+  dialog.altTextBox.SetText(entry.Alt);
   dialog.BeginModal();
   context.ui.ShowModal(dialog);
   if (dialog.Outcome() != 1 || index >= entries_.size()) return;
 
-  const std::string& url = dialog.eurl.Text();
-  TNavItem& edited = entries_[index];
-  edited.Caption = dialog.ename.Text();
+  const std::string& url = dialog.urlBox.Text();
+  NavItem& edited = entries_[index];
+  edited.Caption = dialog.captionBox.Text();
   edited.URL = UrlHasAddress(url) ? url : std::string();
   // Edit keeps a typed target as it stands.
-  edited.Target = dialog.cblink.Text();
-  edited.Alt = dialog.ealt.Text();
+  edited.Target = dialog.targetBox.Text();
+  edited.Alt = dialog.altTextBox.Text();
 }
 
-void NavigationList::navilistDblClick(const NavigationListContext& context) {
-  SB5Click(context);
+void NavigationList::OnNavigationListDblClick(const NavigationListContext& context) {
+  OnEditClicked(context);
 }
 
-void NavigationList::rbhorizontalClick() { SetHorizontalChecked(!horizontal_); }
+void NavigationList::OnHorizontalClicked() { SetHorizontalChecked(!horizontal_); }
 
-void NavigationList::rbverticalClick() { SetVerticalChecked(!vertical_); }
+void NavigationList::OnVerticalClicked() { SetVerticalChecked(!vertical_); }
 
 void NavigationList::SetHorizontalChecked(bool checked) {
   horizontal_ = checked;
@@ -115,9 +115,9 @@ void NavigationList::SetVerticalChecked(bool checked) {
   if (checked) horizontal_ = false;
 }
 
-void NavigationList::TrackBarChange(int position) {
+void NavigationList::OnSpaceChange(int position) {
   space_ = std::clamp(position, kSpaceMin, kSpaceMax);
-  lspaceText_ = std::to_string(space_);
+  spaceLabel_ = std::to_string(space_);
 }
 
 void NavigationList::MoveListItem(std::uint16_t from, std::uint16_t to) {
@@ -144,10 +144,10 @@ void NavigationList::Clear() {
 
 void NavigationList::ResetForNewProject() {
   Clear();
-  TrackBarChange(kSpaceDefault);
+  OnSpaceChange(kSpaceDefault);
 }
 
-void NavigationList::SetEntries(std::vector<TNavItem> entries) {
+void NavigationList::SetEntries(std::vector<NavItem> entries) {
   entries_ = std::move(entries);
   selected_.reset();
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "nav/NavigationListContext.h"
-#include "project/TNavItem.h"
+#include "project/NavItem.h"
 
 namespace glintex {
 
@@ -21,39 +21,39 @@ class NavigationList {
   static constexpr int kSpaceMax = 25;
   static constexpr int kSpaceDefault = 4;
 
-  const std::vector<TNavItem>& Entries() const { return entries_; }
+  const std::vector<NavItem>& Entries() const { return entries_; }
   std::optional<std::size_t> Selected() const { return selected_; }
   // The user selects a row; a position past the end selects nothing.
   void Select(std::optional<std::size_t> position);
 
-  bool rbhorizontal() const { return horizontal_; }
-  bool rbvertical() const { return vertical_; }
-  int TrackBar() const { return space_; }
-  const std::string& lspace() const { return lspaceText_; }
+  bool HorizontalChecked() const { return horizontal_; }
+  bool VerticalChecked() const { return vertical_; }
+  int Space() const { return space_; }
+  const std::string& SpaceLabel() const { return spaceLabel_; }
 
   // "Add": a new entry at the end through the entry dialog.
-  void sb1Click(const NavigationListContext& context);
+  void OnAddClicked(const NavigationListContext& context);
   // "Remove": deletes the selected entry, walking the list from the last
   // entry and letting pending events run after each one; marks the project
   // changed even when nothing was selected.
-  void SB2Click(const NavigationListContext& context);
+  void OnRemoveClicked(const NavigationListContext& context);
   // "Move Up": the selected entry one place up; the first one goes to the end.
   // "Move Down": one place down; the last one stays. Both mark the project
   // changed even when nothing was selected. Moves go through MoveListItem, so
   // in a list longer than 65535 entries the ones beyond its reach stay put.
-  void SB3Click(const NavigationListContext& context);
-  void sb4Click(const NavigationListContext& context);
+  void OnMoveUpClicked(const NavigationListContext& context);
+  void OnMoveDownClicked(const NavigationListContext& context);
   // "Edit": the selected entry, or the first one when none is selected,
   // through the entry dialog. Nothing happens on an empty list.
-  void SB5Click(const NavigationListContext& context);
+  void OnEditClicked(const NavigationListContext& context);
   // A double click in the list: the same as "Edit".
-  void navilistDblClick(const NavigationListContext& context);
+  void OnNavigationListDblClick(const NavigationListContext& context);
 
   // A click on either orientation box flips it; checking one unchecks the other.
-  void rbhorizontalClick();
-  void rbverticalClick();
+  void OnHorizontalClicked();
+  void OnVerticalClicked();
   // The slider moved: the position (kept within 0..25) and its label.
-  void TrackBarChange(int position);
+  void OnSpaceChange(int position);
 
   // Setting a box from code behaves as a click that leaves it so.
   void SetHorizontalChecked(bool checked);
@@ -70,15 +70,15 @@ class NavigationList {
   // New project: no entries, slider back to 4; orientation is kept.
   void ResetForNewProject();
   // Opening a project: its entries replace the list, nothing selected.
-  void SetEntries(std::vector<TNavItem> entries);
+  void SetEntries(std::vector<NavItem> entries);
 
  private:
-  std::vector<TNavItem> entries_;
+  std::vector<NavItem> entries_;
   std::optional<std::size_t> selected_;
   bool horizontal_ = true;
   bool vertical_ = false;
   int space_ = kSpaceDefault;
-  std::string lspaceText_ = std::to_string(kSpaceDefault);
+  std::string spaceLabel_ = std::to_string(kSpaceDefault);
 };
 
 }  // namespace glintex

@@ -1,16 +1,16 @@
 #pragma once
 // What the navigation list's handlers reach outside the list: the user, the
 // project's change flags and the entry dialog. All three outlive the call.
-#include "nav/Tfslide.h"
-#include "project/TProjectState.h"
+#include "nav/EntryDialog.h"
+#include "project/ProjectState.h"
 #include "ui/Ui.h"
 
 namespace glintex {
 
 struct NavigationListContext {
   Ui& ui;
-  TProjectState& project;
-  Tfslide& fslide;
+  ProjectState& project;
+  EntryDialog& entryDialog;
 };
 
 }  // namespace glintex

@@ -1,5 +1,5 @@
 #pragma once
-// The size box `disponibile`: a drop-down of the distinct template sizes as
+// The size box `sizeList`: a drop-down of the distinct template sizes as
 // width + "X" + height ("100X25"), kept sorted as text and without
 // duplicates, and the chosen entry (or none). Entries are only chosen,
 // never typed.

@@ -1,12 +1,12 @@
 #pragma once
-// A row of the size-match table `polje`: a template of the chosen size.
+// A row of the size-match table `sizeMatches`: a template of the chosen size.
 #include <string>
 
 namespace glintex {
 
 struct SizeMatch {
-  std::string TemplateFile;  // `prvopolje` column 0: the template PNG
-  std::string BmpPath;       // `prvopolje` column 3: its BMP copy
+  std::string TemplateFile;  // `templateTable` column 0: the template PNG
+  std::string BmpPath;       // `templateTable` column 3: its BMP copy
 
   friend bool operator==(const SizeMatch&, const SizeMatch&) = default;
 };

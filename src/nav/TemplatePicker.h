@@ -1,5 +1,5 @@
 #pragma once
-// A picture list (`lbnormal`, `lbmouseover`): an owner-drawn drop-down whose
+// A picture list (`normalPicker`, `mouseOverPicker`): an owner-drawn drop-down whose
 // rows are the BMP copies of the templates of the chosen size, the chosen
 // row, the row the user clicked last and the fixed row height.
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The template table `prvopolje`: one row per template found in the buttons
+// The template table `templateTable`: one row per template found in the buttons
 // folder, four texts each. It grows as rows are written, so any number of
 // templates fits; a row that was never written reads as four empty texts
 // (and an empty text never equals a size).

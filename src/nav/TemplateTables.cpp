@@ -47,7 +47,7 @@ std::vector<fs::path> ListPngFiles(const fs::path& folder) {
 void TemplateTables::ScanTemplates(const std::string& buttonsFolder) {
   // Fresh rows: a row left over from an earlier, larger scan must not be
   // taken for a newly saved template by FilterTemplates.
-  prvopolje.Clear();
+  templateTable.Clear();
   decoded_.clear();
   TemplateCount = 0;
   std::size_t decodedBytes = 0;
@@ -68,9 +68,9 @@ void TemplateTables::ScanTemplates(const std::string& buttonsFolder) {
       continue;  // damaged or unreadable: not a template
     }
     const std::size_t row = static_cast<std::size_t>(TemplateCount);
-    prvopolje.SetRow(row, {file.string(), std::to_string(width), std::to_string(height), {}});
+    templateTable.SetRow(row, {file.string(), std::to_string(width), std::to_string(height), {}});
     if (SizeList::Offered(width, height)) {
-      disponibile.Add(SizeList::SizeText(width, height));
+      sizeList.Add(SizeList::SizeText(width, height));
       const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
       if (decodedBytes + bytes <= decodedBudget_) {
         decodedBytes += bytes;
@@ -82,8 +82,8 @@ void TemplateTables::ScanTemplates(const std::string& buttonsFolder) {
   }
 }
 
-void TemplateTables::CopyTemplatesToLaps(Ui& ui, const LanguageTexts& texts, bool loading,
-                                         const std::string& lapsFolder) {
+void TemplateTables::MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool loading,
+                                         const std::string& templateCopiesFolder) {
   if (TemplateCount == 0) {
     ui.HideProgress();
     if (!loading) {
@@ -92,13 +92,13 @@ void TemplateTables::CopyTemplatesToLaps(Ui& ui, const LanguageTexts& texts, boo
     return;
   }
   std::error_code ec;
-  fs::create_directories(lapsFolder, ec);
+  fs::create_directories(templateCopiesFolder, ec);
 
   const int last = TemplateCount - 1;
   ui.ShowProgress(last);
   for (int n = 0; n < TemplateCount; ++n) {
     const auto row = static_cast<std::size_t>(n);
-    const TemplateRow& entry = prvopolje.Row(row);
+    const TemplateRow& entry = templateTable.Row(row);
     std::string bmpPath;
     // Rows written by this program hold plain decimal sizes.
     const auto size = SizeList::ParseSizeText(entry.Width + "X" + entry.Height);
@@ -108,14 +108,14 @@ void TemplateTables::CopyTemplatesToLaps(Ui& ui, const LanguageTexts& texts, boo
                              ? std::move(decoded_[row])
                              : ReadPicture(entry.Path);
         picture.SetTransparent(false);  // the copies are opaque
-        const std::string path = lapsFolder + "/" + std::to_string(n) + ".bmp";
+        const std::string path = templateCopiesFolder + "/" + std::to_string(n) + ".bmp";
         WritePicture(path, picture, WriteMode::WorkFile);
         bmpPath = path;
       } catch (const std::exception&) {
         // A failed copy leaves the row without one; it is then never offered.
       }
     }
-    prvopolje.SetBmpPath(row, std::move(bmpPath));
+    templateTable.SetBmpPath(row, std::move(bmpPath));
     ui.SetProgress(std::min(n + 1, last));
     ui.ProcessEvents();
   }
@@ -124,21 +124,21 @@ void TemplateTables::CopyTemplatesToLaps(Ui& ui, const LanguageTexts& texts, boo
 }
 
 void TemplateTables::FilterTemplates(int width, int height) {
-  polje.clear();
+  sizeMatches.clear();
   PickerRowHeight = kMinPickerRowHeight;
   const std::string widthText = std::to_string(width);
   const std::string heightText = std::to_string(height);
   for (int r = 0; r <= TemplateCount; ++r) {
-    const TemplateRow& row = prvopolje.Row(static_cast<std::size_t>(r));
+    const TemplateRow& row = templateTable.Row(static_cast<std::size_t>(r));
     if (row.Width != widthText || row.Height != heightText || row.BmpPath.empty()) continue;
     PickerRowHeight = std::max(PickerRowHeight, height);
-    polje.push_back({row.Path, row.BmpPath});
+    sizeMatches.push_back({row.Path, row.BmpPath});
   }
 }
 
 void TemplateTables::Recreate() {
-  prvopolje.Clear();
-  polje.clear();
+  templateTable.Clear();
+  sizeMatches.clear();
   decoded_.clear();
   TemplateCount = 0;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The templates of the current buttons folder as the Button sub-page knows
-// them: the template table `prvopolje`, the size list `disponibile`, the BMP
-// copies in Laps, and the size-match table `polje` with the picker row
+// them: the template table `templateTable`, the size list `sizeList`, the BMP
+// copies in Laps, and the size-match table `sizeMatches` with the picker row
 // height.
 //
 // Phases: ScanTemplates lists the folder and reads each PNG's header, and
 // decodes only the templates whose size can be offered (a large photo costs a
-// header read); CopyTemplatesToLaps writes one BMP copy per offered template,
+// header read); MakeTemplateCopies writes one BMP copy per offered template,
 // reusing the pictures the scan decoded; FilterTemplates picks the rows of
 // one size. Each template is decoded once per scan and copy.
 #include <cstddef>
@@ -32,17 +32,17 @@ class TemplateTables {
   explicit TemplateTables(std::size_t decodedBudgetBytes = kDefaultDecodedBudget)
       : decodedBudget_(decodedBudgetBytes) {}
 
-  TemplateTable prvopolje;
+  TemplateTable templateTable;
   int TemplateCount = 0;  // rows filled by the last scan
-  std::vector<SizeMatch> polje;
+  std::vector<SizeMatch> sizeMatches;
   int PickerRowHeight = kMinPickerRowHeight;  // tallest match, at least 10
-  SizeList disponibile;
+  SizeList sizeList;
 
-  int MatchCount() const { return static_cast<int>(polje.size()); }
+  int MatchCount() const { return static_cast<int>(sizeMatches.size()); }
 
   // Reads the PNG files directly in `buttonsFolder` (extension ".png" in any
-  // case; files sorted by name) into fresh rows of `prvopolje`, leaving
-  // column 3 empty, and adds each size that can be offered to `disponibile`
+  // case; files sorted by name) into fresh rows of `templateTable`, leaving
+  // column 3 empty, and adds each size that can be offered to `sizeList`
   // (never emptied here). A file whose header or, for an offered size,
   // picture cannot be read is skipped. A missing folder gives no rows.
   void ScanTemplates(const std::string& buttonsFolder);
@@ -50,14 +50,14 @@ class TemplateTables {
   // With no templates: hides the progress window and, unless a project is
   // being opened (`loading`), warns "No Pics in Folder". Otherwise shows the
   // progress window 0 .. TemplateCount - 1 and writes row n's picture to
-  // lapsFolder + "/" + n + ".bmp", storing that path in column 3, advancing
+  // templateCopiesFolder + "/" + n + ".bmp", storing that path in column 3, advancing
   // the bar and letting events run after each row; a template whose size is
   // never offered gets no copy and keeps an empty column 3, as does one whose
   // copy fails. Hides the progress window at the end.
-  void CopyTemplatesToLaps(Ui& ui, const LanguageTexts& texts, bool loading,
-                           const std::string& lapsFolder);
+  void MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool loading,
+                           const std::string& templateCopiesFolder);
 
-  // Rebuilds `polje` from rows 0 .. TemplateCount of `prvopolje` (one row
+  // Rebuilds `sizeMatches` from rows 0 .. TemplateCount of `templateTable` (one row
   // more than the scan counted: a newly saved template is written there
   // before the filter runs) whose width and height texts equal `width` and
   // `height` and that have a BMP copy; PickerRowHeight becomes the tallest

@@ -4,14 +4,14 @@
 
 namespace glintex {
 
-TAppFolders TAppFolders::ForProgramFolder(std::string programFolder, std::string configFolder) {
+AppFolders AppFolders::ForProgramFolder(std::string programFolder, std::string configFolder) {
   if (programFolder.empty() || programFolder.back() != '/') programFolder += '/';
   if (!configFolder.empty() && configFolder.back() != '/') configFolder += '/';
-  TAppFolders f;
+  AppFolders f;
   f.ProgramFolder = std::move(programFolder);
   f.DefaultButtonsFolder = f.ProgramFolder + "Buttons";
-  f.LapsFolder = f.ProgramFolder + "Laps";
-  f.KodaFolder = f.ProgramFolder + "Koda";
+  f.TemplateCopiesFolder = f.ProgramFolder + "Laps";
+  f.RenderedPicturesFolder = f.ProgramFolder + "Koda";
   f.PreviewFolder = f.ProgramFolder + "preview";
   f.ProjectFolder = f.ProgramFolder + "project";
   f.TempFolder = f.ProgramFolder + "temp";

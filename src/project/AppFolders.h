@@ -8,11 +8,11 @@
 
 namespace glintex {
 
-struct TAppFolders {
+struct AppFolders {
   std::string ProgramFolder;         // root of everything below, with trailing '/'
   std::string DefaultButtonsFolder;  // + "Buttons": the shipped template pictures
-  std::string LapsFolder;            // + "Laps": BMP copies of the listed templates
-  std::string KodaFolder;            // + "Koda": rendered button pictures
+  std::string TemplateCopiesFolder;            // + "Laps": BMP copies of the listed templates
+  std::string RenderedPicturesFolder;            // + "Koda": rendered button pictures
   std::string PreviewFolder;         // + "preview": the browser preview page
   std::string ProjectFolder;         // + "project": members of the open project
   std::string TempFolder;            // + "temp": project members staged while saving
@@ -28,7 +28,7 @@ struct TAppFolders {
 
   // All fixed folders below `programFolder` ('/' is appended when missing);
   // the buttons folders start as the default one.
-  static TAppFolders ForProgramFolder(std::string programFolder, std::string configFolder = "");
+  static AppFolders ForProgramFolder(std::string programFolder, std::string configFolder = "");
 
   std::string SettingsFile() const { return ProgramFolder + "glintex.cfg"; }
   std::string ColorDialogFile() const { return ProgramFolder + "color.cld"; }

@@ -19,7 +19,7 @@ bool ParseCustomColor(std::string_view entry, int& slot, Color& color) {
   const std::string_view name = entry.substr(0, eq);
   const std::string_view digits = entry.substr(eq + 1);
   slot = -1;
-  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+  for (int i = 0; i < ColorDialogState::kCustomColorCount; ++i) {
     if (EqualsIgnoreAsciiCase(name, SlotName(i))) slot = i;
   }
   if (slot < 0 || digits.empty() || digits.size() > 8) return false;
@@ -43,7 +43,7 @@ bool ParseCustomColor(std::string_view entry, int& slot, Color& color) {
 
 }  // namespace
 
-void ReadColorDialog(std::string_view stream, TColorDialog& dialog) {
+void ReadColorDialog(std::string_view stream, ColorDialogState& dialog) {
   const StreamComponent c = ReadComponentStream(stream);
   if (!EqualsIgnoreAsciiCase(c.className, "TColorDialog")) {
     throw ComponentStreamError("the colour file holds a " + c.className +
@@ -55,7 +55,7 @@ void ReadColorDialog(std::string_view stream, TColorDialog& dialog) {
     if (const auto color = ColorFromStoredInteger(*number)) dialog.Color = *color;
   }
   if (const auto entries = c.FindStrings("CustomColors.Strings")) {
-    dialog.CustomColors = TColorDialog{}.CustomColors;
+    dialog.CustomColors = ColorDialogState{}.CustomColors;
     for (const std::string& entry : *entries) {
       int slot = 0;
       Color color = 0;
@@ -67,7 +67,7 @@ void ReadColorDialog(std::string_view stream, TColorDialog& dialog) {
   }
 }
 
-std::string WriteColorDialog(const TColorDialog& dialog) {
+std::string WriteColorDialog(const ColorDialogState& dialog) {
   StreamComponent c;
   c.className = "TColorDialog";
   c.name = "ColorDialog";
@@ -79,7 +79,7 @@ std::string WriteColorDialog(const TColorDialog& dialog) {
     }
   }
   std::vector<std::string> entries;
-  for (int i = 0; i < TColorDialog::kCustomColorCount; ++i) {
+  for (int i = 0; i < ColorDialogState::kCustomColorCount; ++i) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%06X",
                   static_cast<unsigned>(dialog.CustomColors[static_cast<std::size_t>(i)] & 0xFFFFFF));

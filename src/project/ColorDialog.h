@@ -12,7 +12,7 @@
 
 namespace glintex {
 
-struct TColorDialog {
+struct ColorDialogState {
   static constexpr int kCustomColorCount = 16;
 
   glintex::Color Color = 0x000000;  // the colour last chosen
@@ -20,7 +20,7 @@ struct TColorDialog {
   std::array<glintex::Color, kCustomColorCount> CustomColors = MakeWhite();
   std::vector<std::string> Options = {"cdFullOpen", "cdSolidColor", "cdAnyColor"};
 
-  bool operator==(const TColorDialog&) const = default;
+  bool operator==(const ColorDialogState&) const = default;
 
  private:
   static std::array<glintex::Color, kCustomColorCount> MakeWhite() {
@@ -36,10 +36,10 @@ struct TColorDialog {
 // digits are read in either case, and an entry or Color value that names no
 // 24-bit colour is skipped. Throws ComponentStreamError for a damaged stream
 // or one that is not a TColorDialog.
-void ReadColorDialog(std::string_view stream, TColorDialog& dialog);
+void ReadColorDialog(std::string_view stream, ColorDialogState& dialog);
 
 // The "color.cld" stream of `dialog`. Color is written as a colour name when
 // it has one, else as an integer, and left out when black (its default).
-std::string WriteColorDialog(const TColorDialog& dialog);
+std::string WriteColorDialog(const ColorDialogState& dialog);
 
 }  // namespace glintex

@@ -67,9 +67,9 @@ class BlockReader {
 
 }  // namespace
 
-std::string WriteItemsData(const std::vector<TNavItem>& entries) {
+std::string WriteItemsData(const std::vector<NavItem>& entries) {
   std::string out(kBlockHeader, '\0');  // size and count, filled in below
-  for (const TNavItem& e : entries) {
+  for (const NavItem& e : entries) {
     AppendLe(out, 0, 4);                               // image index
     AppendLe(out, static_cast<std::uint32_t>(-1), 4);  // state index
     AppendLe(out, static_cast<std::uint32_t>(-1), 4);  // overlay index
@@ -94,7 +94,7 @@ std::string WriteItemsData(const std::vector<TNavItem>& entries) {
   return out;
 }
 
-std::vector<TNavItem> ReadItemsData(std::string_view block) {
+std::vector<NavItem> ReadItemsData(std::string_view block) {
   BlockReader header(block);
   const std::int32_t size = header.Int32("the size of the entries");
   if (size < static_cast<std::int32_t>(kBlockHeader) ||
@@ -110,7 +110,7 @@ std::vector<TNavItem> ReadItemsData(std::string_view block) {
     throw ProjectMemberError("the navigation entries state " + std::to_string(count) +
                              " entries, more than their " + std::to_string(size) + " bytes hold");
   }
-  std::vector<TNavItem> entries;
+  std::vector<NavItem> entries;
   entries.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     in.Int32("an entry's image index");
@@ -122,7 +122,7 @@ std::vector<TNavItem> ReadItemsData(std::string_view block) {
       throw ProjectMemberError("a navigation entry states " + std::to_string(subItems) +
                                " sub-items, more than the bytes left hold");
     }
-    TNavItem e;
+    NavItem e;
     e.Caption = DecodeStoredText(in.ShortString("an entry's caption"));
     std::string* fields[] = {&e.URL, &e.Target, &e.Alt};
     for (std::int32_t s = 0; s < subItems; ++s) {

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "project/TNavItem.h"
+#include "project/NavItem.h"
 
 namespace glintex {
 
-std::string WriteItemsData(const std::vector<TNavItem>& entries);
+std::string WriteItemsData(const std::vector<NavItem>& entries);
 
 // Reads the entries of a block. Every length is checked against the block
 // (the stated total size must fit in it and hold every entry), so nothing is
@@ -28,6 +28,6 @@ std::string WriteItemsData(const std::vector<TNavItem>& entries);
 // The trailing sub-item image indexes are optional and not used. Texts that
 // are valid UTF-8 are taken as they are, others as Windows-1252.
 // Linear in the size of the block.
-std::vector<TNavItem> ReadItemsData(std::string_view block);
+std::vector<NavItem> ReadItemsData(std::string_view block);
 
 }  // namespace glintex

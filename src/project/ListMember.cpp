@@ -11,8 +11,8 @@
 namespace glintex {
 namespace {
 
-TListColumn ReadColumn(const StreamCollectionItem& item) {
-  TListColumn column;
+ListColumn ReadColumn(const StreamCollectionItem& item) {
+  ListColumn column;
   for (const StreamProperty& p : item.properties) {
     if (EqualsIgnoreAsciiCase(p.name, "Caption")) {
       if (const auto* text = p.value.As<std::string>()) column.Caption = *text;
@@ -29,13 +29,13 @@ TListColumn ReadColumn(const StreamCollectionItem& item) {
 
 }  // namespace
 
-std::string WriteListMember(const std::vector<TListColumn>& columns,
-                            const std::vector<TNavItem>& entries) {
+std::string WriteListMember(const std::vector<ListColumn>& columns,
+                            const std::vector<NavItem>& entries) {
   StreamComponent c;
   c.className = "TListView";
   c.name = "navilist";
   StreamCollection collection;
-  for (const TListColumn& column : columns) {
+  for (const ListColumn& column : columns) {
     std::vector<StreamProperty> properties;
     properties.push_back({"Caption", StreamValue::Text(column.Caption)});
     properties.push_back({"Width", StreamValue::Integer(column.Width)});
@@ -56,7 +56,7 @@ ListMemberValues ReadListMember(std::string_view stream) {
     const auto* collection = columns->As<StreamCollection>();
     // A report list always has columns; an empty collection keeps the list's own.
     if (collection != nullptr && !collection->items.empty()) {
-      std::vector<TListColumn> read;
+      std::vector<ListColumn> read;
       for (const StreamCollectionItem& item : collection->items) read.push_back(ReadColumn(item));
       values.columns = std::move(read);
     }

@@ -15,30 +15,30 @@
 #include <string_view>
 #include <vector>
 
-#include "project/TNavItem.h"
+#include "project/NavItem.h"
 
 namespace glintex {
 
 // One column of the list view.
-struct TListColumn {
+struct ListColumn {
   static constexpr int kDefaultWidth = 50;  // the platform's column width when none is stored
 
   std::string Caption;
   int Width = kDefaultWidth;
-  bool operator==(const TListColumn&) const = default;
+  bool operator==(const ListColumn&) const = default;
 };
 
 struct ListMemberValues {
   // nullopt when the stream holds no usable Columns (missing, not a
   // collection, or empty): the list keeps its own.
-  std::optional<std::vector<TListColumn>> columns;
+  std::optional<std::vector<ListColumn>> columns;
   // Empty when the stream holds no Items.Data.
-  std::vector<TNavItem> entries;
+  std::vector<NavItem> entries;
   bool operator==(const ListMemberValues&) const = default;
 };
 
-std::string WriteListMember(const std::vector<TListColumn>& columns,
-                            const std::vector<TNavItem>& entries);
+std::string WriteListMember(const std::vector<ListColumn>& columns,
+                            const std::vector<NavItem>& entries);
 
 // Throws ComponentStreamError for a damaged stream, ProjectMemberError for a
 // stream that is not a TListView or whose Items.Data is not binary or is

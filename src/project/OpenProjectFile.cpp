@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kKnownMembers[] = {kNormalFontMember,    kOverFontMember,
-                                         kOsnovaMember,        kListMember,
+                                         kLayoutMember,        kListMember,
                                          kNormalPictureMember, kOverPictureMember};
 
 // A new, empty folder below `parent`, removed with its contents when done.
@@ -97,21 +97,21 @@ LoadedProject ReadMembers(const fs::path& file, const fs::path& folder,
     loaded.entries = std::move(list.entries);
     loaded.columns = std::move(list.columns);
   }
-  OsnovaValues osnova;  // the read defaults when the member is missing
-  if (const auto name = FindMember(names, kOsnovaMember)) {
+  LayoutMemberValues layout;  // the read defaults when the member is missing
+  if (const auto name = FindMember(names, kLayoutMember)) {
     const IniFile ini(folder / *name);
     if (!ini.LoadError().empty()) {
       throw ProjectMemberError("\"" + file.string() + "\": the member " + *name +
                                " cannot be read: " + ini.LoadError());
     }
-    osnova = ReadOsnova(ini);
+    layout = ReadLayoutMember(ini);
   }
-  loaded.align = osnova.cbalign;
-  loaded.bffpath = osnova.bffpath;
-  loaded.canvas = osnova.canvas;
-  loaded.space = osnova.space;
-  loaded.map = osnova.map;
-  loaded.horizontal = HorizontalFromTypehv(osnova.typehv, source);
+  loaded.align = layout.align;
+  loaded.htmlStartFolder = layout.htmlStartFolder;
+  loaded.canvas = layout.canvas;
+  loaded.space = layout.space;
+  loaded.buttonsFolderName = layout.buttonsFolderName;
+  loaded.horizontal = HorizontalFromOrientation(layout.orientation, source);
   return loaded;
 }
 
@@ -139,13 +139,13 @@ void MoveMembersIn(const fs::path& staged, const std::vector<std::string>& names
 
 }  // namespace
 
-LoadedProject OpenProjectFile(const fs::path& file, const TAppFolders& folders, OpenSource source,
+LoadedProject OpenProjectFile(const fs::path& file, const AppFolders& folders, OpenSource source,
                               RandomSource& random) {
   const FreshFolder staged(folders.TempFolder);
   const std::vector<std::string> names = UnpackProject(file, staged.path());
   LoadedProject loaded = ReadMembers(file, staged.path(), names, source);
-  if (!loaded.map.empty() && !IsValidButtonsFolderName(loaded.map)) {
-    loaded.map = MakeRandomName(random, [](const std::string&) { return false; });
+  if (!loaded.buttonsFolderName.empty() && !IsValidButtonsFolderName(loaded.buttonsFolderName)) {
+    loaded.buttonsFolderName = MakeRandomName(random, [](const std::string&) { return false; });
   }
   MoveMembersIn(staged.path(), names, folders.ProjectFolder);
   return loaded;

@@ -4,13 +4,13 @@
 #include <system_error>
 
 #include "base/AtomicFile.h"
+#include "project/ProjectMembers.h"
 
 namespace fs = std::filesystem;
 
 namespace glintex {
 namespace {
 
-constexpr const char* kMarkerFile = "ena.inf";
 constexpr const char* kShippedFolders[] = {"Buttons", "language"};
 
 bool IsSet(const std::optional<std::string>& value) { return value && !value->empty(); }
@@ -123,20 +123,20 @@ void CopyShippedFiles(const fs::path& data, const fs::path& programFolder) {
   for (const char* name : kShippedFolders) CopyFolderWhenMissing(data / name, programFolder / name);
 }
 
-void CreateFixedFolders(const TAppFolders& f) {
+void CreateFixedFolders(const AppFolders& f) {
   for (const std::string* folder :
-       {&f.ProgramFolder, &f.DefaultButtonsFolder, &f.LapsFolder, &f.KodaFolder, &f.PreviewFolder,
+       {&f.ProgramFolder, &f.DefaultButtonsFolder, &f.TemplateCopiesFolder, &f.RenderedPicturesFolder, &f.PreviewFolder,
         &f.ProjectFolder, &f.TempFolder, &f.PackFolder, &f.LanguageFolder}) {
     CreateFolder(*folder);
   }
 }
 
-TAppFolders PrepareProgramFolder(const ProgramEnvironment& env) {
+AppFolders PrepareProgramFolder(const ProgramEnvironment& env) {
   const std::string programFolder = ChooseProgramFolder(env);
   CreateFolder(programFolder);
   const fs::path data = FindShippedData(env);
   if (!data.empty()) CopyShippedFiles(data, programFolder);
-  TAppFolders folders = TAppFolders::ForProgramFolder(programFolder, ChooseConfigFolder(env));
+  AppFolders folders = AppFolders::ForProgramFolder(programFolder, ChooseConfigFolder(env));
   CreateFixedFolders(folders);
   if (!folders.ConfigFolder.empty()) {
     std::error_code ec;  // without it only the recent-projects list is missing

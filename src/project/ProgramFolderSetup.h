@@ -37,9 +37,9 @@ void CopyShippedFiles(const std::filesystem::path& data, const std::filesystem::
 
 // Creates the program folder and every fixed folder below it when missing.
 // Throws std::runtime_error naming the folder that cannot be created.
-void CreateFixedFolders(const TAppFolders& folders);
+void CreateFixedFolders(const AppFolders& folders);
 
 // All of the above: the folders of this run, ready for use.
-TAppFolders PrepareProgramFolder(const ProgramEnvironment& env);
+AppFolders PrepareProgramFolder(const ProgramEnvironment& env);
 
 }  // namespace glintex

@@ -7,7 +7,7 @@
 
 #include "base/RandomSource.h"
 #include "project/AppFolders.h"
-#include "project/OsnovaMember.h"
+#include "project/LayoutMember.h"
 #include "project/ProjectSnapshot.h"
 
 namespace glintex {
@@ -24,22 +24,22 @@ namespace glintex {
 //     before it is renamed over it, so a failure at any step leaves `target`
 //     as it was;
 //  4. the temp and pack folders are emptied, also after a failure.
-void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders,
+void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
                      const std::filesystem::path& target);
 
 // Empties the files of the temp folder and of its pack folder (failures are
 // ignored), as after every save and after a cancelled Save Project As.
-void EmptySaveFolders(const TAppFolders& folders);
+void EmptySaveFolders(const AppFolders& folders);
 
 // Opens the project file `file` in two phases. First it is unpacked into a
 // fresh folder below the temp folder and every member is read there; a
 // damaged container or member throws before anything else changes. Only
 // then the project folder's files are deleted and the members moved in (the
 // program's own members under their usual names, whatever their letter
-// case). A `map` that is not a usable picture folder name is replaced by a
+// case). A `buttonsFolderName` that is not a usable picture folder name is replaced by a
 // fresh random one. Missing members leave their parts at the defaults:
 // no fonts, no entries, the read defaults of "osnova.dat".
-LoadedProject OpenProjectFile(const std::filesystem::path& file, const TAppFolders& folders,
+LoadedProject OpenProjectFile(const std::filesystem::path& file, const AppFolders& folders,
                               OpenSource source, RandomSource& random);
 
 }  // namespace glintex

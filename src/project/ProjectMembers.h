@@ -7,13 +7,13 @@ namespace glintex {
 inline constexpr const char* kMarkerFile = "ena.inf";  // in the program folder
 inline constexpr const char* kNormalFontMember = "FontFileA.dat";
 inline constexpr const char* kOverFontMember = "FontFileB.dat";
-inline constexpr const char* kOsnovaMember = "osnova.dat";
+inline constexpr const char* kLayoutMember = "osnova.dat";
 inline constexpr const char* kListMember = "listfile.dat";
 inline constexpr const char* kNormalPictureMember = "slikaa.png";
 inline constexpr const char* kOverPictureMember = "slikab.png";
 
 inline constexpr const char* kNormalFontDialog = "FontDialognormal";
 inline constexpr const char* kOverFontDialog = "FontDialogOver";
-inline constexpr const char* kNavilist = "navilist";
+inline constexpr const char* kNavigationList = "navilist";
 
 }  // namespace glintex

@@ -11,8 +11,8 @@ void LoadedProject::ApplyTo(ProjectSnapshot& snapshot) const {
   snapshot.space = space;
   if (horizontal) snapshot.horizontal = *horizontal;
   snapshot.canvas = canvas;
-  snapshot.bffpath = bffpath;
-  snapshot.map = map;
+  snapshot.htmlStartFolder = htmlStartFolder;
+  snapshot.buttonsFolderName = buttonsFolderName;
 }
 
 }  // namespace glintex

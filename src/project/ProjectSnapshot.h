@@ -10,21 +10,21 @@
 #include "picture/Font.h"
 #include "project/FontMember.h"
 #include "project/ListMember.h"
-#include "project/TNavItem.h"
+#include "project/NavItem.h"
 
 namespace glintex {
 
 struct ProjectSnapshot {
-  std::vector<TNavItem> entries;     // navilist, in display order
-  std::vector<TListColumn> columns;  // navilist's headings and widths
+  std::vector<NavItem> entries;     // navigationList, in display order
+  std::vector<ListColumn> columns;  // navigationList's headings and widths
   Font normalFont;                   // FontDialognormal
   Font overFont;                     // FontDialogOver
-  int align = 0;                     // cbalign: 0 Center, 1 Left, 2 Right
-  int space = 4;                     // TrackBar, 0..25
-  bool horizontal = true;            // rbhorizontal checked; typehv 1, else 0
-  Color canvas = 0xFFFFFF;           // face colour of the preview panel gb9
-  std::string bffpath;               // the folder browser's path (HTML start folder)
-  std::string map;                   // ButtonsFolderName
+  int align = 0;                     // alignBox: 0 Center, 1 Left, 2 Right
+  int space = 4;                     // spaceSlider, 0..25
+  bool horizontal = true;            // horizontalCheck checked; typehv 1, else 0
+  Color canvas = 0xFFFFFF;           // face colour of the preview panel previewArea
+  std::string htmlStartFolder;               // the folder browser's path (HTML start folder)
+  std::string buttonsFolderName;                   // ButtonsFolderName
   // The BMP copies of the chosen templates (NormalPicture, OverPicture);
   // empty when none is chosen.
   std::string normalPicture;
@@ -34,16 +34,16 @@ struct ProjectSnapshot {
 };
 
 struct LoadedProject {
-  std::vector<TNavItem> entries;
-  std::optional<std::vector<TListColumn>> columns;  // nullopt: keep the current headings
+  std::vector<NavItem> entries;
+  std::optional<std::vector<ListColumn>> columns;  // nullopt: keep the current headings
   std::optional<FontProperties> normalFont;         // nullopt: the member is missing
   std::optional<FontProperties> overFont;
   int align = 0;
   int space = 4;
   std::optional<bool> horizontal;  // nullopt: leave the orientation boxes alone
   Color canvas = 0xFFFFFF;
-  std::string bffpath;
-  std::string map;                   // always empty or a valid picture folder name
+  std::string htmlStartFolder;
+  std::string buttonsFolderName;                   // always empty or a valid picture folder name
   std::vector<std::string> members;  // the names found in the file, marker excepted
 
   // What the open changes in `snapshot` (the picture paths stay: the opened

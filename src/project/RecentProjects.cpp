@@ -31,7 +31,7 @@ void WriteIni(const IniFile& ini) {
 
 }  // namespace
 
-RecentProjects::RecentProjects(const TAppFolders& folders) {
+RecentProjects::RecentProjects(const AppFolders& folders) {
   if (!folders.ConfigFolder.empty()) file_ = fs::path(folders.ConfigFolder) / kFileName;
 }
 

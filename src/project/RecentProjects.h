@@ -38,7 +38,7 @@ class RecentProjects {
 
   // The history of `folders.ConfigFolder`; with no config folder there is no
   // history file: the menu stays empty and nothing is written.
-  explicit RecentProjects(const TAppFolders& folders);
+  explicit RecentProjects(const AppFolders& folders);
 
   const std::filesystem::path& File() const { return file_; }
   const RecentProjectsMenu& Menu() const { return menu_; }

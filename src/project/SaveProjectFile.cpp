@@ -15,13 +15,13 @@ namespace {
 // Empties the save folders when a save ends, however it ends.
 class SaveFoldersCleanUp {
  public:
-  explicit SaveFoldersCleanUp(const TAppFolders& folders) : folders_(folders) {}
+  explicit SaveFoldersCleanUp(const AppFolders& folders) : folders_(folders) {}
   SaveFoldersCleanUp(const SaveFoldersCleanUp&) = delete;
   SaveFoldersCleanUp& operator=(const SaveFoldersCleanUp&) = delete;
   ~SaveFoldersCleanUp() { EmptySaveFolders(folders_); }
 
  private:
-  const TAppFolders& folders_;
+  const AppFolders& folders_;
 };
 
 bool IsFile(const fs::path& path) {
@@ -38,7 +38,7 @@ void ReEncodeAsPng(const fs::path& source, const fs::path& target) {
   WritePicture(target, picture);
 }
 
-void StagePictures(const ProjectSnapshot& snapshot, const TAppFolders& folders,
+void StagePictures(const ProjectSnapshot& snapshot, const AppFolders& folders,
                    const fs::path& temp) {
   if (IsFile(snapshot.normalPicture) && IsFile(snapshot.overPicture)) {
     ReEncodeAsPng(snapshot.normalPicture, temp / kNormalPictureMember);
@@ -51,26 +51,26 @@ void StagePictures(const ProjectSnapshot& snapshot, const TAppFolders& folders,
   }
 }
 
-OsnovaValues OsnovaOf(const ProjectSnapshot& snapshot) {
-  OsnovaValues v;
-  v.itenum = static_cast<int>(snapshot.entries.size());
+LayoutMemberValues LayoutOf(const ProjectSnapshot& snapshot) {
+  LayoutMemberValues v;
+  v.entryCount = static_cast<int>(snapshot.entries.size());
   v.canvas = snapshot.canvas;
   v.space = snapshot.space;
-  v.typehv = snapshot.horizontal ? 1 : 0;
-  v.cbalign = snapshot.align;
-  v.bffpath = snapshot.bffpath;
-  v.map = snapshot.map;
+  v.orientation = snapshot.horizontal ? 1 : 0;
+  v.align = snapshot.align;
+  v.htmlStartFolder = snapshot.htmlStartFolder;
+  v.buttonsFolderName = snapshot.buttonsFolderName;
   return v;
 }
 
 }  // namespace
 
-void EmptySaveFolders(const TAppFolders& folders) {
+void EmptySaveFolders(const AppFolders& folders) {
   EmptyFolderFiles(folders.TempFolder);
   EmptyFolderFiles(folders.PackFolder);
 }
 
-void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders,
+void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
                      const fs::path& target) {
   if (target.filename().empty()) {
     throw std::invalid_argument("\"" + target.string() + "\" names no project file");
@@ -85,16 +85,16 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const TAppFolders& folders
                       WriteFontMember(snapshot.normalFont, kNormalFontDialog));
   WriteFileAtomically(temp / kOverFontMember, WriteFontMember(snapshot.overFont, kOverFontDialog));
   WriteFileAtomically(temp / kListMember, WriteListMember(snapshot.columns, snapshot.entries));
-  fs::remove(temp / kOsnovaMember);  // written anew, not merged into an old one
-  IniFile osnova(temp / kOsnovaMember);
-  WriteOsnova(osnova, OsnovaOf(snapshot));
-  osnova.UpdateFile();
+  fs::remove(temp / kLayoutMember);  // written anew, not merged into an old one
+  IniFile layoutFile(temp / kLayoutMember);
+  WriteLayoutMember(layoutFile, LayoutOf(snapshot));
+  layoutFile.UpdateFile();
   StagePictures(snapshot, folders, temp);
 
   ProjectPacker packer;
   packer.PackBegin(target, folders.PackFolder);
   packer.PackAddFile(fs::path(folders.ProgramFolder) / kMarkerFile);
-  for (const char* member : {kNormalFontMember, kOverFontMember, kOsnovaMember, kListMember}) {
+  for (const char* member : {kNormalFontMember, kOverFontMember, kLayoutMember, kListMember}) {
     packer.PackAddFile(temp / member);
   }
   for (const char* member : {kNormalPictureMember, kOverPictureMember}) {

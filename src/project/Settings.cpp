@@ -33,20 +33,25 @@ int ReadBounded(const IniFile& ini, const char* key, int defaultValue, int low, 
 
 int ColorValue(Color c) { return static_cast<int>(c & 0xFFFFFF); }
 
-void EmptyWorkFolders(const TAppFolders& f) {
-  EmptyFolderFiles(f.LapsFolder);
+void EmptyWorkFolders(const AppFolders& f) {
+  EmptyFolderFiles(f.TemplateCopiesFolder);
   EmptyFolderTree(f.PreviewFolder, true);
   EmptyFolderTree(f.ProjectFolder, true);
-  EmptyFolderFiles(f.KodaFolder);
+  EmptyFolderFiles(f.RenderedPicturesFolder);
 }
 
 }  // namespace
 
-std::string ButtonsFolderStatusText(const TAppFolders& folders) {
+std::string ButtonsFolderStatusText(const AppFolders& folders) {
   return "Buttons Folder: " + folders.ButtonsFolder;
 }
 
-LoadSettingsResult LoadSettings(TAppFolders& folders, TSettings& settings) {
+std::string ReadLanguageServer(const IniFile& settings) {
+  std::string server = settings.ReadString(kLanguage, "Server", kDefaultLanguageServer);
+  return server.empty() ? kDefaultLanguageServer : server;
+}
+
+LoadSettingsResult LoadSettings(AppFolders& folders, Settings& settings) {
   const IniFile ini(folders.SettingsFile());
   const std::string defaultButtons = folders.ProgramFolder + "Buttons";
 
@@ -59,26 +64,25 @@ LoadSettingsResult LoadSettings(TAppFolders& folders, TSettings& settings) {
   folders.ButtonsFolder = buttons;
   folders.PreviousButtonsFolder = ini.ReadString(kConfig, "Previousbf", folders.ButtonsFolder);
 
-  settings.shendcolor = ReadColor(ini, "Shend", 0xC08000);
-  settings.shbegincolor = ReadColor(ini, "Shbegin", 0xFFFFFF);
-  settings.shbordercolor = ReadColor(ini, "Shborder", 0xC08000);
-  settings.shbordercolor = ReadColor(ini, "Okvir", 0xC08000);  // read last, so it wins
-  settings.panelslika = ReadColor(ini, "Sbpanel", 0x808080);
-  settings.seycor = ReadBounded(ini, "Seykor", 0, 0, 12);
-  settings.sexcor = ReadBounded(ini, "Sexkor", 0, 0, 12);
-  settings.sesirina = ReadBounded(ini, "Xkor", 100, 0, 200);
-  settings.sevisina = ReadBounded(ini, "Ykor", 25, 0, 150);
-  settings.CbBorder = false;  // "Border" is written but the box always starts unchecked
+  settings.gradientEndColor = ReadColor(ini, "Shend", 0xC08000);
+  settings.gradientBeginColor = ReadColor(ini, "Shbegin", 0xFFFFFF);
+  settings.borderColor = ReadColor(ini, "Shborder", 0xC08000);
+  settings.borderColor = ReadColor(ini, "Okvir", 0xC08000);  // read last, so it wins
+  settings.canvasPanelColor = ReadColor(ini, "Sbpanel", 0x808080);
+  settings.cornerY = ReadBounded(ini, "Seykor", 0, 0, 12);
+  settings.cornerX = ReadBounded(ini, "Sexkor", 0, 0, 12);
+  settings.buttonWidth = ReadBounded(ini, "Xkor", 100, 0, 200);
+  settings.buttonHeight = ReadBounded(ini, "Ykor", 25, 0, 150);
+  settings.BorderChecked = false;  // "Border" is written but the box always starts unchecked
 
   folders.LanguageFile = ini.ReadString(kLanguage, "File", "English");
-  settings.LanguageServer = ini.ReadString(kLanguage, "Server", kDefaultLanguageServer);
-  if (settings.LanguageServer.empty()) settings.LanguageServer = kDefaultLanguageServer;
+  settings.LanguageServer = ReadLanguageServer(ini);
   settings.markup = ExportMarkupFromName(ini.ReadString(kExport, "Markup", "classic"),
                                          ExportMarkup::Classic);
   if (folders.PreviousButtonsFolder.empty()) folders.PreviousButtonsFolder = folders.ButtonsFolder;
 
-  EmptyFolderFiles(folders.LapsFolder);
-  EmptyFolderFiles(folders.KodaFolder);
+  EmptyFolderFiles(folders.TemplateCopiesFolder);
+  EmptyFolderFiles(folders.RenderedPicturesFolder);
   EmptyFolderTree(folders.PreviewFolder, true);
   EmptyFolderTree(folders.ProjectFolder, true);
 
@@ -96,7 +100,7 @@ LoadSettingsResult LoadSettings(TAppFolders& folders, TSettings& settings) {
   return result;
 }
 
-void SaveSettings(const TAppFolders& folders, const TSettings& settings,
+void SaveSettings(const AppFolders& folders, const Settings& settings,
                   const std::vector<std::string>& folderList) {
   EmptyWorkFolders(folders);
 
@@ -107,16 +111,16 @@ void SaveSettings(const TAppFolders& folders, const TSettings& settings,
   ini.WriteString(kConfig, "Buttonpath",
                   remembered ? folders.RememberedButtonsFolder : folders.ButtonsFolder);
   ini.WriteString(kConfig, "Previousbf", folders.PreviousButtonsFolder);
-  ini.WriteInteger(kConfig, "Shend", ColorValue(settings.shendcolor));
-  ini.WriteInteger(kConfig, "Shbegin", ColorValue(settings.shbegincolor));
-  ini.WriteInteger(kConfig, "Shborder", ColorValue(settings.shbordercolor));
-  ini.WriteInteger(kConfig, "Sbpanel", ColorValue(settings.panelslika));
-  ini.WriteInteger(kConfig, "Okvir", ColorValue(settings.shbordercolor));
-  ini.WriteInteger(kConfig, "Seykor", settings.seycor);
-  ini.WriteInteger(kConfig, "Sexkor", settings.sexcor);
-  ini.WriteInteger(kConfig, "Xkor", settings.sesirina);
-  ini.WriteInteger(kConfig, "Ykor", settings.sevisina);
-  ini.WriteInteger(kConfig, "Border", settings.CbBorder ? 1 : 0);
+  ini.WriteInteger(kConfig, "Shend", ColorValue(settings.gradientEndColor));
+  ini.WriteInteger(kConfig, "Shbegin", ColorValue(settings.gradientBeginColor));
+  ini.WriteInteger(kConfig, "Shborder", ColorValue(settings.borderColor));
+  ini.WriteInteger(kConfig, "Sbpanel", ColorValue(settings.canvasPanelColor));
+  ini.WriteInteger(kConfig, "Okvir", ColorValue(settings.borderColor));
+  ini.WriteInteger(kConfig, "Seykor", settings.cornerY);
+  ini.WriteInteger(kConfig, "Sexkor", settings.cornerX);
+  ini.WriteInteger(kConfig, "Xkor", settings.buttonWidth);
+  ini.WriteInteger(kConfig, "Ykor", settings.buttonHeight);
+  ini.WriteInteger(kConfig, "Border", settings.BorderChecked ? 1 : 0);
   ini.WriteString(kLanguage, "File", folders.LanguageFile);
   ini.WriteString(kExport, "Markup", ExportMarkupName(settings.markup));
   ini.UpdateFile();

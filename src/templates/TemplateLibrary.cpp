@@ -9,56 +9,56 @@
 
 namespace glintex {
 
-TfbutfolContext TemplateLibrary::FolderDialogContext() {
+ButtonsFolderDialogContext TemplateLibrary::FolderDialogContext() {
   return {c_.ui,
           c_.folders,
           c_.texts,
-          bffPath,
+          folderBrowserPath,
           c_.buttonsFolderPanel,
           [this](const std::string& target) { SwitchButtonsFolder(target); }};
 }
 
 void TemplateLibrary::ShowNavigationPart() {
   c_.pages.page = MainPage::Navigation;
-  c_.xinavigatorVisible = true;
-  c_.buttonnavigatorVisible = false;
+  c_.navigationBarVisible = true;
+  c_.workshopBarVisible = false;
 }
 
 void TemplateLibrary::RescanButtonsFolder() {
   ButtonPage& buttons = c_.buttons;
-  buttons.tables.disponibile.Clear();
+  buttons.tables.sizeList.Clear();
   c_.ui.ProcessEvents();
   ShowNavigationPart();
   c_.pages.subPage = WizardPage::List;
   buttons.RefilterNeeded = true;
   buttons.tables.Recreate();
   buttons.RescanNeeded = true;
-  buttons.nbookEnter(c_.buttonContext());
+  buttons.OnPageAreaEnter(c_.buttonContext());
 }
 
 void TemplateLibrary::SwitchButtonsFolder(std::string target) {
-  bffPath = target;
+  folderBrowserPath = target;
   const BusyCursor busy(c_.ui);
   c_.folders.PreviousButtonsFolder = c_.folders.ButtonsFolder;
   c_.folders.ButtonsFolder = target;
-  if (!fbutfol.Contains(target)) {
+  if (!buttonsFolderDialog.Contains(target)) {
     c_.caption = target;
-    fbutfol.Append(target);
+    buttonsFolderDialog.Append(target);
   }
   RescanButtonsFolder();
 }
 
-void TemplateLibrary::DefaultButtonsFolder1Click() {
-  TAppFolders& folders = c_.folders;
+void TemplateLibrary::OnDefaultButtonsFolderClicked() {
+  AppFolders& folders = c_.folders;
   if (EqualsIgnoreAsciiCase(folders.ButtonsFolder, folders.DefaultButtonsFolder)) return;
-  c_.SBHTMLEnabled = false;
-  bffPath = folders.ButtonsFolder;
+  c_.exportToHtmlEnabled = false;
+  folderBrowserPath = folders.ButtonsFolder;
   SwitchButtonsFolder(folders.DefaultButtonsFolder);
   c_.buttonsFolderPanel = ButtonsFolderStatusText(folders);
 }
 
-void TemplateLibrary::SAveProjectAs1Click() {
-  TAppFolders& folders = c_.folders;
+void TemplateLibrary::OnPreviousButtonsFolderClicked() {
+  AppFolders& folders = c_.folders;
   if (IsFolderEmpty(folders.ButtonsFolder)) return;
   const std::string kept = folders.ButtonsFolder;
   const BusyCursor busy(c_.ui);
@@ -67,9 +67,9 @@ void TemplateLibrary::SAveProjectAs1Click() {
   folders.PreviousButtonsFolder = kept;
 }
 
-void TemplateLibrary::ButtonsFolder2Click() {
-  c_.buttonnavigatorVisible = false;
-  fbutfol.Show();
+void TemplateLibrary::OnButtonsFolderClicked() {
+  c_.workshopBarVisible = false;
+  buttonsFolderDialog.Show();
 }
 
 }  // namespace glintex

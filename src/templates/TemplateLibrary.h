@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
+#include "templates/ButtonsFolderDialog.h"
+#include "templates/ButtonsFolderDialogContext.h"
 #include "templates/TemplateLibraryContext.h"
-#include "templates/Tfbutfol.h"
-#include "templates/TfbutfolContext.h"
 
 namespace glintex {
 
@@ -24,12 +24,12 @@ class TemplateLibrary {
   TemplateLibrary(const TemplateLibrary&) = delete;
   TemplateLibrary& operator=(const TemplateLibrary&) = delete;
 
-  // The Buttons Folder dialog (its list is `flist`, kept in "buttlist.dat").
-  Tfbutfol fbutfol;
-  // The folder browser's Path (`bff`), shared with the project commands.
-  std::string bffPath;
+  // The Buttons Folder dialog (its list is `folderList`, kept in "buttlist.dat").
+  ButtonsFolderDialog buttonsFolderDialog;
+  // The folder browser's Path (`folderBrowser`), shared with the project commands.
+  std::string folderBrowserPath;
   // What the dialog's handlers take.
-  TfbutfolContext FolderDialogContext();
+  ButtonsFolderDialogContext FolderDialogContext();
 
   // Makes `target` current (the current one becomes the previous folder),
   // adds it to the folder list and shows it as the window caption when the
@@ -39,19 +39,19 @@ class TemplateLibrary {
   // View > Default Buttons Folder (F8) and status panel 3: switches to the
   // default folder unless it is current (ignoring case); "Export To HTML" is
   // disabled and status panel 2 names the folder.
-  void DefaultButtonsFolder1Click();
+  void OnDefaultButtonsFolderClicked();
   // Previous Buttons Folder (Ctrl+F11): swaps the current and the previous
   // folder and rescans, unless the current folder is empty.
-  void SAveProjectAs1Click();
+  void OnPreviousButtonsFolderClicked();
   // Empties the size list, shows the list page of the wizard, recreates the
   // template tables and rescans the buttons folder now (also after a project
   // was opened into the project folder).
   void RescanButtonsFolder();
   // View > Buttons Folder (F12): hides the workshop's bottom bar and shows
   // the Buttons Folder dialog, which is not modal.
-  void ButtonsFolder2Click();
+  void OnButtonsFolderClicked();
 
-  // Save as Template (`sb14`); also the Yes of "Save button changes as
+  // Save as Template (`saveAsTemplateButton`); also the Yes of "Save button changes as
   // template?" asked by New, paste and the close query. On the new-button
   // page writes its picture, on the editor page EditedPicture, as a PNG
   // named NewTemplateStem + ".png" into the buttons folder, transparent
@@ -76,25 +76,25 @@ class TemplateLibrary {
   // std::runtime_error when the file cannot be read or copied.
   void AddTemplateToLists(const std::string& path);
 
-  // Save As ... (`sb13`, editor page only): the save-picture dialog, then
+  // Save As ... (`saveAsButton`, editor page only): the save-picture dialog, then
   // EditedPicture written by the chosen name's extension, ignoring case:
   // ".jpg"/".jpeg" JPEG, ".png" PNG without a transparent colour, ".bmp"
   // BMP, anything else nothing. A JPEG or PNG may have gone into the buttons
   // folder, so RescanNeeded is set after it. Throws std::runtime_error when
   // the file cannot be written (the old file, if any, stays).
-  void sb13Click();
+  void OnSaveAsClicked();
 
   // The delete buttons beside the pickers: after "Delete button from
-  // folder ?" is answered Yes, deletes the chosen normal (`sbda`) or
-  // mouse-over (`sbdb`) template file and rescans the same folder, keeping
+  // folder?" is answered Yes, deletes the chosen normal (`deleteNormalButton`) or
+  // mouse-over (`deleteMouseOverButton`) template file and rescans the same folder, keeping
   // the size position and the pickers' choices where they still exist. The
   // previous folder becomes the current one. A file already gone is silent;
   // one that cannot be deleted is reported and the rescan still runs.
-  void sbdaClick();
-  void sbdbClick();
+  void OnDeleteNormalTemplateClicked();
+  void OnDeleteMouseOverTemplateClicked();
   // Each is enabled while its picker has a chosen row.
-  bool sbdaEnabled() const { return c_.buttons.lbnormal.ItemIndex() >= 0; }
-  bool sbdbEnabled() const { return c_.buttons.lbmouseover.ItemIndex() >= 0; }
+  bool DeleteNormalTemplateEnabled() const { return c_.buttons.normalPicker.ItemIndex() >= 0; }
+  bool DeleteMouseOverTemplateEnabled() const { return c_.buttons.mouseOverPicker.ItemIndex() >= 0; }
 
  private:
   enum class Picker { Normal, MouseOver };

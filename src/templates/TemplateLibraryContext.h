@@ -14,7 +14,7 @@
 #include "nav/ButtonPageContext.h"
 #include "picture/Bitmap.h"
 #include "project/AppFolders.h"
-#include "project/TProjectState.h"
+#include "project/ProjectState.h"
 #include "ui/ShownPages.h"
 #include "ui/Ui.h"
 
@@ -22,8 +22,8 @@ namespace glintex {
 
 struct TemplateLibraryContext {
   Ui& ui;
-  TAppFolders& folders;
-  TProjectState& project;
+  AppFolders& folders;
+  ProjectState& project;
   const LanguageTexts& texts;
   RandomSource& random;
 
@@ -32,9 +32,9 @@ struct TemplateLibraryContext {
   ShownPages& pages;
   std::string& caption;
   std::string& buttonsFolderPanel;
-  bool& SBHTMLEnabled;
-  bool& xinavigatorVisible;
-  bool& buttonnavigatorVisible;
+  bool& exportToHtmlEnabled;
+  bool& navigationBarVisible;
+  bool& workshopBarVisible;
 
   // The Button sub-page: the template tables, the size list and the pickers,
   // and the context its handlers take.

@@ -8,9 +8,9 @@
 
 namespace glintex {
 
-void TemplateLibrary::sbdaClick() { DeleteTemplate(Picker::Normal); }
+void TemplateLibrary::OnDeleteNormalTemplateClicked() { DeleteTemplate(Picker::Normal); }
 
-void TemplateLibrary::sbdbClick() { DeleteTemplate(Picker::MouseOver); }
+void TemplateLibrary::OnDeleteMouseOverTemplateClicked() { DeleteTemplate(Picker::MouseOver); }
 
 void TemplateLibrary::DeleteTemplate(Picker picker) {
   const Answer answer =
@@ -19,7 +19,7 @@ void TemplateLibrary::DeleteTemplate(Picker picker) {
   if (answer != Answer::Yes) return;
 
   ButtonPage& buttons = c_.buttons;
-  const int sizePosition = buttons.tables.disponibile.ItemIndex();
+  const int sizePosition = buttons.tables.sizeList.ItemIndex();
   const std::string file =
       picker == Picker::Normal ? buttons.NormalTemplateFile : buttons.OverTemplateFile;
   std::error_code ec;
@@ -28,28 +28,28 @@ void TemplateLibrary::DeleteTemplate(Picker picker) {
   }
 
   c_.pages.subPage = WizardPage::Button;
-  c_.SBHTMLEnabled = false;
-  bffPath = c_.folders.ButtonsFolder;
+  c_.exportToHtmlEnabled = false;
+  folderBrowserPath = c_.folders.ButtonsFolder;
   {
     const BusyCursor busy(c_.ui);
     c_.folders.PreviousButtonsFolder = c_.folders.ButtonsFolder;
-    buttons.tables.disponibile.Clear();
+    buttons.tables.sizeList.Clear();
     c_.ui.ProcessEvents();
     ShowNavigationPart();
     buttons.RefilterNeeded = true;
     buttons.RescanNeeded = true;
     buttons.tables.Recreate();
-    buttons.nbookEnter(c_.buttonContext());
-    buttons.PageControlChange(c_.buttonContext());
-    buttons.tables.disponibile.SetItemIndex(sizePosition);
-    buttons.lbnormalClick();
-    buttons.lbmouseoverClick();
+    buttons.OnPageAreaEnter(c_.buttonContext());
+    buttons.OnWizardPageChange(c_.buttonContext());
+    buttons.tables.sizeList.SetItemIndex(sizePosition);
+    buttons.OnNormalPickerClicked();
+    buttons.OnMouseOverPickerClicked();
   }
-  buttons.disponibileChange(c_.buttonContext());
+  buttons.OnSizeChange(c_.buttonContext());
   if (picker == Picker::Normal) {
-    buttons.lbnormalClick();
+    buttons.OnNormalPickerClicked();
   } else {
-    buttons.lbmouseoverClick();
+    buttons.OnMouseOverPickerClicked();
   }
   c_.buttonsFolderPanel = ButtonsFolderStatusText(c_.folders);
 }

@@ -81,7 +81,7 @@ bool TemplateLibrary::WriteNewTemplate(const Bitmap& source) {
   }
   const bool secondWritten =
       second.empty() || WriteTemplateFile(JoinPath(second, name), picture, second);
-  buttons.disponibileChange(c_.buttonContext());
+  buttons.OnSizeChange(c_.buttonContext());
   return secondWritten;
 }
 
@@ -92,7 +92,7 @@ bool TemplateLibrary::SaveAsTemplate() {
   } else if (c_.pages.page == MainPage::Editor) {
     saved = WriteNewTemplate(c_.editedPicture());
   }
-  c_.buttons.disponibileChange(c_.buttonContext());
+  c_.buttons.OnSizeChange(c_.buttonContext());
   if (saved) c_.project.ButtonChanged = false;
   return saved;
 }
@@ -104,12 +104,12 @@ void TemplateLibrary::AddTemplateToLists(const std::string& path) {
     Bitmap picture = ReadPicture(path);
     picture.SetTransparent(false);  // the copies are opaque
     const auto row = static_cast<std::size_t>(tables.TemplateCount);
-    const std::string bmpPath = JoinPath(c_.folders.LapsFolder, std::to_string(row) + ".bmp");
+    const std::string bmpPath = JoinPath(c_.folders.TemplateCopiesFolder, std::to_string(row) + ".bmp");
     WritePicture(bmpPath, picture, WriteMode::WorkFile);
     const int width = picture.Width();
     const int height = picture.Height();
-    tables.prvopolje.SetRow(row, {path, std::to_string(width), std::to_string(height), bmpPath});
-    if (SizeList::Offered(width, height)) tables.disponibile.Add(SizeList::SizeText(width, height));
+    tables.templateTable.SetRow(row, {path, std::to_string(width), std::to_string(height), bmpPath});
+    if (SizeList::Offered(width, height)) tables.sizeList.Add(SizeList::SizeText(width, height));
   }
   tables.FilterTemplates(buttons.look.Width, buttons.look.Height);
   ++tables.TemplateCount;
@@ -118,7 +118,7 @@ void TemplateLibrary::AddTemplateToLists(const std::string& path) {
   buttons.RescanNeeded = false;
 }
 
-void TemplateLibrary::sb13Click() {
+void TemplateLibrary::OnSaveAsClicked() {
   if (c_.pages.page != MainPage::Editor) return;
   const auto chosen = c_.ui.ChooseSaveFile("", kSaveAsFilter, kSaveAsDefaultExtension, "");
   if (!chosen) return;

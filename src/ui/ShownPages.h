@@ -4,9 +4,9 @@
 // small view instead of the whole window state.
 namespace glintex {
 
-// Pages of the main notebook `nbook`, numbered as the program refers to them.
+// Pages of the main notebook `pageArea`, numbered as the program refers to them.
 enum class MainPage { Editor = 0, NewButton = 1, Navigation = 2 };
-// Sub-pages of the navigation wizard `Notebook`.
+// Sub-pages of the navigation wizard `wizardPages`.
 enum class WizardPage { List = 0, Button = 1, Export = 2 };
 
 struct ShownPages {

@@ -26,7 +26,7 @@ class SilentUi : public Ui {
                                             const std::string&, const std::string&) override {
     return std::nullopt;
   }
-  bool ChooseColor(TColorDialog&) override { return false; }
+  bool ChooseColor(ColorDialogState&) override { return false; }
   bool ChooseFont(Font&) override { return false; }
   void ShowModal(DialogModel&) override {}
   void SetClipboardText(const std::string&) override {}

@@ -65,7 +65,7 @@ class Ui {
   // The program's one colour dialog, fully opened, starting at dialog.Color;
   // true when OK was pressed, and then dialog.Color holds the choice. The
   // custom colours may change either way.
-  virtual bool ChooseColor(TColorDialog& dialog) = 0;
+  virtual bool ChooseColor(ColorDialogState& dialog) = 0;
   // The font dialog; true on OK, and then `font` holds the choice.
   virtual bool ChooseFont(Font& font) = 0;
 

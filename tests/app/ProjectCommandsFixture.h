@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/NavilistColumns.h"
+#include "app/NavigationListColumns.h"
 #include "app/ProjectCommands.h"
 #include "fakes/FakeUi.h"
 #include "project/ProgramFolderFixture.h"
@@ -22,13 +22,13 @@ struct WindowStandIn {
   int align = 0;
   Color canvas = 0xFFFFFF;
   Color gradient = 0xFFFFFF;
-  std::string bffPath;
+  std::string browserPath;
   std::string HtmlStartFolder;
   std::string ButtonsFolderName;
-  std::string epath;
-  std::string egumb;
+  std::string htmlLocation;
+  std::string folderNameBox;
   std::string HtmlFolder;
-  std::vector<TListColumn> columns;
+  std::vector<ListColumn> columns;
   std::string normalPicture;
   std::string overPicture;
   bool previewVisible = true;
@@ -63,7 +63,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
       : history(folders),
         random(MakeSeededRandomSource(3)),
         commands({ui, project, folders, texts, shell, navigation, history, *random, Hooks()}) {
-    window.columns = NavilistColumns(texts);
+    window.columns = NavigationListColumns(texts);
   }
 
   // The hooks as the main window wires them; the buttons-folder ones behave
@@ -76,8 +76,8 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
       s.overFont = window.overFont;
       s.align = window.align;
       s.canvas = window.canvas;
-      s.bffpath = window.bffPath;
-      s.map = window.ButtonsFolderName;
+      s.htmlStartFolder = window.browserPath;
+      s.buttonsFolderName = window.ButtonsFolderName;
       s.normalPicture = window.normalPicture;
       s.overPicture = window.overPicture;
     };
@@ -87,14 +87,14 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
       if (p.overFont) p.overFont->ApplyTo(window.overFont);
       window.align = p.align;
       window.canvas = window.gradient = p.canvas;
-      window.bffPath = window.HtmlStartFolder = p.bffpath;
-      window.ButtonsFolderName = p.map;
+      window.browserPath = window.HtmlStartFolder = p.htmlStartFolder;
+      window.ButtonsFolderName = p.buttonsFolderName;
       if (p.columns) window.columns = *p.columns;
     };
     h.clearExportEdits = [this] {
       log.push_back("clearExportEdits");
-      window.epath.clear();
-      window.egumb.clear();
+      window.htmlLocation.clear();
+      window.folderNameBox.clear();
     };
     h.clearExportNames = [this] {
       log.push_back("clearExportNames");
@@ -102,7 +102,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
       window.ButtonsFolderName.clear();
     };
     h.setHtmlFolder = [this](const std::string& f) { window.HtmlFolder = f; };
-    h.setBrowserPath = [this](const std::string& f) { window.bffPath = f; };
+    h.setBrowserPath = [this](const std::string& f) { window.browserPath = f; };
     h.switchButtonsFolder = [this](const std::string& f) {
       log.push_back("switch " + f);
       folders.PreviousButtonsFolder = folders.ButtonsFolder;
@@ -126,16 +126,16 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
   // A project with two entries, laid out vertically, with chosen pictures.
   void FillProject() {
     navigation.SetEntries({{"Home", "http://h/", "_top", "home"}, {"News", "http://n/", "", ""}});
-    navigation.TrackBarChange(9);
+    navigation.OnSpaceChange(9);
     navigation.SetVerticalChecked(true);
     window.normalFont.name = "Verdana";
     window.overFont.bold = true;
     window.align = 1;
     window.canvas = 0x00C0FF;
-    window.bffPath = "/home/u/site";
+    window.browserPath = "/home/u/site";
     window.ButtonsFolderName = "pics_1";
-    window.normalPicture = folders.LapsFolder + "/0.bmp";
-    window.overPicture = folders.LapsFolder + "/1.bmp";
+    window.normalPicture = folders.TemplateCopiesFolder + "/0.bmp";
+    window.overPicture = folders.TemplateCopiesFolder + "/1.bmp";
     MakePicture(window.normalPicture, 40);
     MakePicture(window.overPicture, 80);
     project.ProjectChanged = true;
@@ -155,7 +155,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
   }
 
   FileDialogUi ui;
-  TProjectState project;
+  ProjectState project;
   LanguageTexts texts;
   ShellState shell;
   NavigationList navigation;

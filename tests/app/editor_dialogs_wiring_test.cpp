@@ -3,7 +3,7 @@
 // into the main window's Preview.
 #include <gtest/gtest.h>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "effects/Brightness.h"
 #include "fakes/FakeUi.h"
 
@@ -12,27 +12,27 @@ namespace {
 
 class EditorDialogsWiringTest : public ::testing::Test {
  protected:
-  EditorDialogsWiringTest() : form(ui, TAppFolders{}, MakeSeededRandomSource(1)) {
-    form.Sb_buttonClick();
-    form.sbnextClick();
+  EditorDialogsWiringTest() : form(ui, AppFolders{}, MakeSeededRandomSource(1)) {
+    form.OnWorkshopClicked();
+    form.OnWorkshopNextClicked();
   }
 
   testing::FakeUi ui;
-  Tmainform form;
+  MainForm form;
 };
 
 TEST_F(EditorDialogsWiringTest, EachButtonShowsItsOwnDialogAndCommits) {
   struct Case {
-    void (Tmainform::*button)();
+    void (MainForm::*button)();
     const char* kind;
     DialogModel* model;
   };
   EditorDialogs& d = form.editorDialogs;
-  const Case cases[] = {{&Tmainform::SpeedButton27Click, "Tfbrightnes", &d.fbrightnes},
-                        {&Tmainform::SpeedButton28Click, "Tfontrast", &d.fontrast},
-                        {&Tmainform::SpeedButton25Click, "Tfrgb", &d.frgb},
-                        {&Tmainform::SpeedButton29Click, "Tfswap", &d.fswap},
-                        {&Tmainform::SpeedButton21Click, "Tfcontrol", &d.fcontrol}};
+  const Case cases[] = {{&MainForm::OnBrightnessClicked, "BrightnessDialog", &d.brightnessDialog},
+                        {&MainForm::OnContrastClicked, "ContrastDialog", &d.contrastDialog},
+                        {&MainForm::OnRgbValuesClicked, "RgbValuesDialog", &d.rgbValuesDialog},
+                        {&MainForm::OnSwapColorsClicked, "SwapColorsDialog", &d.swapColorsDialog},
+                        {&MainForm::OnEffectsClicked, "EffectsDialog", &d.effectsDialog}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     DialogModel* shown = nullptr;
@@ -47,7 +47,7 @@ TEST_F(EditorDialogsWiringTest, EachButtonShowsItsOwnDialogAndCommits) {
     EXPECT_EQ(form.editor.CurrentTool, kToolPointer);
     // The four adjustment dialogs commit even when closed without OK; the
     // effects window commits only on Apply.
-    const bool commits = c.model != &d.fcontrol;
+    const bool commits = c.model != &d.effectsDialog;
     EXPECT_EQ(form.editor.history.UndoCount() > before, commits);
     EXPECT_EQ(form.shell.previewPicture == form.editor.EditedPicture, commits);
   }
@@ -56,12 +56,12 @@ TEST_F(EditorDialogsWiringTest, EachButtonShowsItsOwnDialogAndCommits) {
 TEST_F(EditorDialogsWiringTest, BrightnessChangesTheWindowsPictureAndMarksTheButtonChanged) {
   const Bitmap before = form.editor.EditedPicture;
   form.project.ButtonChanged = false;
-  ui.modalHandlers["Tfbrightnes"] = [](DialogModel& model) {
-    auto& dialog = dynamic_cast<Tfbrightnes&>(model);
-    dialog.SetSbs(-128);
-    dialog.bb2Click();
+  ui.modalHandlers["BrightnessDialog"] = [](DialogModel& model) {
+    auto& dialog = dynamic_cast<BrightnessDialog&>(model);
+    dialog.SetSliderPosition(-128);
+    dialog.OnOkClicked();
   };
-  form.SpeedButton27Click();
+  form.OnBrightnessClicked();
   Bitmap expected = before;
   effects::AdjustBrightness(expected, -128);
   EXPECT_TRUE(form.editor.EditedPicture == expected);

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "fakes/FakeUi.h"
 #include "picture/PictureFile.h"
 #include "project/ProgramFolderSetup.h"
@@ -16,12 +16,12 @@ namespace {
 
 class EditorWiringTest : public ::testing::Test {
  protected:
-  EditorWiringTest() : form(ui, TAppFolders{}, MakeSeededRandomSource(1)) {}
+  EditorWiringTest() : form(ui, AppFolders{}, MakeSeededRandomSource(1)) {}
 
   // The workshop with the new-button page, then Next.
   void EnterEditor() {
-    form.Sb_buttonClick();
-    form.sbnextClick();
+    form.OnWorkshopClicked();
+    form.OnWorkshopNextClicked();
   }
   std::vector<std::string> Questions() const {
     std::vector<std::string> texts;
@@ -30,60 +30,60 @@ class EditorWiringTest : public ::testing::Test {
   }
 
   testing::FakeUi ui;
-  Tmainform form;
+  MainForm form;
 };
 
 TEST_F(EditorWiringTest, NextOnTheNewButtonPageEditsTheGeneratorsPicture) {
-  form.Sb_buttonClick();
+  form.OnWorkshopClicked();
   ASSERT_EQ(form.shell.page, MainPage::NewButton);
-  form.newButton.sesirinaChange(form.NewButtonContext(), 120);
-  form.sbnextClick();
+  form.newButton.OnWidthChange(form.NewButtonContext(), 120);
+  form.OnWorkshopNextClicked();
 
   EXPECT_EQ(form.shell.page, MainPage::Editor);
-  EXPECT_TRUE(form.editor.EditedPicture == form.newButton.slika());
+  EXPECT_TRUE(form.editor.EditedPicture == form.newButton.Picture());
   EXPECT_EQ(form.editor.EditedPicture.Width(), 120);
   EXPECT_EQ(form.editor.WorkingBitmap.Width(), 450);
   EXPECT_EQ(form.shell.statusPanels[0], "120 X 25");
   EXPECT_TRUE(form.shell.previewPicture == form.editor.EditedPicture);
-  EXPECT_EQ(form.shell.previewWindowColor, form.newButton.p_slika());
+  EXPECT_EQ(form.shell.previewWindowColor, form.newButton.BackdropColor());
   EXPECT_EQ(form.shell.floatingWindowsPlaced, 1);
-  EXPECT_TRUE(form.shell.sb13Enabled);
-  EXPECT_FALSE(form.shell.sbnextEnabled);
+  EXPECT_TRUE(form.shell.saveAsButtonEnabled);
+  EXPECT_FALSE(form.shell.workshopNextEnabled);
   EXPECT_TRUE(form.project.ButtonChanged);
 }
 
 TEST_F(EditorWiringTest, TheButtonTabReturnsToTheEditorUntilNew) {
   EnterEditor();
-  form.editor.SpeedButton26Click(form.EditorCtx());  // a change the tab must keep
+  form.editor.OnFlipLeftToRightClicked(form.EditorCtx());  // a change the tab must keep
   const Bitmap edited = form.editor.EditedPicture;
-  form.sb_navigationClick();
-  form.Sb_buttonClick();
+  form.OnNavigationClicked();
+  form.OnWorkshopClicked();
   EXPECT_EQ(form.shell.page, MainPage::Editor);
   EXPECT_TRUE(form.editor.EditedPicture == edited);
 
   ui.answers = {Answer::No};
-  form.sb31Click();
+  form.OnWorkshopNewClicked();
   EXPECT_EQ(form.shell.page, MainPage::NewButton);
-  form.sb_navigationClick();
-  form.Sb_buttonClick();
+  form.OnNavigationClicked();
+  form.OnWorkshopClicked();
   EXPECT_EQ(form.shell.page, MainPage::NewButton);
-  EXPECT_TRUE(form.editor.EditedPicture == form.newButton.slika()) << "painted anew";
+  EXPECT_TRUE(form.editor.EditedPicture == form.newButton.Picture()) << "painted anew";
 }
 
 TEST_F(EditorWiringTest, TheEditMenuWorksOnlyWhileTheEditorPageShows) {
-  form.Copy1Click();
-  form.Paste1Click();
+  form.OnCopyClicked();
+  form.OnPasteClicked();
   EXPECT_FALSE(ui.clipboardBitmap.has_value());
   EXPECT_TRUE(ui.messages.empty());
 
   EnterEditor();
-  form.Copy1Click();
+  form.OnCopyClicked();
   ASSERT_TRUE(ui.clipboardBitmap.has_value());
   EXPECT_TRUE(*ui.clipboardBitmap == form.editor.EditedPicture);
 
   ui.clipboardBitmap = Bitmap(30, 30, 0x00FF00);
   ui.answers = {Answer::Yes, Answer::No};
-  form.Paste1Click();
+  form.OnPasteClicked();
   EXPECT_TRUE(form.editor.EditedPicture == Bitmap(30, 30, 0x00FF00));
   EXPECT_EQ(form.shell.statusPanels[0], "30 X 30");
 }
@@ -102,7 +102,7 @@ TEST_F(EditorWiringTest, TheCloseQueryAsksAboutTheButtonThenTheProject) {
   for (const Case& c : cases) {
     ui.messages.clear();
     ui.answers = {c.button, c.project};
-    EXPECT_EQ(form.FormCloseQuery(), c.closes);
+    EXPECT_EQ(form.OnCloseQuery(), c.closes);
     EXPECT_EQ(Questions(), (std::vector<std::string>{"Save button changes as template?",
                                                      "Save project changes?"}));
   }
@@ -111,7 +111,7 @@ TEST_F(EditorWiringTest, TheCloseQueryAsksAboutTheButtonThenTheProject) {
   form.project.ProjectChanged = false;
   ui.messages.clear();
   ui.answers = {Answer::Yes};
-  EXPECT_TRUE(form.FormCloseQuery());
+  EXPECT_TRUE(form.OnCloseQuery());
   EXPECT_EQ(ui.messages.size(), 1u);
 }
 
@@ -124,11 +124,11 @@ TEST_F(EditorWiringTest, TheEditButtonsOpenTheTemplatesTheListsDrewLast) {
   form.buttons.NormalTemplateFile = (folder.path() / "n.png").string();
   form.buttons.OverTemplateFile = (folder.path() / "o.png").string();
 
-  form.bb1Click();
+  form.OnEditNormalButtonClicked();
   EXPECT_EQ(form.shell.page, MainPage::Editor);
-  EXPECT_TRUE(form.shell.buttonnavigatorVisible) << "the workshop is shown as the tab does";
+  EXPECT_TRUE(form.shell.workshopNavigatorVisible) << "the workshop is shown as the tab does";
   EXPECT_TRUE(form.editor.EditedPicture == normal);
-  form.bb2Click();
+  form.OnEditMouseOverButtonClicked();
   EXPECT_TRUE(form.editor.EditedPicture == over);
   EXPECT_EQ(form.editor.history.UndoOrder().back(), 0);
 }
@@ -136,15 +136,15 @@ TEST_F(EditorWiringTest, TheEditButtonsOpenTheTemplatesTheListsDrewLast) {
 TEST(EditorSettings, TheCanvasColourIsReadAtStartAndWrittenAtClose) {
   testing::TestFolder folder;
   testing::FakeUi ui;
-  const TAppFolders folders = TAppFolders::ForProgramFolder(folder.str());
+  const AppFolders folders = AppFolders::ForProgramFolder(folder.str());
   CreateFixedFolders(folders);
   WriteFileAtomically(folder.path() / "glintex.cfg", "[Config]\nSbpanel=255\n");
-  Tmainform form(ui, folders, MakeSeededRandomSource(1));
-  form.FormCreate();
-  EXPECT_EQ(form.editor.panelslikaColor, 0x0000FFu);
-  EXPECT_EQ(form.editor.messages.Pasteasnewimage, "Paste as new image ?");
+  MainForm form(ui, folders, MakeSeededRandomSource(1));
+  form.OnCreate();
+  EXPECT_EQ(form.editor.canvasPanelColor, 0x0000FFu);
+  EXPECT_EQ(form.editor.messages.PasteAsNewImage, "Paste as new image?");
 
-  form.editor.panelslikaColor = 0x00FF00;
+  form.editor.canvasPanelColor = 0x00FF00;
   form.SaveSettingsOnClose();
   EXPECT_NE(ReadWholeFile(folder.path() / "glintex.cfg").find("Sbpanel=65280"), std::string::npos);
 }

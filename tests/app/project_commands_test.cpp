@@ -18,18 +18,18 @@ namespace {
 
 class ProjectCommandsTest : public testing::ProjectCommandsFixture {
  protected:
-  static std::vector<TNavItem> EntriesIn(const std::string& file) {
+  static std::vector<NavItem> EntriesIn(const std::string& file) {
     return ReadListMember(MemberData(file, "listfile.dat")).entries;
   }
 };
 
 TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   FillProject();
-  const std::vector<TNavItem> entries = navigation.Entries();
+  const std::vector<NavItem> entries = navigation.Entries();
   const testing::WindowStandIn saved = window;
   const std::string file = SaveAs("site.glx");
   EXPECT_FALSE(project.ProjectChanged);
-  EXPECT_TRUE(shell.Save3Enabled);
+  EXPECT_TRUE(shell.SaveItemEnabled);
   EXPECT_EQ(shell.caption, "Glintex");  // Save As changes neither caption nor ProjectFile
   EXPECT_EQ(project.ProjectFile, "");
   EXPECT_EQ(commands.SaveTarget(), file);
@@ -47,9 +47,9 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
 
   OpenFromDialog(file);
   EXPECT_EQ(navigation.Entries(), entries);
-  EXPECT_EQ(navigation.TrackBar(), 9);
-  EXPECT_TRUE(navigation.rbvertical());
-  EXPECT_FALSE(navigation.rbhorizontal());
+  EXPECT_EQ(navigation.Space(), 9);
+  EXPECT_TRUE(navigation.VerticalChecked());
+  EXPECT_FALSE(navigation.HorizontalChecked());
   EXPECT_EQ(window.normalFont, saved.normalFont);
   EXPECT_EQ(window.overFont, saved.overFont);
   EXPECT_EQ(window.align, 1);
@@ -62,8 +62,8 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
 
   EXPECT_EQ(project.ProjectFile, file);
   EXPECT_EQ(shell.caption, "Glintex - site.glx");
-  EXPECT_TRUE(shell.Save3Enabled);
-  EXPECT_FALSE(shell.buttonnavigatorVisible);
+  EXPECT_TRUE(shell.SaveItemEnabled);
+  EXPECT_FALSE(shell.workshopNavigatorVisible);
   EXPECT_EQ(shell.page, MainPage::Navigation);
   EXPECT_EQ(shell.subPage, WizardPage::List);
   EXPECT_EQ(shell.statusPanels[2], "Buttons Folder: Project folder");
@@ -110,7 +110,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheOpenedFileOrTheLastSavedOne) {
 
   // With no project open, Save writes the file Save Project As wrote last.
   commands.NewProject();
-  EXPECT_FALSE(shell.Save3Enabled);
+  EXPECT_FALSE(shell.SaveItemEnabled);
   EXPECT_EQ(commands.SaveTarget(), "");
   const std::string c = SaveAs("c.glx");
   navigation.SetEntries({{"Third", "", "", ""}});
@@ -127,7 +127,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheOpenedFileOrTheLastSavedOne) {
 TEST_F(ProjectCommandsTest, NoDiscardsTheChangesWithoutWriting) {
   FillProject();
   window.previewVisible = true;
-  shell.SBHTMLEnabled = shell.Save3Enabled = true;
+  shell.ExportToHtmlButtonEnabled = shell.SaveItemEnabled = true;
   shell.caption = "Glintex - x.glx";
   ui.answers.push_back(Answer::No);
   commands.NewProject();  // an unexpected save dialog would fail the test
@@ -137,16 +137,16 @@ TEST_F(ProjectCommandsTest, NoDiscardsTheChangesWithoutWriting) {
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNoCancel);
 
   EXPECT_THAT(navigation.Entries(), IsEmpty());
-  EXPECT_EQ(navigation.TrackBar(), 4);
-  EXPECT_TRUE(navigation.rbvertical());  // New keeps the orientation
+  EXPECT_EQ(navigation.Space(), 4);
+  EXPECT_TRUE(navigation.VerticalChecked());  // New keeps the orientation
   EXPECT_EQ(window.normalFont.name, "Verdana");  // and the fonts
   EXPECT_FALSE(project.ProjectChanged);
   EXPECT_EQ(window.ButtonsFolderName, "");
   EXPECT_EQ(shell.caption, "Glintex");
-  EXPECT_FALSE(shell.Save3Enabled);
-  EXPECT_FALSE(shell.SBHTMLEnabled);
-  EXPECT_TRUE(shell.xinavigatorVisible);
-  EXPECT_FALSE(shell.buttonnavigatorVisible);
+  EXPECT_FALSE(shell.SaveItemEnabled);
+  EXPECT_FALSE(shell.ExportToHtmlButtonEnabled);
+  EXPECT_TRUE(shell.wizardNavigatorVisible);
+  EXPECT_FALSE(shell.workshopNavigatorVisible);
   EXPECT_FALSE(window.previewVisible);
   EXPECT_THAT(FilesIn(root.path()),
               ::testing::Not(::testing::Contains(::testing::Key(::testing::EndsWith(".glx")))));
@@ -239,15 +239,15 @@ TEST_F(ProjectCommandsTest, OpeningFromTheHistory) {
 
   // From the open dialog a typehv of 2 leaves the boxes alone.
   OpenFromDialog(vertical);
-  EXPECT_TRUE(navigation.rbhorizontal());
+  EXPECT_TRUE(navigation.HorizontalChecked());
   EXPECT_EQ(shell.statusPanels[3], "");
 
   window.ButtonsFolderName = "old_name";
   commands.OpenProjectFromHistory(vertical);  // no dialog: an open dialog would fail the test
-  EXPECT_FALSE(navigation.rbhorizontal());
-  EXPECT_TRUE(navigation.rbvertical());
+  EXPECT_FALSE(navigation.HorizontalChecked());
+  EXPECT_TRUE(navigation.VerticalChecked());
   EXPECT_EQ(window.ButtonsFolderName, "from_file");
-  EXPECT_EQ(shell.statusPanels[3], "Defaul Buttons Folder F8");
+  EXPECT_EQ(shell.statusPanels[3], "Default Buttons Folder F8");
   EXPECT_EQ(shell.caption, "Glintex - two.glx");
   // The dialog put it on top; the open from the history moved nothing.
   ASSERT_EQ(history.Menu().entries.size(), 2u);
@@ -274,7 +274,7 @@ TEST_F(ProjectCommandsTest, TheRealButtonsFolderIsRememberedAcrossOpensAndRestor
   EXPECT_EQ(folders.RememberedButtonsFolder, "/home/u/buttons");
   log.clear();
   commands.NewProject();
-  EXPECT_EQ(window.bffPath, "/home/u/buttons");
+  EXPECT_EQ(window.browserPath, "/home/u/buttons");
   EXPECT_THAT(log, ElementsAre("clearExportNames", "switch /home/u/buttons", "clearExportEdits",
                                "default"));
   EXPECT_EQ(shell.statusPanels[2], "Buttons Folder: /home/u/buttons");
@@ -286,9 +286,9 @@ TEST_F(ProjectCommandsTest, TheRealButtonsFolderIsRememberedAcrossOpensAndRestor
 TEST_F(ProjectCommandsTest, HistoryMenuHandlers) {
   const std::string a = PackProject("a.glx", {{"osnova.dat", "[Default]\n"}}).string();
   history.AddFile(a);
-  commands.File2Click();
+  commands.OnFileMenuOpened();
   EXPECT_EQ(ReadWholeFile(history.File()), "[Glintex History Files]\n1=" + a + "\n");
-  commands.ClearHistoryFiles1Click();
+  commands.OnClearHistoryFilesClicked();
   EXPECT_THAT(history.Menu().entries, IsEmpty());
   history.Build();
   EXPECT_THAT(history.Menu().entries, IsEmpty());

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "fakes/FakeUi.h"
 #include "picture/PictureFile.h"
 #include "project/ProgramFolderSetup.h"
@@ -17,14 +17,14 @@ namespace {
 
 class TemplateLibraryWiringTest : public ::testing::Test {
  protected:
-  TemplateLibraryWiringTest() : folders_(TAppFolders::ForProgramFolder(root_.str() + "prog/")) {
+  TemplateLibraryWiringTest() : folders_(AppFolders::ForProgramFolder(root_.str() + "prog/")) {
     CreateFixedFolders(folders_);
     WritePicture(folders_.DefaultButtonsFolder + "/a.png", Bitmap(100, 25, 0x204060));
   }
-  std::unique_ptr<Tmainform> Start() {
-    auto form = std::make_unique<Tmainform>(ui_, folders_, MakeSeededRandomSource(5));
-    form->FormCreate();
-    form->nbookEnter();
+  std::unique_ptr<MainForm> Start() {
+    auto form = std::make_unique<MainForm>(ui_, folders_, MakeSeededRandomSource(5));
+    form->OnCreate();
+    form->OnPageAreaEntered();
     return form;
   }
   // The template files in the buttons folder besides "a.png".
@@ -38,7 +38,7 @@ class TemplateLibraryWiringTest : public ::testing::Test {
 
   testing::TestFolder root_;
   testing::FakeUi ui_;
-  TAppFolders folders_;
+  AppFolders folders_;
 };
 
 TEST_F(TemplateLibraryWiringTest, TheFolderListLastsFromCloseToStart) {
@@ -51,12 +51,12 @@ TEST_F(TemplateLibraryWiringTest, TheFolderListLastsFromCloseToStart) {
     form->SaveSettingsOnClose();
   }
   auto form = Start();
-  EXPECT_EQ(form->templates.fbutfol.Items(), std::vector<std::string>{other});
+  EXPECT_EQ(form->templates.buttonsFolderDialog.Items(), std::vector<std::string>{other});
 }
 
 TEST_F(TemplateLibraryWiringTest, SaveAsTemplateWritesThePictureOfThePageShown) {
   auto form = Start();
-  form->Sb_buttonClick();  // the new-button page, painted
+  form->OnWorkshopClicked();  // the new-button page, painted
   ASSERT_EQ(form->shell.page, MainPage::NewButton);
   ASSERT_TRUE(form->templates.SaveAsTemplate());
   ASSERT_EQ(Saved().size(), 1u);
@@ -71,7 +71,7 @@ TEST_F(TemplateLibraryWiringTest, SaveAsTemplateWritesThePictureOfThePageShown) 
   ASSERT_EQ(Saved().size(), 1u);
   EXPECT_EQ(ReadPicture(Saved()[0]), form->editor.EditedPicture);
   EXPECT_FALSE(form->project.ButtonChanged);
-  EXPECT_EQ(form->buttons.tables.disponibile.Items(),
+  EXPECT_EQ(form->buttons.tables.sizeList.Items(),
             (std::vector<std::string>{"100X25", "30X10"}));
 }
 

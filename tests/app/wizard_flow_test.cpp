@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "fakes/FakeUi.h"
 #include "picture/PictureFile.h"
 #include "project/ProgramFolderSetup.h"
@@ -24,10 +24,10 @@ class WizardFlowTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "prog" / "Buttons");
     fs::create_directories(root_ / "site");
-    TAppFolders folders = TAppFolders::ForProgramFolder((root_ / "prog").string() + "/");
+    AppFolders folders = AppFolders::ForProgramFolder((root_ / "prog").string() + "/");
     CreateFixedFolders(folders);
-    form_ = std::make_unique<Tmainform>(ui_, folders, MakeSeededRandomSource(3));
-    form_->FormCreate();
+    form_ = std::make_unique<MainForm>(ui_, folders, MakeSeededRandomSource(3));
+    form_->OnCreate();
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -36,23 +36,23 @@ class WizardFlowTest : public ::testing::Test {
     WritePicture(root_ / "prog" / "Buttons" / "b.png", Bitmap(60, 20, 0x4080C0));
   }
   void AddEntry(const std::string& caption) {
-    ui_.modalHandlers["Tfslide"] = [this, caption](DialogModel& m) {
-      auto& d = static_cast<Tfslide&>(m);
-      d.ename.SetText(caption);
-      d.bb2Click(form_->project);
+    ui_.modalHandlers["EntryDialog"] = [this, caption](DialogModel& m) {
+      auto& d = static_cast<EntryDialog&>(m);
+      d.captionBox.SetText(caption);
+      d.OnOkClicked(form_->project);
     };
-    form_->navigation.sb1Click(form_->NavContext());
+    form_->navigation.OnAddClicked(form_->NavContext());
   }
 
   fs::path root_;
   testing::FakeUi ui_;
-  std::unique_ptr<Tmainform> form_;
+  std::unique_ptr<MainForm> form_;
 };
 
 TEST_F(WizardFlowTest, NextWithoutTemplatesStaysOnTheListAndWarns) {
-  form_->nbookEnter();
+  form_->OnPageAreaEntered();
   ui_.messages.clear();
-  form_->sbnaprejClick();
+  form_->OnWizardNextClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::List);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, "No Pics in Folder");
@@ -61,26 +61,26 @@ TEST_F(WizardFlowTest, NextWithoutTemplatesStaysOnTheListAndWarns) {
 
 TEST_F(WizardFlowTest, NextWalksToTheExportPageAndPlacesThePictures) {
   AddTemplates();
-  form_->nbookEnter();
+  form_->OnPageAreaEntered();
   AddEntry("Home");
   AddEntry("News");
   form_->project.ProjectChanged = false;
 
-  form_->sbnaprejClick();
+  form_->OnWizardNextClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::Button);
   EXPECT_TRUE(form_->project.ProjectChanged);
-  EXPECT_EQ(form_->buttons.tables.disponibile.Text(), "60X20");
-  EXPECT_EQ(form_->buttons.SlikaA.Width(), 60);
-  EXPECT_TRUE(form_->shell.SBHTMLEnabled);
-  EXPECT_TRUE(form_->shell.ExporttoHTML1Enabled);
+  EXPECT_EQ(form_->buttons.tables.sizeList.Text(), "60X20");
+  EXPECT_EQ(form_->buttons.NormalPreview.Width(), 60);
+  EXPECT_TRUE(form_->shell.ExportToHtmlButtonEnabled);
+  EXPECT_TRUE(form_->shell.ExportToHtmlItemEnabled);
 
-  form_->exportPage.epath = (root_ / "site").string();
-  form_->sbnaprejClick();
+  form_->exportPage.htmlFileLocation = (root_ / "site").string();
+  form_->OnWizardNextClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::Export);
-  ASSERT_FALSE(form_->exportPage.mc.empty());
+  ASSERT_FALSE(form_->exportPage.codeLines.empty());
   const std::string name = form_->exportPage.ButtonsFolderName;
   ASSERT_FALSE(name.empty());
-  EXPECT_EQ(form_->exportPage.egumb, name);
+  EXPECT_EQ(form_->exportPage.buttonsFolderNameBox, name);
   for (const char* file : {"normal_0.png", "over_0.png", "normal_1.png", "over_1.png"}) {
     EXPECT_TRUE(fs::exists(root_ / "site" / name / file)) << file;
   }
@@ -89,72 +89,72 @@ TEST_F(WizardFlowTest, NextWalksToTheExportPageAndPlacesThePictures) {
 
 TEST_F(WizardFlowTest, NextWithAnEmptyListStaysOnTheButtonPage) {
   AddTemplates();
-  form_->nbookEnter();
-  form_->sbnaprejClick();
-  form_->sbnaprejClick();
+  form_->OnPageAreaEntered();
+  form_->OnWizardNextClicked();
+  form_->OnWizardNextClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::Button);
-  EXPECT_TRUE(form_->exportPage.mc.empty());
-  EXPECT_FALSE(form_->shell.SBHTMLEnabled);
+  EXPECT_TRUE(form_->exportPage.codeLines.empty());
+  EXPECT_FALSE(form_->shell.ExportToHtmlButtonEnabled);
 }
 
 TEST_F(WizardFlowTest, BackEmptiesTheCodeAndSetsTheExportItems) {
   AddTemplates();
-  form_->nbookEnter();
+  form_->OnPageAreaEntered();
   AddEntry("Home");
-  form_->exportPage.epath = (root_ / "site").string();
-  form_->sbnaprejClick();
-  form_->sbnaprejClick();
+  form_->exportPage.htmlFileLocation = (root_ / "site").string();
+  form_->OnWizardNextClicked();
+  form_->OnWizardNextClicked();
   ASSERT_EQ(form_->shell.subPage, WizardPage::Export);
 
-  form_->sbnazajClick();
+  form_->OnWizardBackClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::Button);
-  EXPECT_TRUE(form_->exportPage.mc.empty());
-  EXPECT_TRUE(form_->shell.SBHTMLEnabled);
+  EXPECT_TRUE(form_->exportPage.codeLines.empty());
+  EXPECT_TRUE(form_->shell.ExportToHtmlButtonEnabled);
 
-  form_->sbnazajClick();
+  form_->OnWizardBackClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::List);
-  EXPECT_FALSE(form_->shell.SBHTMLEnabled);
-  EXPECT_FALSE(form_->shell.ExporttoHTML1Enabled);
+  EXPECT_FALSE(form_->shell.ExportToHtmlButtonEnabled);
+  EXPECT_FALSE(form_->shell.ExportToHtmlItemEnabled);
 
-  form_->exportPage.mc = {"x"};
-  form_->sbnazajClick();
+  form_->exportPage.codeLines = {"x"};
+  form_->OnWizardBackClicked();
   EXPECT_EQ(form_->shell.subPage, WizardPage::List);
-  EXPECT_TRUE(form_->exportPage.mc.empty());
+  EXPECT_TRUE(form_->exportPage.codeLines.empty());
 }
 
 TEST_F(WizardFlowTest, TopButtonsSwitchBetweenWizardAndWorkshop) {
-  form_->Sb_buttonClick();
+  form_->OnWorkshopClicked();
   EXPECT_EQ(form_->shell.page, MainPage::NewButton);
-  EXPECT_TRUE(form_->shell.buttonnavigatorVisible);
-  EXPECT_FALSE(form_->shell.xinavigatorVisible);
+  EXPECT_TRUE(form_->shell.workshopNavigatorVisible);
+  EXPECT_FALSE(form_->shell.wizardNavigatorVisible);
   EXPECT_EQ(form_->shell.statusPanels[0], "100 X 25");
   EXPECT_EQ(form_->shell.statusPanels[3], "");
 
-  form_->sb_navigationClick();
+  form_->OnNavigationClicked();
   EXPECT_EQ(form_->shell.page, MainPage::Navigation);
-  EXPECT_TRUE(form_->shell.xinavigatorVisible);
-  EXPECT_FALSE(form_->shell.buttonnavigatorVisible);
+  EXPECT_TRUE(form_->shell.wizardNavigatorVisible);
+  EXPECT_FALSE(form_->shell.workshopNavigatorVisible);
   EXPECT_EQ(form_->shell.statusPanels[0], "");
-  EXPECT_EQ(form_->shell.statusPanels[3], "Defaul Buttons Folder F8");
+  EXPECT_EQ(form_->shell.statusPanels[3], "Default Buttons Folder F8");
 }
 
 TEST_F(WizardFlowTest, StartUpFillsTheStatusBar) {
   AddTemplates();
-  form_->nbookEnter();
+  form_->OnPageAreaEntered();
   EXPECT_EQ(form_->shell.statusPanels[2],
-            "Butons Folder: " + form_->folders.ButtonsFolder);
-  EXPECT_EQ(form_->shell.statusPanels[3], "Defaul Buttons Folder F8");
+            "Buttons Folder: " + form_->folders.ButtonsFolder);
+  EXPECT_EQ(form_->shell.statusPanels[3], "Default Buttons Folder F8");
 }
 
 TEST_F(WizardFlowTest, AFailedFolderSwitchGivesTheNormalCursorBack) {
   AddTemplates();
-  form_->nbookEnter();
+  form_->OnPageAreaEntered();
   const std::string other = (root_ / "site").string() + "/";
   WritePicture(root_ / "site" / "c.png", Bitmap(60, 20, 0x204060));
   ui_.onProcessEvents = [] { throw std::runtime_error("the folder went away"); };
   EXPECT_THROW(form_->templates.SwitchButtonsFolder(other), std::runtime_error);
   EXPECT_FALSE(ui_.busyCursor);
-  EXPECT_THROW(form_->templates.SAveProjectAs1Click(), std::runtime_error);
+  EXPECT_THROW(form_->templates.OnPreviousButtonsFolderClicked(), std::runtime_error);
   EXPECT_FALSE(ui_.busyCursor);
 }
 

@@ -34,7 +34,7 @@ class CliButtonTest : public testing::CliTest {
 struct Page {
   Bitmap edited;
   testing::FakeUi ui;
-  TColorDialog dialog;
+  ColorDialogState dialog;
   NewButtonPage page{edited};
   NewButtonPageContext Context() { return {ui, dialog}; }
   void Colour(void (NewButtonPage::*mouseDown)(const NewButtonPageContext&), Color c) {
@@ -63,39 +63,39 @@ TEST_F(CliButtonTest, WritesThePagesPictureAsATemplate) {
     std::vector<std::string> options;
     std::function<void(Page&)> onPage;
   } cases[] = {
-      {"defaults", {}, [](Page& p) { p.page.Risi(); }},
+      {"defaults", {}, [](Page& p) { p.page.Repaint(); }},
       {"rounded with border and anti-alias",
        {"--width", "88", "--height", "31", "--begin", "#EAF3FB", "--end", "#2F6DB5", "--border",
         "--border-color", "#1F4E8C", "--corner-x", "6", "--corner-y", "2", "--antialias"},
        [](Page& p) {
-         p.page.sesirinaChange(p.Context(), 88);
-         p.page.sevisinaChange(p.Context(), 31);
-         p.Colour(&NewButtonPage::shbegincolorMouseDown, MakeColor(0xEA, 0xF3, 0xFB));
-         p.Colour(&NewButtonPage::shendcolorMouseDown, MakeColor(0x2F, 0x6D, 0xB5));
-         p.page.CbBorderClick(true);
-         p.Colour(&NewButtonPage::shbordercolorMouseDown, MakeColor(0x1F, 0x4E, 0x8C));
-         p.page.SetSexcor(6);
-         p.page.SetSeycor(2);
-         p.page.cbantialiasClick(true);
+         p.page.OnWidthChange(p.Context(), 88);
+         p.page.OnHeightChange(p.Context(), 31);
+         p.Colour(&NewButtonPage::OnBeginColorMouseDown, MakeColor(0xEA, 0xF3, 0xFB));
+         p.Colour(&NewButtonPage::OnEndColorMouseDown, MakeColor(0x2F, 0x6D, 0xB5));
+         p.page.OnBorderClicked(true);
+         p.Colour(&NewButtonPage::OnBorderColorMouseDown, MakeColor(0x1F, 0x4E, 0x8C));
+         p.page.SetCornerX(6);
+         p.page.SetCornerY(2);
+         p.page.OnAntialiasClicked(true);
        }},
       {"style by name in any case, reverse, shift, background",
        {"--style", "rADIAL rect", "--reverse", "--shift", "35", "--background", "#102030",
         "--corner-x", "12", "--width", "150", "--height", "40"},
        [](Page& p) {
-         p.page.cbstyleClick(4);
-         p.page.cbreverseClick(true);
-         p.page.SetShiftbar(35);
-         p.Colour(&NewButtonPage::shbackcolorMouseDown, MakeColor(0x10, 0x20, 0x30));
-         p.page.SetSexcor(12);
-         p.page.sesirinaChange(p.Context(), 150);
-         p.page.sevisinaChange(p.Context(), 40);
+         p.page.OnStyleChosen(4);
+         p.page.OnReverseClicked(true);
+         p.page.SetShift(35);
+         p.Colour(&NewButtonPage::OnBackgroundColorMouseDown, MakeColor(0x10, 0x20, 0x30));
+         p.page.SetCornerX(12);
+         p.page.OnWidthChange(p.Context(), 150);
+         p.page.OnHeightChange(p.Context(), 40);
        }},
       {"style by list index: 11 is Arrow Down",
        {"--style", "11", "--width", "200", "--height", "150"},
        [](Page& p) {
-         p.page.cbstyleClick(11);
-         p.page.sesirinaChange(p.Context(), 200);
-         p.page.sevisinaChange(p.Context(), 150);
+         p.page.OnStyleChosen(11);
+         p.page.OnWidthChange(p.Context(), 200);
+         p.page.OnHeightChange(p.Context(), 150);
        }},
   };
   for (const auto& c : cases) {

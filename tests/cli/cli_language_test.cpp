@@ -75,13 +75,13 @@ TEST_F(CliLanguageTest, ShowGivesEveryTargetItsText) {
   const CliRun r = Cli({"language", "show", "De.jez"});
   ASSERT_EQ(r.exit, 0) << r.err;
   for (const char* expected :
-       {R"({"window":"Tmainform","section":"Navigate","key":"Back","target":"sbprev","text":"Zurück"})",
-        R"({"window":"Tmainform","section":"Navigate","key":"Back","target":"sbnazaj","text":"Zurück"})",
-        R"("key":"Aligncenter","target":"cbalign[0]","text":""})",
-        R"("key":"AlignRight","target":"cbalign[2]","text":"Right"})",
+       {R"({"window":"MainForm","section":"Navigate","key":"Back","target":"workshopBackButton","text":"Zurück"})",
+        R"({"window":"MainForm","section":"Navigate","key":"Back","target":"wizardBackButton","text":"Zurück"})",
+        R"("key":"Aligncenter","target":"alignBox[0]","text":""})",
+        R"("key":"AlignRight","target":"alignBox[2]","text":"Right"})",
         R"("target":"message.Pasteasnewimage","text":" Einfügen? "})",
-        R"("key":"Alt","target":"navilist.column[3]","text":"Alt"})",
-        R"({"window":"Tfdl","section":"Text","key":"Close","target":"bb1","text":"Close"})"}) {
+        R"("key":"Alt","target":"navigationList.column[3]","text":"Alt"})",
+        R"({"window":"DownloadLanguagesDialog","section":"Text","key":"Close","target":"closeButton","text":"Close"})"}) {
     EXPECT_NE(r.out.find(expected), std::string::npos) << expected;
   }
 }

@@ -39,7 +39,7 @@ class AdjustFixture : public EditorFixture {
 
   // Undo as the main window's button does; returns the picture shown.
   Bitmap Undo() {
-    editor.SpeedButton24Click(Context());
+    editor.OnUndoClicked(Context());
     return editor.WorkingBitmap;
   }
 

@@ -34,10 +34,10 @@ class EditorFixture : public ::testing::Test {
                     .colorDialog = colorDialog,
                     .pages = pages,
                     .statusPanels = status,
-                    .sbprevEnabled = sbprevEnabled,
-                    .sbnextEnabled = sbnextEnabled,
-                    .sb13Enabled = sb13Enabled,
-                    .imagezoom = imagezoom,
+                    .workshopBackEnabled = workshopBackEnabled,
+                    .workshopNextEnabled = workshopNextEnabled,
+                    .saveAsButtonEnabled = saveAsButtonEnabled,
+                    .previewPicture = previewPicture,
                     .previewVisible = previewVisible,
                     .previewColor = previewColor,
                     .newButtonBackdrop = 0x123456};
@@ -77,14 +77,14 @@ class EditorFixture : public ::testing::Test {
   }
 
   FakeUi ui;
-  TProjectState project;
-  TColorDialog colorDialog;
+  ProjectState project;
+  ColorDialogState colorDialog;
   ShownPages pages{MainPage::NewButton, WizardPage::List};
   std::array<std::string, 4> status;
-  bool sbprevEnabled = true;
-  bool sbnextEnabled = true;
-  bool sb13Enabled = false;
-  Bitmap imagezoom;
+  bool workshopBackEnabled = true;
+  bool workshopNextEnabled = true;
+  bool saveAsButtonEnabled = false;
+  Bitmap previewPicture;
   bool previewVisible = true;
   Color previewColor = 0;
   Bitmap generated = Pattern(100, 25);

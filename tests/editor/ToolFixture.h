@@ -67,13 +67,13 @@ class ToolFixture : public EditorFixture {
   }
 
   void Press(int x, int y, MouseButton button = MouseButton::Left) {
-    editor.atiMouseDown(ToolContext(), {button, HeldFlag(button), x, y});
+    editor.OnCanvasMouseDown(ToolContext(), {button, HeldFlag(button), x, y});
   }
   void Move(int x, int y, unsigned held = kLeftHeld) {
-    editor.atiMouseMove(ToolContext(), {MouseButton::Left, held, x, y});
+    editor.OnCanvasMouseMove(ToolContext(), {MouseButton::Left, held, x, y});
   }
   void Release(int x, int y, MouseButton button = MouseButton::Left) {
-    editor.atiMouseUp(ToolContext(), {button, 0, x, y});
+    editor.OnCanvasMouseUp(ToolContext(), {button, 0, x, y});
   }
   void Drag(const std::vector<Point>& points, MouseButton button = MouseButton::Left) {
     Press(points.front().x, points.front().y, button);

@@ -33,10 +33,10 @@ struct SliderCase {
 };
 
 const SliderCase kSliders[] = {
-    {"brightness", "Tfbrightnes", &EditorDialogs::SpeedButton27Click,
-     [](EditorDialogs& d) -> SliderDialog& { return d.fbrightnes; }, effects::AdjustBrightness, 1},
-    {"contrast", "Tfontrast", &EditorDialogs::SpeedButton28Click,
-     [](EditorDialogs& d) -> SliderDialog& { return d.fontrast; }, effects::AdjustContrast, 0},
+    {"brightness", "BrightnessDialog", &EditorDialogs::OnBrightnessClicked,
+     [](EditorDialogs& d) -> SliderDialog& { return d.brightnessDialog; }, effects::AdjustBrightness, 1},
+    {"contrast", "ContrastDialog", &EditorDialogs::OnContrastClicked,
+     [](EditorDialogs& d) -> SliderDialog& { return d.contrastDialog; }, effects::AdjustContrast, 0},
 };
 
 TEST_F(AdjustDialogsTest, SliderOkKeepsTheLastMoveAndTheHistoryStepsBackThroughIt) {
@@ -49,22 +49,22 @@ TEST_F(AdjustDialogsTest, SliderOkKeepsTheLastMoveAndTheHistoryStepsBackThroughI
     Bitmap preview;
     Click<SliderDialog>(c.button, [&](SliderDialog& d) {
       EXPECT_TRUE(d.AlphaBlend());
-      EXPECT_EQ(d.sbs(), 0);
+      EXPECT_EQ(d.SliderPosition(), 0);
       EXPECT_EQ(editor.toolButtonDown, kToolPointer);
       EXPECT_EQ(editor.CurrentTool, kToolPencil);  // the tool changes only after the dialog
-      d.SetSbs(100);
-      d.SetSbs(-60);  // moves never accumulate: always from the base picture
+      d.SetSliderPosition(100);
+      d.SetSliderPosition(-60);  // moves never accumulate: always from the base picture
       preview = editor.DisplayBitmap;
-      d.bb2Click();
+      d.OnOkClicked();
     }, c.kind);
     const Bitmap expected = Adjusted(entered, c.adjust, -60);
     EXPECT_TRUE(preview == expected);
     EXPECT_TRUE(editor.WorkingBitmap == expected);
     EXPECT_TRUE(editor.EditedPicture == Adjusted(testing::Pattern(90, 30, 5), c.adjust, -60));
-    EXPECT_TRUE(imagezoom == editor.EditedPicture);
+    EXPECT_TRUE(previewPicture == editor.EditedPicture);
     EXPECT_TRUE(project.ButtonChanged);
     EXPECT_EQ(editor.CurrentTool, kToolPointer);
-    EXPECT_EQ(editor.atiCursor, kDefaultCursor);
+    EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
     // The release ran with the pencil still current, which ends its drawing.
     EXPECT_FALSE(editor.MouseDrawing);
     ASSERT_EQ(Pushes(), 1 + c.closePushes);
@@ -78,8 +78,8 @@ TEST_F(AdjustDialogsTest, SliderCancelRestoresExactlyAndKeepsTheShownStateInTheH
     SCOPED_TRACE(c.name);
     SetUp();
     Click<SliderDialog>(c.button, [](SliderDialog& d) {
-      d.SetSbs(200);
-      d.bb1Click();
+      d.SetSliderPosition(200);
+      d.OnCancelClicked();
     }, c.kind);
     EXPECT_TRUE(editor.WorkingBitmap == entered);
     EXPECT_TRUE(editor.DisplayBitmap == entered);
@@ -95,59 +95,59 @@ TEST_F(AdjustDialogsTest, SliderCancelRestoresExactlyAndKeepsTheShownStateInTheH
 }
 
 TEST_F(AdjustDialogsTest, SliderStartsAtZeroFromThePictureOfEachShowing) {
-  Click<Tfbrightnes>(&EditorDialogs::SpeedButton27Click, [](Tfbrightnes& d) {
-    d.SetSbs(255);
-    d.bb2Click();
+  Click<BrightnessDialog>(&EditorDialogs::OnBrightnessClicked, [](BrightnessDialog& d) {
+    d.SetSliderPosition(255);
+    d.OnOkClicked();
   });
   const Bitmap white = editor.WorkingBitmap;
   project.ButtonChanged = false;
-  Click<Tfbrightnes>(&EditorDialogs::SpeedButton27Click, [&](Tfbrightnes& d) {
+  Click<BrightnessDialog>(&EditorDialogs::OnBrightnessClicked, [&](BrightnessDialog& d) {
     // The bar went back from 255 to 0, which redraws the new base as it is.
-    EXPECT_EQ(d.sbs(), 0);
+    EXPECT_EQ(d.SliderPosition(), 0);
     EXPECT_TRUE(d.base == white);
     EXPECT_TRUE(editor.WorkingBitmap == white);
-    d.SetSbs(-255);
-    d.bb2Click();
+    d.SetSliderPosition(-255);
+    d.OnOkClicked();
   });
   EXPECT_TRUE(editor.WorkingBitmap == Adjusted(white, effects::AdjustBrightness, -255));
 }
 
 TEST_F(AdjustDialogsTest, ADialogClosedByItsFrameIsCancelled) {
-  Click<Tfbrightnes>(&EditorDialogs::SpeedButton27Click, [](Tfbrightnes& d) {
-    d.SetSbs(90);
-    d.FormClose();
+  Click<BrightnessDialog>(&EditorDialogs::OnBrightnessClicked, [](BrightnessDialog& d) {
+    d.SetSliderPosition(90);
+    d.OnClose();
   });
   EXPECT_TRUE(editor.WorkingBitmap == entered);
   EXPECT_EQ(Pushes(), 2);
   // A window that returns without closing the dialog counts the same.
-  Click<Tfontrast>(&EditorDialogs::SpeedButton28Click, [](Tfontrast& d) { d.SetSbs(90); });
+  Click<ContrastDialog>(&EditorDialogs::OnContrastClicked, [](ContrastDialog& d) { d.SetSliderPosition(90); });
   EXPECT_TRUE(editor.WorkingBitmap == entered);
-  EXPECT_FALSE(dialogs.fontrast.IsOpen());
-  EXPECT_EQ(dialogs.fontrast.Result(), ModalResult::Cancel);
+  EXPECT_FALSE(dialogs.contrastDialog.IsOpen());
+  EXPECT_EQ(dialogs.contrastDialog.Result(), ModalResult::Cancel);
   EXPECT_EQ(Pushes(), 3);
 }
 
 TEST_F(AdjustDialogsTest, RgbShowsItsValuesAndABarBackAtZeroRestoresTheChannel) {
-  Click<Tfrgb>(&EditorDialogs::SpeedButton25Click, [&](Tfrgb& d) {
+  Click<RgbValuesDialog>(&EditorDialogs::OnRgbValuesClicked, [&](RgbValuesDialog& d) {
     EXPECT_TRUE(d.source == entered);
-    EXPECT_EQ(d.red + d.ged + d.bed, "000");
-    d.SetBar(Tfrgb::Bar::rtb, 5);
-    d.SetBar(Tfrgb::Bar::gtb, -5);
-    EXPECT_EQ(d.red, "+5");
-    EXPECT_EQ(d.ged, "-5");
-    EXPECT_EQ(d.bed, "0");
+    EXPECT_EQ(d.redText + d.greenText + d.blueText, "000");
+    d.SetBar(RgbValuesDialog::Bar::Red, 5);
+    d.SetBar(RgbValuesDialog::Bar::Green, -5);
+    EXPECT_EQ(d.redText, "+5");
+    EXPECT_EQ(d.greenText, "-5");
+    EXPECT_EQ(d.blueText, "0");
     EXPECT_EQ(editor.DisplayBitmap.Pixel(0, 0),
               MakeColor(RedOf(entered.Pixel(0, 0)) + 5, GreenOf(entered.Pixel(0, 0)) - 5,
                         BlueOf(entered.Pixel(0, 0))));
-    d.SetBar(Tfrgb::Bar::rtb, 255);
+    d.SetBar(RgbValuesDialog::Bar::Red, 255);
     EXPECT_EQ(RedOf(editor.WorkingBitmap.Pixel(17, 3)), 255);
-    d.SetBar(Tfrgb::Bar::rtb, 0);
-    d.SetBar(Tfrgb::Bar::gtb, 0);
+    d.SetBar(RgbValuesDialog::Bar::Red, 0);
+    d.SetBar(RgbValuesDialog::Bar::Green, 0);
     EXPECT_TRUE(editor.WorkingBitmap == entered);
-    d.SetBar(Tfrgb::Bar::btb, -300);  // the bar stops at its end
-    EXPECT_EQ(d.Position(Tfrgb::Bar::btb), -255);
-    EXPECT_EQ(d.bed, "-255");
-    d.bb2Click();
+    d.SetBar(RgbValuesDialog::Bar::Blue, -300);  // the bar stops at its end
+    EXPECT_EQ(d.Position(RgbValuesDialog::Bar::Blue), -255);
+    EXPECT_EQ(d.blueText, "-255");
+    d.OnOkClicked();
   });
   EXPECT_FALSE(project.ButtonChanged);
   EXPECT_EQ(Pushes(), 1);
@@ -163,17 +163,17 @@ TEST_F(AdjustDialogsTest, RgbShowsItsValuesAndABarBackAtZeroRestoresTheChannel) 
 }
 
 TEST_F(AdjustDialogsTest, RgbStartsAtZeroAndCancelPutsTheSourceBack) {
-  Click<Tfrgb>(&EditorDialogs::SpeedButton25Click, [](Tfrgb& d) {
-    d.SetBar(Tfrgb::Bar::gtb, 40);
-    d.bb2Click();
+  Click<RgbValuesDialog>(&EditorDialogs::OnRgbValuesClicked, [](RgbValuesDialog& d) {
+    d.SetBar(RgbValuesDialog::Bar::Green, 40);
+    d.OnOkClicked();
   });
   const Bitmap greener = editor.WorkingBitmap;
-  Click<Tfrgb>(&EditorDialogs::SpeedButton25Click, [&](Tfrgb& d) {
-    EXPECT_EQ(d.Position(Tfrgb::Bar::gtb), 0);
-    EXPECT_EQ(d.ged, "0");
+  Click<RgbValuesDialog>(&EditorDialogs::OnRgbValuesClicked, [&](RgbValuesDialog& d) {
+    EXPECT_EQ(d.Position(RgbValuesDialog::Bar::Green), 0);
+    EXPECT_EQ(d.greenText, "0");
     EXPECT_TRUE(d.DestImage == greener);
-    d.SetBar(Tfrgb::Bar::rtb, -100);
-    d.bb1Click();
+    d.SetBar(RgbValuesDialog::Bar::Red, -100);
+    d.OnCancelClicked();
   });
   EXPECT_TRUE(editor.WorkingBitmap == greener);
   EXPECT_EQ(Pushes(), 2);
@@ -183,17 +183,17 @@ TEST_F(AdjustDialogsTest, RgbStartsAtZeroAndCancelPutsTheSourceBack) {
 TEST_F(AdjustDialogsTest, SwapPushesEveryClickAndCancelKeepsThoseSnapshots) {
   Bitmap afterBrg = entered;
   effects::SwapChannels(afterBrg, effects::ChannelSwap::BRG);
-  Click<Tfswap>(&EditorDialogs::SpeedButton29Click, [&](Tfswap& d) {
-    EXPECT_EQ(Tfswap::RadioText(2), "RGB to BRG");
-    d.R1Click(2);  // "RGB to BRG"
+  Click<SwapColorsDialog>(&EditorDialogs::OnSwapColorsClicked, [&](SwapColorsDialog& d) {
+    EXPECT_EQ(SwapColorsDialog::RadioText(2), "RGB to BRG");
+    d.OnRadioClicked(2);  // "RGB to BRG"
     EXPECT_TRUE(editor.DisplayBitmap == afterBrg);
-    d.R1Click(2);  // already checked: nothing runs
+    d.OnRadioClicked(2);  // already checked: nothing runs
     EXPECT_EQ(Pushes(), 1);
-    d.R1Click(4);  // "RGB to GBR" undoes BRG
-    EXPECT_TRUE((d.R == std::array<bool, 5>{false, false, false, false, true}));
+    d.OnRadioClicked(4);  // "RGB to GBR" undoes BRG
+    EXPECT_TRUE((d.radioChecked == std::array<bool, 5>{false, false, false, false, true}));
     EXPECT_TRUE(editor.WorkingBitmap == entered);
-    d.R1Click(1);  // "RGB to BGR"
-    d.bb1Click();
+    d.OnRadioClicked(1);  // "RGB to BGR"
+    d.OnCancelClicked();
     EXPECT_TRUE(d.work.Empty());
   });
   EXPECT_TRUE(editor.WorkingBitmap == entered);
@@ -208,32 +208,32 @@ TEST_F(AdjustDialogsTest, SwapPushesEveryClickAndCancelKeepsThoseSnapshots) {
 }
 
 TEST_F(AdjustDialogsTest, SwapStartsWithNoRadioCheckedAndWorksOnTheNewPicture) {
-  Click<Tfswap>(&EditorDialogs::SpeedButton29Click, [](Tfswap& d) {
-    d.R1Click(1);
-    d.bb2Click();
+  Click<SwapColorsDialog>(&EditorDialogs::OnSwapColorsClicked, [](SwapColorsDialog& d) {
+    d.OnRadioClicked(1);
+    d.OnOkClicked();
   });
   Bitmap once = entered;
   effects::SwapChannels(once, effects::ChannelSwap::BGR);
   EXPECT_TRUE(editor.WorkingBitmap == once);
   EXPECT_EQ(Pushes(), 2);
-  Click<Tfswap>(&EditorDialogs::SpeedButton29Click, [](Tfswap& d) {
-    EXPECT_TRUE((d.R == std::array<bool, 5>{}));
-    d.R1Click(1);  // checks again: BGR twice gives the entered picture
-    d.bb2Click();
+  Click<SwapColorsDialog>(&EditorDialogs::OnSwapColorsClicked, [](SwapColorsDialog& d) {
+    EXPECT_TRUE((d.radioChecked == std::array<bool, 5>{}));
+    d.OnRadioClicked(1);  // checks again: BGR twice gives the entered picture
+    d.OnOkClicked();
   });
   EXPECT_TRUE(editor.WorkingBitmap == entered);
 }
 
 TEST_F(AdjustDialogsTest, DialogsStartTranslucentAndTheBoxTogglesIt) {
-  EXPECT_TRUE(dialogs.fbrightnes.AlphaBlend());
-  EXPECT_TRUE(dialogs.fontrast.AlphaBlend());
-  EXPECT_TRUE(dialogs.frgb.AlphaBlend());
-  EXPECT_TRUE(dialogs.fswap.AlphaBlend());
+  EXPECT_TRUE(dialogs.brightnessDialog.AlphaBlend());
+  EXPECT_TRUE(dialogs.contrastDialog.AlphaBlend());
+  EXPECT_TRUE(dialogs.rgbValuesDialog.AlphaBlend());
+  EXPECT_TRUE(dialogs.swapColorsDialog.AlphaBlend());
   EXPECT_EQ(ModalDialog::kAlphaBlendValue, 180);
-  dialogs.fswap.cbtrClick(false);
-  EXPECT_FALSE(dialogs.fswap.AlphaBlend());
-  dialogs.fswap.cbtrClick(true);
-  EXPECT_TRUE(dialogs.fswap.AlphaBlend());
+  dialogs.swapColorsDialog.OnTransparentClicked(false);
+  EXPECT_FALSE(dialogs.swapColorsDialog.AlphaBlend());
+  dialogs.swapColorsDialog.OnTransparentClicked(true);
+  EXPECT_TRUE(dialogs.swapColorsDialog.AlphaBlend());
 }
 
 }  // namespace

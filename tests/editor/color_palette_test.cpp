@@ -27,28 +27,28 @@ constexpr Point kCorner{0, 0};          // outside the disc
 
 class ColorPaletteTest : public ::testing::Test {
  protected:
-  Color PixelAt(Point p) const { return palette.ImagePAL().Pixel(p.x, p.y); }
-  void Move(Point p) { palette.ImagePALMouseMove(p.x, p.y); }
+  Color PixelAt(Point p) const { return palette.WheelImage().Pixel(p.x, p.y); }
+  void Move(Point p) { palette.OnWheelMouseMove(p.x, p.y); }
   // A press as a mouse makes it: the pointer moves there first.
   void Press(Button b, Point p) {
     Move(p);
-    palette.ImagePALMouseDown(b, p.x, p.y);
+    palette.OnWheelMouseDown(b, p.x, p.y);
   }
 
   ColorPalette palette;
 };
 
 TEST_F(ColorPaletteTest, StartsAtFullBrightnessWithBlackOnWhite) {
-  EXPECT_EQ(palette.ImagePAL().Width(), 133);
-  EXPECT_EQ(palette.ImagePAL().Height(), 133);
+  EXPECT_EQ(palette.WheelImage().Width(), 133);
+  EXPECT_EQ(palette.WheelImage().Height(), 133);
   EXPECT_EQ(PixelAt(kCentre), kWhite);
   EXPECT_EQ(PixelAt(kRedRim), kRed);
   EXPECT_EQ(PixelAt(kCorner), kColorButtonFace);
-  EXPECT_EQ(palette.scbsvetlost(), 255);
-  EXPECT_EQ(palette.LTISk5(), "255");
-  EXPECT_EQ(palette.pTbarva(), kBlack);
-  EXPECT_EQ(palette.pObarva(), kWhite);
-  EXPECT_TRUE(palette.imgNislikeVisible());
+  EXPECT_EQ(palette.WheelBrightness(), 255);
+  EXPECT_EQ(palette.WheelBrightnessText(), "255");
+  EXPECT_EQ(palette.ForegroundColor(), kBlack);
+  EXPECT_EQ(palette.BackgroundColor(), kWhite);
+  EXPECT_TRUE(palette.CrossVisible());
   EXPECT_FALSE(palette.PalettePicking());
 }
 
@@ -75,17 +75,17 @@ TEST_F(ColorPaletteTest, PressCopiesTheSampleOnlyInsideTheUsableDisc) {
     palette = ColorPalette();
     Press(c.button, c.at);
     const Color sample = PixelAt(c.at);
-    EXPECT_EQ(palette.PanelRGB(), sample);
+    EXPECT_EQ(palette.SampleColor(), sample);
     const bool left = c.picks && c.button == Button::Left;
     const bool right = c.picks && c.button == Button::Right;
-    EXPECT_EQ(palette.pTbarva(), left ? sample : kBlack);
-    EXPECT_EQ(palette.pObarva(), right ? sample : kWhite);
+    EXPECT_EQ(palette.ForegroundColor(), left ? sample : kBlack);
+    EXPECT_EQ(palette.BackgroundColor(), right ? sample : kWhite);
     EXPECT_EQ(palette.PalettePicking(), c.picks);
     if (c.picks) {
       EXPECT_EQ(palette.PaletteButton(), left ? 0 : 1);
     }
-    EXPECT_EQ(palette.imgNislikeVisible(), !c.inside);
-    EXPECT_EQ(palette.ImagePALCursor(), c.inside ? kColorPickerCursor
+    EXPECT_EQ(palette.CrossVisible(), !c.inside);
+    EXPECT_EQ(palette.WheelCursor(), c.inside ? kColorPickerCursor
                                                  : kDefaultCursor);
   }
 }
@@ -93,80 +93,80 @@ TEST_F(ColorPaletteTest, PressCopiesTheSampleOnlyInsideTheUsableDisc) {
 TEST_F(ColorPaletteTest, DraggingKeepsChoosingUntilRelease) {
   Press(Button::Left, kNearRed);
   Move(kTop);
-  EXPECT_EQ(palette.pTbarva(), PixelAt(kTop));
+  EXPECT_EQ(palette.ForegroundColor(), PixelAt(kTop));
 
   // Off the disc the choice stays; the cross covers the sample.
   Move(kCorner);
-  EXPECT_EQ(palette.pTbarva(), PixelAt(kTop));
-  EXPECT_TRUE(palette.imgNislikeVisible());
-  EXPECT_EQ(palette.ImagePALCursor(), kDefaultCursor);
+  EXPECT_EQ(palette.ForegroundColor(), PixelAt(kTop));
+  EXPECT_TRUE(palette.CrossVisible());
+  EXPECT_EQ(palette.WheelCursor(), kDefaultCursor);
 
   // A drag that leaves the image reads no pixel: the sample stays.
-  const Color before = palette.PanelRGB();
-  palette.ImagePALMouseMove(-7, 200);
-  EXPECT_EQ(palette.PanelRGB(), before);
-  EXPECT_EQ(palette.pTbarva(), PixelAt(kTop));
-  EXPECT_TRUE(palette.imgNislikeVisible());
+  const Color before = palette.SampleColor();
+  palette.OnWheelMouseMove(-7, 200);
+  EXPECT_EQ(palette.SampleColor(), before);
+  EXPECT_EQ(palette.ForegroundColor(), PixelAt(kTop));
+  EXPECT_TRUE(palette.CrossVisible());
 
   Move(kLeft);
-  EXPECT_EQ(palette.pTbarva(), PixelAt(kLeft));
-  EXPECT_FALSE(palette.imgNislikeVisible());
-  EXPECT_EQ(palette.ImagePALCursor(), kColorPickerCursor);
+  EXPECT_EQ(palette.ForegroundColor(), PixelAt(kLeft));
+  EXPECT_FALSE(palette.CrossVisible());
+  EXPECT_EQ(palette.WheelCursor(), kColorPickerCursor);
 
-  palette.ImagePALMouseUp();
+  palette.OnWheelMouseUp();
   EXPECT_FALSE(palette.PalettePicking());
   Move(kCentre);
-  EXPECT_EQ(palette.PanelRGB(), kWhite);
-  EXPECT_EQ(palette.pTbarva(), PixelAt(kLeft));
-  EXPECT_EQ(palette.pObarva(), kWhite);
+  EXPECT_EQ(palette.SampleColor(), kWhite);
+  EXPECT_EQ(palette.ForegroundColor(), PixelAt(kLeft));
+  EXPECT_EQ(palette.BackgroundColor(), kWhite);
 }
 
 TEST_F(ColorPaletteTest, RightDragChoosesTheBackground) {
   Press(Button::Right, kCentre);
   Move(kNearRed);
-  palette.ImagePALMouseUp();
-  EXPECT_EQ(palette.pObarva(), PixelAt(kNearRed));
-  EXPECT_EQ(palette.pTbarva(), kBlack);
+  palette.OnWheelMouseUp();
+  EXPECT_EQ(palette.BackgroundColor(), PixelAt(kNearRed));
+  EXPECT_EQ(palette.ForegroundColor(), kBlack);
 }
 
 TEST_F(ColorPaletteTest, BrightnessRepaintsWhatIsPicked) {
-  palette.scbsvetlostChange(100);
-  EXPECT_EQ(palette.LTISk5(), "100");
+  palette.OnWheelBrightnessChange(100);
+  EXPECT_EQ(palette.WheelBrightnessText(), "100");
   EXPECT_EQ(PixelAt(kCentre), MakeColor(100, 100, 100));
   EXPECT_EQ(PixelAt(kCorner), kColorButtonFace);
   Press(Button::Left, kCentre);
-  EXPECT_EQ(palette.pTbarva(), MakeColor(100, 100, 100));
+  EXPECT_EQ(palette.ForegroundColor(), MakeColor(100, 100, 100));
 
-  palette.scbsvetlostChange(0);
+  palette.OnWheelBrightnessChange(0);
   EXPECT_EQ(PixelAt(kRedRim), kBlack);
   // The bar's range ends at 255.
-  palette.scbsvetlostChange(999);
-  EXPECT_EQ(palette.scbsvetlost(), 255);
-  EXPECT_EQ(palette.LTISk5(), "255");
+  palette.OnWheelBrightnessChange(999);
+  EXPECT_EQ(palette.WheelBrightness(), 255);
+  EXPECT_EQ(palette.WheelBrightnessText(), "255");
   EXPECT_EQ(PixelAt(kRedRim), kRed);
 }
 
 TEST_F(ColorPaletteTest, LeavingThePaletteGreysTheSample) {
   Move(kNearRed);
   palette.HintChanged(kHintPalette);
-  EXPECT_EQ(palette.PanelRGB(), PixelAt(kNearRed));
-  EXPECT_FALSE(palette.imgNislikeVisible());
+  EXPECT_EQ(palette.SampleColor(), PixelAt(kNearRed));
+  EXPECT_FALSE(palette.CrossVisible());
 
   for (const char* hint : {"1006", ""}) {
     Move(kNearRed);
     palette.HintChanged(hint);
-    EXPECT_EQ(palette.PanelRGB(), ColorPalette::kIdleSample) << "hint '" << hint << "'";
-    EXPECT_TRUE(palette.imgNislikeVisible()) << "hint '" << hint << "'";
+    EXPECT_EQ(palette.SampleColor(), ColorPalette::kIdleSample) << "hint '" << hint << "'";
+    EXPECT_TRUE(palette.CrossVisible()) << "hint '" << hint << "'";
   }
-  EXPECT_EQ(palette.pTbarva(), kBlack);
-  EXPECT_EQ(palette.pObarva(), kWhite);
+  EXPECT_EQ(palette.ForegroundColor(), kBlack);
+  EXPECT_EQ(palette.BackgroundColor(), kWhite);
 }
 
 // Records the colour each dialog opened with.
 class PresetRecordingUi : public testing::FakeUi {
  public:
   std::vector<Color> presets;
-  bool ChooseColor(TColorDialog& dialog) override {
+  bool ChooseColor(ColorDialogState& dialog) override {
     presets.push_back(dialog.Color);
     return FakeUi::ChooseColor(dialog);
   }
@@ -174,17 +174,17 @@ class PresetRecordingUi : public testing::FakeUi {
 
 TEST_F(ColorPaletteTest, PanelClickOpensTheSharedDialogAtThePanelsColour) {
   PresetRecordingUi ui;
-  TColorDialog dialog;
+  ColorDialogState dialog;
   dialog.Color = 0x00AA00;  // last chosen elsewhere
   ui.colorChoices = {Color{0x123456}, std::nullopt, Color{0x654321}};
 
-  palette.pTbarvaClick(ui, dialog);  // OK
-  EXPECT_EQ(palette.pTbarva(), 0x123456u);
-  palette.pObarvaClick(ui, dialog);  // Cancel
-  EXPECT_EQ(palette.pObarva(), kWhite);
-  palette.pObarvaClick(ui, dialog);  // OK
-  EXPECT_EQ(palette.pObarva(), 0x654321u);
-  EXPECT_EQ(palette.pTbarva(), 0x123456u);
+  palette.OnForegroundClicked(ui, dialog);  // OK
+  EXPECT_EQ(palette.ForegroundColor(), 0x123456u);
+  palette.OnBackgroundClicked(ui, dialog);  // Cancel
+  EXPECT_EQ(palette.BackgroundColor(), kWhite);
+  palette.OnBackgroundClicked(ui, dialog);  // OK
+  EXPECT_EQ(palette.BackgroundColor(), 0x654321u);
+  EXPECT_EQ(palette.ForegroundColor(), 0x123456u);
 
   EXPECT_EQ(ui.presets, (std::vector<Color>{kBlack, kWhite, kWhite}));
   EXPECT_TRUE(ui.colorChoices.empty());

@@ -22,10 +22,10 @@ TEST_F(EditorCanvasTest, EachFlipButtonChangesTheCanvasAndCommitsWithoutMarkingA
     void (PictureEditor::*button)(const EditorContext&);
     void (*operation)(Bitmap&);
   };
-  const Case cases[] = {{"SpeedButton18", &PictureEditor::SpeedButton18Click, effects::FlipTopToBottom},
-                        {"SpeedButton26", &PictureEditor::SpeedButton26Click, effects::FlipLeftToRight},
-                        {"SpeedButton22", &PictureEditor::SpeedButton22Click, effects::MirrorDown},
-                        {"SpeedButton30", &PictureEditor::SpeedButton30Click, effects::MirrorRight}};
+  const Case cases[] = {{"flipTopToBottomButton", &PictureEditor::OnFlipTopToBottomClicked, effects::FlipTopToBottom},
+                        {"flipLeftToRightButton", &PictureEditor::OnFlipLeftToRightClicked, effects::FlipLeftToRight},
+                        {"mirrorDownButton", &PictureEditor::OnMirrorDownClicked, effects::MirrorDown},
+                        {"mirrorRightButton", &PictureEditor::OnMirrorRightClicked, effects::MirrorRight}};
   editor.CurrentTool = kToolLine;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -36,7 +36,7 @@ TEST_F(EditorCanvasTest, EachFlipButtonChangesTheCanvasAndCommitsWithoutMarkingA
     EXPECT_TRUE(editor.WorkingBitmap == expected);
     EXPECT_TRUE(editor.DisplayBitmap == expected);
     EXPECT_TRUE(editor.EditedPicture == Enlarged(expected, 100, 25));
-    EXPECT_TRUE(imagezoom == editor.EditedPicture);
+    EXPECT_TRUE(previewPicture == editor.EditedPicture);
     EXPECT_EQ(editor.history.UndoCount(), count + 1);
     EXPECT_FALSE(project.ButtonChanged);
     EXPECT_EQ(editor.CurrentTool, kToolLine);
@@ -44,7 +44,7 @@ TEST_F(EditorCanvasTest, EachFlipButtonChangesTheCanvasAndCommitsWithoutMarkingA
 }
 
 TEST_F(EditorCanvasTest, APressOnThePanelClicksThePointerAtTheTopLeftPixelAndCommits) {
-  editor.panelslikaMouseDown(Context());
+  editor.OnCanvasPanelMouseDown(Context());
   EXPECT_TRUE(project.ButtonChanged);
   EXPECT_EQ(status[1], "1:1");
   EXPECT_EQ(editor.history.UndoCount(), 3);
@@ -52,31 +52,31 @@ TEST_F(EditorCanvasTest, APressOnThePanelClicksThePointerAtTheTopLeftPixelAndCom
 }
 
 TEST_F(EditorCanvasTest, MovesShowTheRealPicturesPixelInStatusPanel1) {
-  editor.atiMouseMove(Context(), {MouseButton::Left, 0, 449, 111});
+  editor.OnCanvasMouseMove(Context(), {MouseButton::Left, 0, 449, 111});
   EXPECT_EQ(status[1], "100:25");
-  editor.atiMouseMove(Context(), {MouseButton::Left, 0, 4, 5});
+  editor.OnCanvasMouseMove(Context(), {MouseButton::Left, 0, 4, 5});
   EXPECT_EQ(status[1], "1:2");
 }
 
 TEST_F(EditorCanvasTest, AReleaseWithAnotherToolEndsTheDrawing) {
-  editor.atiMouseDown(Context(), {MouseButton::Left, kLeftHeld, 30, 30});
+  editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 30, 30});
   editor.CurrentTool = kToolPencil;
-  editor.atiMouseUp(Context(), {MouseButton::Left, 0, 30, 30});
+  editor.OnCanvasMouseUp(Context(), {MouseButton::Left, 0, 30, 30});
   EXPECT_FALSE(editor.MouseDrawing);
   EXPECT_EQ(editor.history.UndoCount(), 3);
 }
 
 TEST_F(EditorCanvasTest, TheCanvasColourComesFromTheColourDialog) {
   ui.colorChoices = {std::nullopt, Color{0x00FF00}};
-  editor.MTatiClick(Context());
-  EXPECT_EQ(editor.panelslikaColor, 0x808080u);
-  editor.MTatiClick(Context());
-  EXPECT_EQ(editor.panelslikaColor, 0x00FF00u);
+  editor.OnCanvasColorClicked(Context());
+  EXPECT_EQ(editor.canvasPanelColor, 0x808080u);
+  editor.OnCanvasColorClicked(Context());
+  EXPECT_EQ(editor.canvasPanelColor, 0x00FF00u);
   EXPECT_EQ(previewColor, 0x00FF00u);
 
-  TSettings settings;
+  Settings settings;
   editor.WriteToSettings(settings);
-  EXPECT_EQ(settings.panelslika, 0x00FF00u);
+  EXPECT_EQ(settings.canvasPanelColor, 0x00FF00u);
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST_P(PasteSizeTest, PicturesUpTo200By180StartANewHistory) {
   const Bitmap pasted = testing::Pattern(size.width, size.height, 5);
   ui.clipboardBitmap = pasted;
   ui.answers = {Answer::Yes, Answer::No};
-  editor.Paste1Click(Context());
+  editor.OnPasteAsNewImageClicked(Context());
 
-  EXPECT_EQ(ui.messages[0].text, "Paste as new image ?");
+  EXPECT_EQ(ui.messages[0].text, "Paste as new image?");
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
   EXPECT_EQ(ui.messages[1].text, "Save button changes as template?");
   EXPECT_EQ(ui.messages[1].buttons, MessageButtons::YesNo);
@@ -56,7 +56,7 @@ TEST_P(PasteSizeTest, PicturesUpTo200By180StartANewHistory) {
     EXPECT_EQ(editor.history.UndoCount(), 2);
     EXPECT_EQ(editor.history.UndoOrder(), (std::vector<int>{0, 1}));
     const Bitmap shown = editor.WorkingBitmap;
-    editor.SpeedButton24Click(Context());
+    editor.OnUndoClicked(Context());
     EXPECT_EQ(editor.history.UndoPosition(), 0);
     EXPECT_TRUE(editor.WorkingBitmap == shown);
   } else {
@@ -81,8 +81,8 @@ TEST_F(EditorClipboardTest, NoToThePasteQuestionChangesNothing) {
   ui.clipboardBitmap = testing::Pattern(20, 20);
   ui.answers = {Answer::No};
   const Bitmap before = editor.EditedPicture;
-  editor.Paste1Click(Context());
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"Paste as new image ?"}));
+  editor.OnPasteAsNewImageClicked(Context());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Paste as new image?"}));
   EXPECT_TRUE(editor.EditedPicture == before);
   EXPECT_EQ(editor.history.UndoCount(), 3);
   EXPECT_TRUE(editor.EditorShown);
@@ -91,7 +91,7 @@ TEST_F(EditorClipboardTest, NoToThePasteQuestionChangesNothing) {
 TEST_F(EditorClipboardTest, YesToTheTemplateQuestionRunsSaveAsTemplate) {
   ui.clipboardBitmap = testing::Pattern(20, 20);
   ui.answers = {Answer::Yes, Answer::Yes};
-  editor.Paste1Click(Context());
+  editor.OnPasteAsNewImageClicked(Context());
   EXPECT_EQ(templatesSaved, 1);
 }
 
@@ -100,7 +100,7 @@ TEST_F(EditorClipboardTest, ATemplateThatCannotBeWrittenStopsThePasteAndKeepsThe
   templateSaveSucceeds = false;
   ui.clipboardBitmap = testing::Pattern(20, 20);
   ui.answers = {Answer::Yes, Answer::Yes};
-  editor.Paste1Click(Context());
+  editor.OnPasteAsNewImageClicked(Context());
   EXPECT_EQ(templatesSaved, 1);
   EXPECT_TRUE(editor.EditedPicture == before);
   EXPECT_EQ(editor.history.UndoCount(), 3);
@@ -111,8 +111,8 @@ TEST_F(EditorClipboardTest, WithoutChangesThereIsNoTemplateQuestion) {
   project.ButtonChanged = false;
   ui.clipboardBitmap = testing::Pattern(20, 20);
   ui.answers = {Answer::Yes};
-  editor.Paste1Click(Context());
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"Paste as new image ?"}));
+  editor.OnPasteAsNewImageClicked(Context());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"Paste as new image?"}));
 }
 
 TEST_F(EditorClipboardTest, AnEmptyClipboardResetsTheHistoryAndCommitsTheCanvas) {
@@ -121,11 +121,11 @@ TEST_F(EditorClipboardTest, AnEmptyClipboardResetsTheHistoryAndCommitsTheCanvas)
   editor.toolButtonDown = kToolPencil;
   editor.CurrentTool = kToolPencil;
   ui.answers = {Answer::Yes, Answer::No};
-  editor.Paste1Click(Context());
+  editor.OnPasteAsNewImageClicked(Context());
   EXPECT_EQ(status[0], "");
   EXPECT_EQ(status[1], "");
   EXPECT_FALSE(previewVisible);
-  EXPECT_TRUE(sbnextEnabled);
+  EXPECT_TRUE(workshopNextEnabled);
   EXPECT_FALSE(editor.HistoryStarted);
   EXPECT_EQ(editor.toolButtonDown, kToolPointer);
   EXPECT_EQ(editor.CurrentTool, kToolPencil) << "only the button is shown pressed";
@@ -136,13 +136,13 @@ TEST_F(EditorClipboardTest, AnEmptyClipboardResetsTheHistoryAndCommitsTheCanvas)
 TEST_F(EditorClipboardTest, CopyAndPasteWorkOnlyOnTheEditorPage) {
   for (MainPage page : {MainPage::NewButton, MainPage::Navigation}) {
     pages.page = page;
-    editor.Copy1Click(Context());
-    editor.Paste1Click(Context());
+    editor.OnCopyClicked(Context());
+    editor.OnPasteAsNewImageClicked(Context());
     EXPECT_FALSE(ui.clipboardBitmap.has_value());
     EXPECT_TRUE(ui.messages.empty());
   }
   pages.page = MainPage::Editor;
-  editor.Copy1Click(Context());
+  editor.OnCopyClicked(Context());
   ASSERT_TRUE(ui.clipboardBitmap.has_value());
   EXPECT_TRUE(*ui.clipboardBitmap == editor.EditedPicture);
   EXPECT_EQ(ui.clipboardBitmap->Width(), 100) << "the real size, not the canvas";

@@ -31,7 +31,7 @@ class PlacePictureTest : public testing::ToolFixture {
 
   void Choose(const std::string& name) {
     ui.openChoices.push_back((folder.path() / name).string());
-    editor.sb17Click(ToolContext());
+    editor.OnPlacePictureClicked(ToolContext());
   }
 
   // The plain canvas with the frame's picture stamped as the frame shows it.
@@ -48,37 +48,37 @@ class PlacePictureTest : public testing::ToolFixture {
 };
 
 TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
-  editor.SpeedButton16Click();
+  editor.OnPencilClicked();
   folder.Write("upper.PNG", EncodePicture(StampSource(), PictureFormat::Png));
   Choose("upper.PNG");
   ASSERT_TRUE(ui.errors.empty()) << ui.errors.front();
-  EXPECT_TRUE(editor.premik.visible);
-  EXPECT_TRUE(editor.premik.picture == StampSource());
-  EXPECT_EQ(editor.premik.bounds, (Rect{206, 161, 359, 290}));
+  EXPECT_TRUE(editor.pictureFrame.visible);
+  EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
+  EXPECT_EQ(editor.pictureFrame.bounds, (Rect{206, 161, 359, 290}));
   EXPECT_TRUE(editor.PastePending);
   EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
   EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-  EXPECT_EQ(editor.atiCursor, kDefaultCursor);
+  EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
   ASSERT_EQ(ui.openFilters.size(), 4u);
   EXPECT_EQ(ui.openFilters[0].description, "All");
   EXPECT_EQ(ui.openFilters[0].pattern, "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png");
   EXPECT_EQ(ui.openFilters[3].description, "Png File");
 
   // A frame larger than the panel is centred at negative offsets.
-  editor.premik.bounds = {0, 0, 600, 500};
+  editor.pictureFrame.bounds = {0, 0, 600, 500};
   Choose("stamp.png");
-  EXPECT_EQ(editor.premik.bounds, (Rect{-17, -24, 583, 476}));
+  EXPECT_EQ(editor.pictureFrame.bounds, (Rect{-17, -24, 583, 476}));
 }
 
 TEST_F(PlacePictureTest, ThePressStampsThePictureWithoutItsCornerColourAndSelectsThePointer) {
   Choose("stamp.png");
-  editor.premik.bounds = {100, 180, 240, 260};  // moved and resized by the user
+  editor.pictureFrame.bounds = {100, 180, 240, 260};  // moved and resized by the user
   Press(300, 5);
-  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.premik.bounds)), "");
+  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
   EXPECT_EQ(editor.WorkingBitmap.Pixel(48, 84), 0xFFFFFFu) << "green is left out";
   EXPECT_NE(editor.WorkingBitmap.Pixel(55, 84), 0xFFFFFFu);
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
-  EXPECT_FALSE(editor.premik.visible);
+  EXPECT_FALSE(editor.pictureFrame.visible);
   EXPECT_FALSE(editor.PastePending);
   EXPECT_TRUE(editor.DisplayBitmap == editor.WorkingBitmap);
   const int count = editor.history.UndoCount();
@@ -93,14 +93,14 @@ TEST_F(PlacePictureTest, ThePressStampsThePictureWithoutItsCornerColourAndSelect
 
 TEST_F(PlacePictureTest, APressOnThePanelStampsToo) {
   Choose("stamp.png");
-  editor.panelslikaMouseDown(ToolContext());
-  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.premik.bounds)), "");
+  editor.OnCanvasPanelMouseDown(ToolContext());
+  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
 }
 
 TEST_F(PlacePictureTest, AFrameShrunkToItsBorderStampsNothing) {
   Choose("stamp.png");
-  editor.premik.bounds = {100, 180, 110, 260};
+  editor.pictureFrame.bounds = {100, 180, 110, 260};
   Press(10, 10);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
@@ -119,16 +119,16 @@ TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
                         {"huge.bmp", "too large to edit: 5000 x 5000 pixels"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("Cancel"));
-    editor.SpeedButton16Click();
+    editor.OnPencilClicked();
     ui.errors.clear();
     ui.openChoices.push_back(c.file ? std::optional((folder.path() / *c.file).string())
                                     : std::nullopt);
-    editor.sb17Click(ToolContext());
+    editor.OnPlacePictureClicked(ToolContext());
     EXPECT_EQ(editor.CurrentTool, kToolPencil);
     EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-    EXPECT_FALSE(editor.premik.visible);
+    EXPECT_FALSE(editor.pictureFrame.visible);
     EXPECT_FALSE(editor.PastePending);
-    EXPECT_TRUE(editor.premik.picture.Empty());
+    EXPECT_TRUE(editor.pictureFrame.picture.Empty());
     if (*c.error == '\0') {
       EXPECT_TRUE(ui.errors.empty());
     } else {
@@ -142,8 +142,8 @@ TEST_F(PlacePictureTest, AnotherExtensionShowsTheFrameWithThePictureItHad) {
   Choose("stamp.png");
   Choose("notes.txt");
   EXPECT_TRUE(ui.errors.empty());
-  EXPECT_TRUE(editor.premik.visible);
-  EXPECT_TRUE(editor.premik.picture == StampSource());
+  EXPECT_TRUE(editor.pictureFrame.visible);
+  EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
   EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
 }
 

@@ -21,16 +21,16 @@ struct ShapeTool {
 };
 
 const ShapeTool kShapes[] = {
-    {"rectangle", &PictureEditor::RectangleButtonClick,
+    {"rectangle", &PictureEditor::OnRectangleClicked,
      [](Canvas& c, Point a, Point b) { c.Rectangle(a.x, a.y, b.x, b.y); }},
-    {"line", &PictureEditor::LineButtonClick,
+    {"line", &PictureEditor::OnLineClicked,
      [](Canvas& c, Point a, Point b) {
        c.MoveTo(a.x, a.y);
        c.LineTo(b.x, b.y);
      }},
-    {"ellipse", &PictureEditor::EllipseButtonClick,
+    {"ellipse", &PictureEditor::OnEllipseClicked,
      [](Canvas& c, Point a, Point b) { c.Ellipse(a.x, a.y, b.x, b.y); }},
-    {"rounded rectangle", &PictureEditor::RoundRectButtonClick,
+    {"rounded rectangle", &PictureEditor::OnRoundRectClicked,
      [](Canvas& c, Point a, Point b) {
        c.RoundRect(a.x, a.y, b.x, b.y, std::abs((a.x - b.x) / 2), std::abs((a.y - b.y) / 2));
      }},
@@ -97,16 +97,16 @@ TEST_F(EditorShapesTest, EachMoveErasesTheRubberBandAndDrawsItAnew) {
 
 TEST_F(EditorShapesTest, TheOutlineButtonGivesTheBandThePenWidth) {
   EnterPlain(100, 25);
-  editor.tbrChange(2);
-  editor.sbvseClick();
-  editor.RectangleButtonClick();
+  editor.OnPenSizeChange(2);
+  editor.OnPenWideOutlineClicked();
+  editor.OnRectangleClicked();
   Press(20, 20);
   EXPECT_EQ(editor.WorkingPen().width, 8);
   Move(200, 90);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(kShapes[0], Outline(PenMode::Not, kRed, 8),
                                                        Clear(), {20, 20}, {200, 90})),
             "");
-  editor.sbprekClick();
+  editor.OnThinOutlineClicked();
   Release(200, 90);
   Press(20, 20);
   EXPECT_EQ(editor.WorkingPen().width, 1);
@@ -116,7 +116,7 @@ TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
   for (const ShapeTool& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     EnterPlain(100, 25);
-    editor.SolidBrushClick();
+    editor.OnSolidBrushClicked();
     (editor.*shape.button)();
     Drag({{20, 20}, {80, 50}, {150, 80}});
     EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(shape, Finished(kRed),
@@ -126,7 +126,7 @@ TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
     if (shape.draw != kShapes[1].draw) {
       EXPECT_EQ(editor.WorkingBitmap.Pixel(85, 50), kRed);
     }
-    editor.ClearBrushClick();
+    editor.OnClearBrushClicked();
   }
 }
 
@@ -146,7 +146,7 @@ TEST_F(EditorShapesTest, AReleaseAwayFromTheLastMoveLeavesNoBandBehind) {
 
 TEST_F(EditorShapesTest, AShapeReleasedWithoutAMoveIsDrawnInTheBandsBlack) {
   EnterPlain(100, 25);
-  editor.RectangleButtonClick();
+  editor.OnRectangleClicked();
   Press(30, 30);
   Release(30, 30);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "") << "of no size";

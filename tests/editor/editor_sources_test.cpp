@@ -20,7 +20,7 @@ class EditorSourcesTest : public testing::EditorFixture {
   std::string Open(const std::string& name) {
     const std::string path = (folder.path() / name).string();
     ui.openChoices.push_back(path);
-    editor.sb32Click(Context());
+    editor.OnOpenClicked(Context());
     return path;
   }
 
@@ -84,7 +84,7 @@ TEST_F(EditorSourcesTest, FilesThatCannotBeEditedAreReportedAndChangeNothing) {
 
 TEST_F(EditorSourcesTest, CancelledOpenDoesNothing) {
   ui.openChoices.push_back(std::nullopt);
-  editor.sb32Click(Context());
+  editor.OnOpenClicked(Context());
   EXPECT_EQ(editor.history.UndoCount(), 2);
 }
 
@@ -93,20 +93,20 @@ TEST_F(EditorSourcesTest, EditTemplateStartsTheNextSnapshotAtSlotZero) {
   WritePicture(folder.path() / "normal.png", normal);
   editor.CurrentTool = kToolEraser;
   editor.toolButtonDown = kToolEraser;
-  editor.atiCursor = 8;
+  editor.canvasCursor = 8;
   Draw(0, 0, 0xFF00FF);
-  editor.EditTemplateClick(Context(), (folder.path() / "normal.png").string());
+  editor.OnEditTemplateClicked(Context(), (folder.path() / "normal.png").string());
 
   EXPECT_EQ(workshopShown, 1);
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
   EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-  EXPECT_EQ(editor.atiCursor, kDefaultCursor);
+  EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
   EXPECT_TRUE(editor.EditedPicture == normal);
   EXPECT_EQ(status[0], "60 X 20");
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(editor.history.UndoOrder(), (std::vector<int>{0, 0, 1, 0}));
   // The history's first positions now show the template too.
-  for (int i = 0; i < 2; ++i) editor.SpeedButton24Click(Context());
+  for (int i = 0; i < 2; ++i) editor.OnUndoClicked(Context());
   EXPECT_EQ(editor.history.UndoPosition(), 1);
   EXPECT_TRUE(editor.EditedPicture == normal);
 }
@@ -114,7 +114,7 @@ TEST_F(EditorSourcesTest, EditTemplateStartsTheNextSnapshotAtSlotZero) {
 TEST_F(EditorSourcesTest, AMissingTemplateIsReportedBeforeAnythingChanges) {
   for (const std::string& file : {std::string(), (folder.path() / "gone.png").string()}) {
     ui.errors.clear();
-    editor.EditTemplateClick(Context(), file);
+    editor.OnEditTemplateClicked(Context(), file);
     EXPECT_EQ(ui.errors.size(), 1u);
   }
   EXPECT_EQ(workshopShown, 0);
@@ -124,7 +124,7 @@ TEST_F(EditorSourcesTest, AMissingTemplateIsReportedBeforeAnythingChanges) {
 
 TEST_F(EditorSourcesTest, NewAsksAboutChangesThenShowsTheNewButtonPage) {
   ui.answers = {Answer::Cancel};
-  editor.sb31Click(Context());
+  editor.OnNewClicked(Context());
   EXPECT_EQ(pages.page, MainPage::Editor);
   EXPECT_EQ(editor.history.UndoCount(), 2);
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -133,13 +133,13 @@ TEST_F(EditorSourcesTest, NewAsksAboutChangesThenShowsTheNewButtonPage) {
 
   status[1] = "1:1";
   ui.answers = {Answer::No};
-  editor.sb31Click(Context());
+  editor.OnNewClicked(Context());
   EXPECT_EQ(templatesSaved, 0);
   EXPECT_EQ(pages.page, MainPage::NewButton);
   EXPECT_FALSE(editor.EditorShown);
   EXPECT_FALSE(editor.HistoryStarted);
-  EXPECT_FALSE(sb13Enabled);
-  EXPECT_TRUE(sbnextEnabled);
+  EXPECT_FALSE(saveAsButtonEnabled);
+  EXPECT_TRUE(workshopNextEnabled);
   EXPECT_FALSE(previewVisible);
   EXPECT_EQ(status[0], "");
   EXPECT_EQ(status[1], "");
@@ -154,7 +154,7 @@ TEST_F(EditorSourcesTest, NewAsksAboutChangesThenShowsTheNewButtonPage) {
 TEST_F(EditorSourcesTest, NewStopsWhenTheTemplateCannotBeWritten) {
   templateSaveSucceeds = false;
   ui.answers = {Answer::Yes};
-  editor.sb31Click(Context());
+  editor.OnNewClicked(Context());
   EXPECT_EQ(templatesSaved, 1);
   EXPECT_EQ(pages.page, MainPage::Editor);
   EXPECT_TRUE(editor.EditorShown);

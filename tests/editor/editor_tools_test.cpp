@@ -37,8 +37,8 @@ TEST_F(EditorToolsTest, ThePenIsThePenSizeTimesTheWholeZoom) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " pen " +
                  std::to_string(c.penSize));
     EnterPlain(c.width, c.height);
-    editor.tbrChange(c.penSize);
-    editor.SpeedButton16Click();
+    editor.OnPenSizeChange(c.penSize);
+    editor.OnPencilClicked();
     Press(50, 25);
     Move(150, 25);
     EXPECT_EQ(editor.WorkingPen().width, c.pen);
@@ -57,10 +57,10 @@ TEST_F(EditorToolsTest, PencilDrawsInThePressedButtonsColourAndTheEraserInTheBac
     MouseButton mouse;
     Color drawn;
   };
-  const Case cases[] = {{&PictureEditor::SpeedButton16Click, MouseButton::Left, kRed},
-                        {&PictureEditor::SpeedButton16Click, MouseButton::Right, kTeal},
-                        {&PictureEditor::SBRADIRKAClick, MouseButton::Left, kTeal},
-                        {&PictureEditor::SBRADIRKAClick, MouseButton::Right, kTeal}};
+  const Case cases[] = {{&PictureEditor::OnPencilClicked, MouseButton::Left, kRed},
+                        {&PictureEditor::OnPencilClicked, MouseButton::Right, kTeal},
+                        {&PictureEditor::OnEraserClicked, MouseButton::Left, kTeal},
+                        {&PictureEditor::OnEraserClicked, MouseButton::Right, kTeal}};
   for (const Case& c : cases) {
     EnterPlain(100, 25);
     (editor.*c.button)();
@@ -80,7 +80,7 @@ TEST_F(EditorToolsTest, PencilDrawsInThePressedButtonsColourAndTheEraserInTheBac
     EXPECT_FALSE(editor.MouseDrawing);
     EXPECT_EQ(editor.EditedPicture.Pixel(static_cast<int>(80 / 4.5), static_cast<int>(40 / 4.5)),
               c.drawn);
-    EXPECT_TRUE(imagezoom == editor.EditedPicture);
+    EXPECT_TRUE(previewPicture == editor.EditedPicture);
   }
 }
 
@@ -89,7 +89,7 @@ TEST_F(EditorToolsTest, AToolButtonEndsAPressThePointerLeftFollowing) {
   Press(10, 10);
   Release(10, 10);
   ASSERT_TRUE(editor.MouseDrawing) << "the pointer's release keeps following";
-  editor.SpeedButton16Click();
+  editor.OnPencilClicked();
   EXPECT_FALSE(editor.MouseDrawing);
   Move(200, 80, 0);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "")
@@ -106,7 +106,7 @@ TEST_F(EditorToolsTest, FillPaintsTheConnectedAreaOfThePressedColour) {
     editor.WorkingBitmap.SetPixel(100, 50, 0xFFFFFE);  // a near-white pixel on the left
     editor.RefreshCanvas();
   }
-  editor.SpeedButton15Click();
+  editor.OnFillClicked();
   Press(20, 20);
   Release(20, 20);
   EXPECT_EQ(editor.WorkingBitmap.Pixel(0, 0), kRed);
@@ -128,7 +128,7 @@ std::uint32_t FractionDraw(double fraction) { return static_cast<std::uint32_t>(
 
 TEST_F(EditorToolsTest, SprayPlacesEachDotByAngleAndDistanceRoundingHalvesToEven) {
   EnterPlain(100, 25);  // pen 1 x Trunc(4.5): radius 4
-  editor.SpeedButton20Click();
+  editor.OnSprayClicked();
   std::vector<std::uint32_t> draws = {
       FractionDraw(0), FractionDraw(0.625),   // angle 0, distance 2.5: (+2, 0)
       FractionDraw(0), FractionDraw(0.875),   // distance 3.5: (+4, 0)
@@ -139,7 +139,7 @@ TEST_F(EditorToolsTest, SprayPlacesEachDotByAngleAndDistanceRoundingHalvesToEven
   ScriptedRandomSource scripted(draws);
   EditorContext context = ToolContext();
   context.random = &scripted;
-  editor.atiMouseDown(context, {MouseButton::Left, kLeftHeld, 100, 50});
+  editor.OnCanvasMouseDown(context, {MouseButton::Left, kLeftHeld, 100, 50});
   EXPECT_TRUE(scripted.exhausted());
 
   std::set<std::pair<int, int>> dots;
@@ -158,9 +158,9 @@ TEST_F(EditorToolsTest, SprayPlacesEachDotByAngleAndDistanceRoundingHalvesToEven
 
 TEST_F(EditorToolsTest, SprayStaysWithinTheRadiusAndSpraysEveryHeldButton) {
   EnterPlain(100, 25);
-  editor.tbrChange(3);  // radius 12
-  editor.SpeedButton20Click();
-  editor.atiMouseDown(ToolContext(), {MouseButton::Left, kLeftHeld | kRightHeld, 200, 60});
+  editor.OnPenSizeChange(3);  // radius 12
+  editor.OnSprayClicked();
+  editor.OnCanvasMouseDown(ToolContext(), {MouseButton::Left, kLeftHeld | kRightHeld, 200, 60});
   int red = 0, teal = 0, far = 0;
   for (int y = 0; y < 112; ++y) {
     for (int x = 0; x < 450; ++x) {
@@ -181,7 +181,7 @@ TEST_F(EditorToolsTest, SprayStaysWithinTheRadiusAndSpraysEveryHeldButton) {
 
 TEST_F(EditorToolsTest, SprayFollowsHeldButtonsEvenWithoutAPressAndNeedsOne) {
   EnterPlain(100, 25);
-  editor.SpeedButton20Click();
+  editor.OnSprayClicked();
   Move(100, 50, 0);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
   Move(100, 50, kRightHeld);  // a drag that began outside the canvas
@@ -192,8 +192,8 @@ TEST_F(EditorToolsTest, SprayFollowsHeldButtonsEvenWithoutAPressAndNeedsOne) {
 
 TEST_F(EditorToolsTest, SprayOnAPictureWiderThanTheCanvasHitsOnlyThePressedPixel) {
   EnterPlain(900, 100);
-  editor.tbrChange(10);
-  editor.SpeedButton20Click();
+  editor.OnPenSizeChange(10);
+  editor.OnSprayClicked();
   Press(100, 20);
   Bitmap expected(450, 50);
   expected.SetPixel(100, 20, kRed);
@@ -202,7 +202,7 @@ TEST_F(EditorToolsTest, SprayOnAPictureWiderThanTheCanvasHitsOnlyThePressedPixel
 
 TEST_F(EditorToolsTest, PickerTakesTheColourUnderTheMouseAtReleaseForTheButtonPressed) {
   EnterWith(testing::Pattern(100, 25));
-  editor.SpeedButton19Click();
+  editor.OnColorPickerClicked();
   const Bitmap& canvas = editor.WorkingBitmap;
   struct Case {
     MouseButton button;
@@ -213,33 +213,33 @@ TEST_F(EditorToolsTest, PickerTakesTheColourUnderTheMouseAtReleaseForTheButtonPr
     editor.palette.SetForeground(0x000000);
     editor.palette.SetBackground(0xFFFFFF);
     Press(10, 10, c.button);
-    EXPECT_EQ(editor.palette.PanelRGB(), canvas.Pixel(10, 10));
-    EXPECT_FALSE(editor.palette.imgNislikeVisible());
+    EXPECT_EQ(editor.palette.SampleColor(), canvas.Pixel(10, 10));
+    EXPECT_FALSE(editor.palette.CrossVisible());
     Move(300, 80, testing::HeldFlag(c.button));
-    EXPECT_EQ(editor.palette.PanelRGB(), canvas.Pixel(300, 80));
+    EXPECT_EQ(editor.palette.SampleColor(), canvas.Pixel(300, 80));
     Move(-5, 500, testing::HeldFlag(c.button));
-    EXPECT_EQ(editor.palette.PanelRGB(), canvas.Pixel(300, 80)) << "off the canvas it stays";
+    EXPECT_EQ(editor.palette.SampleColor(), canvas.Pixel(300, 80)) << "off the canvas it stays";
     Release(-5, 500, c.button);
-    EXPECT_EQ(editor.palette.pTbarva(), c.foreground ? canvas.Pixel(300, 80) : 0x000000u);
-    EXPECT_EQ(editor.palette.pObarva(), c.foreground ? 0xFFFFFFu : canvas.Pixel(300, 80));
+    EXPECT_EQ(editor.palette.ForegroundColor(), c.foreground ? canvas.Pixel(300, 80) : 0x000000u);
+    EXPECT_EQ(editor.palette.BackgroundColor(), c.foreground ? 0xFFFFFFu : canvas.Pixel(300, 80));
   }
 }
 
 TEST_F(EditorToolsTest, CommitsOfOtherButtonsLeaveThePickedColoursAlone) {
   EnterWith(testing::Pattern(100, 25));
-  editor.SpeedButton19Click();
+  editor.OnColorPickerClicked();
   Press(300, 80);
   Release(300, 80);
-  const Color picked = editor.palette.pTbarva();
+  const Color picked = editor.palette.ForegroundColor();
   editor.palette.HintChanged("");  // the mouse went to the flip button: the sample greys
-  editor.SpeedButton18Click(ToolContext());
+  editor.OnFlipTopToBottomClicked(ToolContext());
   editor.CommitByRelease(ToolContext());
-  EXPECT_EQ(editor.palette.pTbarva(), picked);
-  EXPECT_EQ(editor.palette.pObarva(), 0xFFFFFFu);
+  EXPECT_EQ(editor.palette.ForegroundColor(), picked);
+  EXPECT_EQ(editor.palette.BackgroundColor(), 0xFFFFFFu);
 
   // A press on the panel outside the picture is a click at (0, 0).
-  editor.panelslikaMouseDown(ToolContext());
-  EXPECT_EQ(editor.palette.pTbarva(), editor.WorkingBitmap.Pixel(0, 0));
+  editor.OnCanvasPanelMouseDown(ToolContext());
+  EXPECT_EQ(editor.palette.ForegroundColor(), editor.WorkingBitmap.Pixel(0, 0));
 }
 
 TEST_F(EditorToolsTest, StatusPanel1ShowsTheRealPicturesPixel) {
@@ -254,7 +254,7 @@ TEST_F(EditorToolsTest, StatusPanel1ShowsTheRealPicturesPixel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EnterPlain(c.width, c.height);
-    editor.SpeedButton16Click();
+    editor.OnPencilClicked();
     Press(c.x, c.y);
     EXPECT_EQ(status[1], c.text);
     Move(c.x, c.y);

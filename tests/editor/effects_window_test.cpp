@@ -15,12 +15,12 @@ using testing::AdjustFixture;
 
 class EffectsWindowTest : public AdjustFixture {
  protected:
-  int IndexOf(const Tfcontrol& window, const std::string& entry) {
-    const auto& items = window.efectboxItems();
+  int IndexOf(const EffectsDialog& window, const std::string& entry) {
+    const auto& items = window.effectNames();
     return static_cast<int>(std::find(items.begin(), items.end(), entry) - items.begin());
   }
-  void OpenEffects(std::function<void(Tfcontrol&)> user) {
-    Click<Tfcontrol>(&EditorDialogs::SpeedButton21Click, std::move(user));
+  void OpenEffects(std::function<void(EffectsDialog&)> user) {
+    Click<EffectsDialog>(&EditorDialogs::OnEffectsClicked, std::move(user));
   }
   Bitmap Effect(const char* upper, int v, Bitmap picture, std::uint64_t seed = 7) {
     const auto source = MakeSeededRandomSource(seed);
@@ -30,21 +30,21 @@ class EffectsWindowTest : public AdjustFixture {
 };
 
 TEST_F(EffectsWindowTest, StartsOpaqueSortedUnselectedAtStrengthOne) {
-  const Tfcontrol& window = dialogs.fcontrol;
+  const EffectsDialog& window = dialogs.effectsDialog;
   EXPECT_FALSE(window.AlphaBlend());
-  EXPECT_EQ(window.efectboxIndex(), -1);
-  EXPECT_EQ(window.tb1(), 1);
-  ASSERT_EQ(window.efectboxItems().size(), 18u);
-  EXPECT_TRUE(std::is_sorted(window.efectboxItems().begin(), window.efectboxItems().end()));
-  EXPECT_EQ(window.efectboxItems().front(), "Anti Alias");
+  EXPECT_EQ(window.selectedEffect(), -1);
+  EXPECT_EQ(window.strength(), 1);
+  ASSERT_EQ(window.effectNames().size(), 18u);
+  EXPECT_TRUE(std::is_sorted(window.effectNames().begin(), window.effectNames().end()));
+  EXPECT_EQ(window.effectNames().front(), "Anti Alias");
 }
 
 TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
-  OpenEffects([&](Tfcontrol& w) {
+  OpenEffects([&](EffectsDialog& w) {
     EXPECT_EQ(editor.CurrentTool, kToolEffectsOpen);
-    w.SetTb1(5);
-    w.BB2Click();
-    w.BB1Click();
+    w.SetStrength(5);
+    w.OnApplyClicked();
+    w.OnCloseClicked();
   });
   EXPECT_TRUE(editor.WorkingBitmap == entered);
   EXPECT_EQ(Pushes(), 0);
@@ -53,34 +53,34 @@ TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
 }
 
 TEST_F(EffectsWindowTest, EachApplyIsOneUndoStepThatTheWindowsButtonsWalk) {
-  OpenEffects([&](Tfcontrol& w) {
-    w.efectboxSelect(IndexOf(w, "Invert"));
-    w.BB2Click();
+  OpenEffects([&](EffectsDialog& w) {
+    w.OnEffectSelected(IndexOf(w, "Invert"));
+    w.OnApplyClicked();
     const Bitmap inverted = Effect("INVERT", 1, entered);
     EXPECT_TRUE(editor.DisplayBitmap == inverted);
     EXPECT_TRUE(editor.EditedPicture == Effect("INVERT", 1, testing::Pattern(90, 30, 5)));
     EXPECT_TRUE(project.ButtonChanged);
     EXPECT_EQ(Pushes(), 1);
-    w.efectboxSelect(IndexOf(w, "Lightness"));  // at the starting strength: a = 5
-    w.BB2Click();
+    w.OnEffectSelected(IndexOf(w, "Lightness"));  // at the starting strength: a = 5
+    w.OnApplyClicked();
     EXPECT_TRUE(editor.WorkingBitmap == Effect("LIGHTNESS", 1, inverted));
-    w.SpeedButton24Click();
+    w.OnUndoClicked();
     EXPECT_TRUE(editor.WorkingBitmap == inverted);
-    w.SpeedButton24Click();
+    w.OnUndoClicked();
     EXPECT_TRUE(editor.WorkingBitmap == entered);
-    w.SpeedButton23Click();
+    w.OnRedoClicked();
     EXPECT_TRUE(editor.WorkingBitmap == inverted);
     EXPECT_EQ(Pushes(), 2);  // undo and redo push nothing
-    w.BB1Click();
+    w.OnCloseClicked();
   });
 }
 
 TEST_F(EffectsWindowTest, RandomEffectsDrawFromTheRunsSource) {
-  OpenEffects([&](Tfcontrol& w) {
-    w.efectboxSelect(IndexOf(w, "Spray"));
-    w.SetTb1(4);
-    w.BB2Click();
-    w.BB1Click();
+  OpenEffects([&](EffectsDialog& w) {
+    w.OnEffectSelected(IndexOf(w, "Spray"));
+    w.SetStrength(4);
+    w.OnApplyClicked();
+    w.OnCloseClicked();
   });
   const Bitmap sprayed = Effect("SPRAY", 4, entered);
   EXPECT_FALSE(sprayed == entered);
@@ -88,21 +88,21 @@ TEST_F(EffectsWindowTest, RandomEffectsDrawFromTheRunsSource) {
 }
 
 TEST_F(EffectsWindowTest, EntryStrengthAndBoxAreKeptBetweenOpenings) {
-  OpenEffects([&](Tfcontrol& w) {
-    w.efectboxSelect(IndexOf(w, "Lightness"));
-    w.SetTb1(4);
-    w.SetTb1(11);  // the bar ends at 10
-    EXPECT_EQ(w.tb1(), 10);
-    w.SetTb1(4);
-    w.cbtrClick(true);
-    w.BB1Click();
+  OpenEffects([&](EffectsDialog& w) {
+    w.OnEffectSelected(IndexOf(w, "Lightness"));
+    w.SetStrength(4);
+    w.SetStrength(11);  // the bar ends at 10
+    EXPECT_EQ(w.strength(), 10);
+    w.SetStrength(4);
+    w.OnTransparentClicked(true);
+    w.OnCloseClicked();
   });
-  OpenEffects([&](Tfcontrol& w) {
-    EXPECT_EQ(w.efectboxIndex(), IndexOf(w, "Lightness"));
-    EXPECT_EQ(w.tb1(), 4);
+  OpenEffects([&](EffectsDialog& w) {
+    EXPECT_EQ(w.selectedEffect(), IndexOf(w, "Lightness"));
+    EXPECT_EQ(w.strength(), 4);
     EXPECT_TRUE(w.AlphaBlend());
-    w.BB2Click();
-    w.BB1Click();
+    w.OnApplyClicked();
+    w.OnCloseClicked();
   });
   EXPECT_TRUE(editor.WorkingBitmap == Effect("LIGHTNESS", 4, entered));
   EXPECT_EQ(Pushes(), 1);
@@ -111,28 +111,28 @@ TEST_F(EffectsWindowTest, EntryStrengthAndBoxAreKeptBetweenOpenings) {
 TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
   struct Case {
     const char* name;
-    void (*close)(Tfcontrol&);
+    void (*close)(EffectsDialog&);
   };
-  const Case cases[] = {{"Close", [](Tfcontrol& w) { w.BB1Click(); }},
-                        {"frame", [](Tfcontrol& w) { w.FormClose(); }},
-                        {"unclosed", [](Tfcontrol&) {}}};
+  const Case cases[] = {{"Close", [](EffectsDialog& w) { w.OnCloseClicked(); }},
+                        {"frame", [](EffectsDialog& w) { w.OnClose(); }},
+                        {"unclosed", [](EffectsDialog&) {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     editor.toolButtonDown = kToolSpray;
     editor.MouseDrawing = true;
-    editor.atiCursor = 3;
-    OpenEffects([&](Tfcontrol& w) {
+    editor.canvasCursor = 3;
+    OpenEffects([&](EffectsDialog& w) {
       c.close(w);
       if (!w.IsOpen()) {
         EXPECT_EQ(editor.CurrentTool, kToolEffectsClosing);
         EXPECT_EQ(editor.toolButtonDown, kToolPointer);
       }
     });
-    EXPECT_FALSE(dialogs.fcontrol.IsOpen());
+    EXPECT_FALSE(dialogs.effectsDialog.IsOpen());
     EXPECT_EQ(editor.toolButtonDown, kToolPointer);
     EXPECT_FALSE(editor.MouseDrawing);
     EXPECT_EQ(editor.CurrentTool, kToolPointer);
-    EXPECT_EQ(editor.atiCursor, kDefaultCursor);
+    EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
   }
   EXPECT_EQ(Pushes(), 0);
 }

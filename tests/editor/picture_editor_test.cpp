@@ -24,16 +24,16 @@ TEST_F(PictureEditorTest, EnteringShowsTheEnlargedPictureAndStartsTheHistory) {
   EXPECT_TRUE(editor.EditorShown);
   EXPECT_EQ(status[0], "100 X 25");
   EXPECT_EQ(pages.page, MainPage::Editor);
-  EXPECT_FALSE(sbprevEnabled);
-  EXPECT_FALSE(sbnextEnabled);
-  EXPECT_TRUE(sb13Enabled);
+  EXPECT_FALSE(workshopBackEnabled);
+  EXPECT_FALSE(workshopNextEnabled);
+  EXPECT_TRUE(saveAsButtonEnabled);
   EXPECT_EQ(previewColor, 0x123456u) << "the new-button page's backdrop";
-  EXPECT_TRUE(imagezoom == generated);
+  EXPECT_TRUE(previewPicture == generated);
 
   EXPECT_DOUBLE_EQ(editor.ZoomScale, 4.5);
   EXPECT_TRUE(editor.WorkingBitmap == EnteredCanvas());
   EXPECT_TRUE(editor.DisplayBitmap == editor.WorkingBitmap);
-  EXPECT_EQ(editor.atiPosition, (Point{57, 170}));
+  EXPECT_EQ(editor.canvasPosition, (Point{57, 170}));
   EXPECT_EQ(editor.history.UndoCount(), 2);
   EXPECT_EQ(editor.history.UndoPosition(), 2);
   EXPECT_EQ(editor.history.UndoOrder(), (std::vector<int>{0, 0}));
@@ -46,16 +46,16 @@ TEST_F(PictureEditorTest, KeepPictureSkipsTheGeneratorOnce) {
   EXPECT_EQ(paints, 0);
   EXPECT_FALSE(editor.KeepPicture);
   EXPECT_EQ(editor.WorkingBitmap.Width(), 225);
-  EXPECT_EQ(editor.atiPosition.y, 1) << "a tall canvas hangs from the top";
+  EXPECT_EQ(editor.canvasPosition.y, 1) << "a tall canvas hangs from the top";
 }
 
 TEST_F(PictureEditorTest, RightAfterEnteringUndoShowsTheEnteredPictureFromThePlaceholder) {
   EnterWith(testing::Pattern(100, 25));
-  editor.SpeedButton24Click(Context());
+  editor.OnUndoClicked(Context());
   EXPECT_EQ(editor.history.UndoPosition(), 0);
   EXPECT_TRUE(editor.WorkingBitmap == EnteredCanvas());
   EXPECT_TRUE(editor.EditedPicture == generated);
-  editor.SpeedButton24Click(Context());
+  editor.OnUndoClicked(Context());
   EXPECT_EQ(editor.history.UndoPosition(), 0);
 }
 
@@ -64,22 +64,22 @@ TEST_F(PictureEditorTest, AfterOneStepUndoShowsTheEnteredPictureAndThenRefuses) 
   Draw(10, 10, 0x0000FF);
   EXPECT_EQ(editor.history.UndoCount(), 3);
   EXPECT_NE(editor.EditedPicture, generated) << "the commit reduced the drawing";
-  EXPECT_TRUE(imagezoom == editor.EditedPicture);
+  EXPECT_TRUE(previewPicture == editor.EditedPicture);
 
   project.ButtonChanged = false;
-  editor.SpeedButton24Click(Context());
+  editor.OnUndoClicked(Context());
   EXPECT_EQ(editor.history.UndoPosition(), 1);
   EXPECT_TRUE(editor.WorkingBitmap == EnteredCanvas());
   EXPECT_TRUE(editor.DisplayBitmap == EnteredCanvas());
   EXPECT_TRUE(editor.EditedPicture == generated);
-  EXPECT_TRUE(imagezoom == generated);
+  EXPECT_TRUE(previewPicture == generated);
   EXPECT_EQ(editor.history.UndoCount(), 3) << "undo pushes nothing";
   EXPECT_FALSE(project.ButtonChanged);
 
-  editor.SpeedButton24Click(Context());
+  editor.OnUndoClicked(Context());
   EXPECT_EQ(editor.history.UndoPosition(), 1);
 
-  editor.SpeedButton23Click(Context());
+  editor.OnRedoClicked(Context());
   EXPECT_EQ(editor.history.UndoPosition(), 2);
   EXPECT_EQ(editor.WorkingBitmap.Pixel(15, 15), 0x0000FFu);
 }
@@ -89,10 +89,10 @@ TEST_F(PictureEditorTest, UndoAfterUndoAndANewStepReturnsToTheUndoneState) {
   Draw(10, 10, 0x0000FF);  // A
   Draw(100, 10, 0x00FF00);  // B
   const Bitmap aAndB = editor.WorkingBitmap;
-  editor.SpeedButton24Click(Context());  // shows A
+  editor.OnUndoClicked(Context());  // shows A
   EXPECT_EQ(editor.WorkingBitmap.Pixel(105, 15), EnteredCanvas().Pixel(105, 15));
   Draw(200, 10, 0xFF0000);  // C
-  editor.SpeedButton24Click(Context());
+  editor.OnUndoClicked(Context());
   EXPECT_TRUE(editor.WorkingBitmap == aAndB) << "A + B, not A";
 }
 
@@ -103,17 +103,17 @@ TEST_F(PictureEditorTest, UndoToASnapshotOfAnotherSizeKeepsTheCurrentPictureSize
   const Bitmap tall = testing::Pattern(25, 100, 2);
   WritePicture(folder.path() / "tall.png", tall);
   ui.openChoices.push_back((folder.path() / "tall.png").string());
-  editor.sb32Click(Context());
+  editor.OnOpenClicked(Context());
   ASSERT_EQ(editor.WorkingBitmap.Width(), 112);
   EXPECT_EQ(editor.history.UndoCount(), 3) << "Open continues the history";
 
-  editor.SpeedButton24Click(Context());
+  editor.OnUndoClicked(Context());
   EXPECT_TRUE(editor.WorkingBitmap == EnteredCanvas());
   EXPECT_TRUE(editor.DisplayBitmap == EnteredCanvas());
   EXPECT_EQ(editor.EditedPicture.Width(), 25);
   EXPECT_EQ(editor.EditedPicture.Height(), 100);
   EXPECT_TRUE(editor.EditedPicture == Enlarged(EnteredCanvas(), 25, 100));
-  EXPECT_TRUE(imagezoom == editor.EditedPicture);
+  EXPECT_TRUE(previewPicture == editor.EditedPicture);
 }
 
 TEST_F(PictureEditorTest, APictureLargerThanTheCanvasIsEditedReducedAndLosesDetailAtTheCommit) {
@@ -138,7 +138,7 @@ TEST_F(PictureEditorTest, TheHistoryKeepsItsLast150PositionsThroughTheEditor) {
   EXPECT_TRUE(editor.history.UndoFull());
   int undos = 0;
   while (editor.history.UndoPosition() > 1 && undos < 200) {
-    editor.SpeedButton24Click(Context());
+    editor.OnUndoClicked(Context());
     ++undos;
   }
   EXPECT_EQ(undos, 148);

@@ -2,8 +2,8 @@
 // and the darkened grey backdrop.
 #include <gtest/gtest.h>
 
+#include "editor/PicturePreview.h"
 #include "editor/ScreenDarkening.h"
-#include "editor/Tfzoom.h"
 #include "fakes/FakeUi.h"
 
 namespace glintex {
@@ -20,7 +20,7 @@ TEST(ScreenDarkening, GreyThenDarkKeepsAboutASixthOfTheBrightness) {
     Bitmap b(3, 2, c.desktop);
     MakeGray(b);
     EXPECT_EQ(b.Pixel(2, 1), MakeColor(c.grey, c.grey, c.grey)) << std::hex << c.desktop;
-    DarkenBitmap(b, Tfzaslon::kDarkenAmount);
+    DarkenBitmap(b, FullScreenPreview::kDarkenAmount);
     EXPECT_EQ(b.Pixel(0, 0), MakeColor(c.dark, c.dark, c.dark)) << std::hex << c.desktop;
   }
   Bitmap b(1, 1, MakeColor(100, 200, 255));
@@ -36,74 +36,74 @@ TEST(ScreenDarkening, GreyThenDarkKeepsAboutASixthOfTheBrightness) {
 class PreviewTest : public ::testing::Test {
  protected:
   PreviewContext Context() {
-    return {ui, imagezoom, visible, color, wanted, 0x00AA00};
+    return {ui, picture, visible, color, wanted, 0x00AA00};
   }
   testing::FakeUi ui;
-  Bitmap imagezoom = Bitmap(100, 25, 0x0000FF);
+  Bitmap picture = Bitmap(100, 25, 0x0000FF);
   bool visible = false;
   Color color = 0xFFFFFF;
   bool wanted = false;
-  Tfzoom fzoom;
+  PicturePreview picturePreview;
 };
 
 TEST_F(PreviewTest, PictureIsCentredInThePanelEvenWhenLarger) {
-  EXPECT_EQ(fzoom.imagezoomPos(imagezoom), (Point{74, 85}));  // 248 x 196 panel
+  EXPECT_EQ(picturePreview.PicturePos(picture), (Point{74, 85}));  // 248 x 196 panel
   const Bitmap large(300, 250);
-  const Point at = fzoom.imagezoomPos(large);
+  const Point at = picturePreview.PicturePos(large);
   EXPECT_EQ(at, (Point{-26, -27}));
   EXPECT_EQ(at.x + 150, 124) << "the middles meet";
-  fzoom.FormResize({101, 50});
-  EXPECT_EQ(fzoom.imagezoomPos(imagezoom), (Point{0, 12}));
+  picturePreview.OnResize({101, 50});
+  EXPECT_EQ(picturePreview.PicturePos(picture), (Point{0, 12}));
 }
 
 TEST_F(PreviewTest, PreviewButtonShowsItAndTheCloseBoxForgetsIt) {
-  SpeedButton17Click(Context());
+  OpenPreview(Context());
   EXPECT_TRUE(wanted);
   EXPECT_TRUE(visible);
   EXPECT_EQ(color, 0x00AA00u) << "the canvas panel's colour";
   color = 0x123456;
-  fzoom.FormActivate(Context());
+  picturePreview.OnActivate(Context());
   EXPECT_EQ(color, 0x00AA00u);
-  fzoom.FormClose(Context());
+  picturePreview.OnClose(Context());
   EXPECT_FALSE(wanted);
   EXPECT_FALSE(visible);
 }
 
 TEST_F(PreviewTest, FullScreenViewLeavesThePreviewOnTopWhateverItsBoxSays) {
-  ASSERT_TRUE(fzoom.sto && fzoom.StayOnTop);
-  fzoom.stoClick();
-  EXPECT_FALSE(fzoom.StayOnTop);
-  fzoom.stoClick();
-  EXPECT_TRUE(fzoom.StayOnTop);
-  fzoom.stoClick();
+  ASSERT_TRUE(picturePreview.stayOnTopChecked && picturePreview.StayOnTop);
+  picturePreview.OnStayOnTopClicked();
+  EXPECT_FALSE(picturePreview.StayOnTop);
+  picturePreview.OnStayOnTopClicked();
+  EXPECT_TRUE(picturePreview.StayOnTop);
+  picturePreview.OnStayOnTopClicked();
 
   ui.screen = Bitmap(640, 480, 0xFFFFFF);
-  fzoom.SpeedButton2Click(Context(), {640, 480});
-  EXPECT_FALSE(fzoom.StayOnTop);
-  const Tfzaslon& view = fzoom.fzaslon;
+  picturePreview.OnFullScreenClicked(Context(), {640, 480});
+  EXPECT_FALSE(picturePreview.StayOnTop);
+  const FullScreenPreview& view = picturePreview.fullScreenPreview;
   EXPECT_TRUE(view.visible);
   EXPECT_EQ(ui.processEventsCalls, 1);
-  ASSERT_EQ(view.zap.Width(), 640);
-  EXPECT_EQ(view.zap.Pixel(320, 240), MakeColor(40, 40, 40));
-  EXPECT_TRUE(view.prikazslike == imagezoom);
-  EXPECT_EQ(view.prikazslikePos, (Point{270, 227}));
-  EXPECT_EQ(view.sb1Left, 640 - 65);
+  ASSERT_EQ(view.backdrop.Width(), 640);
+  EXPECT_EQ(view.backdrop.Pixel(320, 240), MakeColor(40, 40, 40));
+  EXPECT_TRUE(view.buttonPicture == picture);
+  EXPECT_EQ(view.buttonPicturePos, (Point{270, 227}));
+  EXPECT_EQ(view.closeButtonLeft, 640 - 65);
 
-  fzoom.zaslonClick();
+  picturePreview.OnFullScreenViewClicked();
   EXPECT_FALSE(view.visible);
-  EXPECT_TRUE(view.zap.Empty()) << "the copy is let go";
-  EXPECT_TRUE(fzoom.StayOnTop);
-  EXPECT_FALSE(fzoom.sto);
+  EXPECT_TRUE(view.backdrop.Empty()) << "the copy is let go";
+  EXPECT_TRUE(picturePreview.StayOnTop);
+  EXPECT_FALSE(picturePreview.stayOnTopChecked);
 }
 
 TEST_F(PreviewTest, NoCopyOfTheScreenGivesAPlainDarkBackdropOfTheScreensSize) {
   ui.screen = Bitmap();
-  fzoom.SpeedButton2Click(Context(), {320, 200});
-  const Bitmap& zap = fzoom.fzaslon.zap;
-  ASSERT_EQ(zap.Width(), 320);
-  ASSERT_EQ(zap.Height(), 200);
-  EXPECT_TRUE(zap == Bitmap(320, 200, MakeColor(40, 40, 40)));
-  EXPECT_EQ(fzoom.fzaslon.prikazslikePos, (Point{110, 87}));
+  picturePreview.OnFullScreenClicked(Context(), {320, 200});
+  const Bitmap& backdrop = picturePreview.fullScreenPreview.backdrop;
+  ASSERT_EQ(backdrop.Width(), 320);
+  ASSERT_EQ(backdrop.Height(), 200);
+  EXPECT_TRUE(backdrop == Bitmap(320, 200, MakeColor(40, 40, 40)));
+  EXPECT_EQ(picturePreview.fullScreenPreview.buttonPicturePos, (Point{110, 87}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "editor/AdjustFixture.h"
 #include "editor/CentredOffset.h"
 #include "editor/TextColorStrip.h"
-#include "editor/Tftext.h"
+#include "editor/TextDialog.h"
 #include "picture/text_helpers.h"
 
 namespace glintex {
@@ -23,11 +23,11 @@ constexpr Color kWhite = 0xFFFFFF;
 class TextToolTest : public testing::AdjustFixture {
  protected:
   // Clicks the Text button while `user` works the dialog.
-  void ClickText(const std::function<void(Tftext&)>& user) {
-    ui.modalHandlers["Tftext"] = [user](DialogModel& model) { user(dynamic_cast<Tftext&>(model)); };
+  void ClickText(const std::function<void(TextDialog&)>& user) {
+    ui.modalHandlers["TextDialog"] = [user](DialogModel& model) { user(dynamic_cast<TextDialog&>(model)); };
     const EditorContext editorContext = Context();
     const AdjustContext context{ui, editor, project, *random, editorContext};
-    sbtextClick(context, ftext);
+    RunTextDialog(context, textDialog);
   }
   // Enters a white picture of the given size, as the button the text goes on.
   void EnterWhite(int width, int height) {
@@ -52,7 +52,7 @@ class TextToolTest : public testing::AdjustFixture {
     return font;
   }
 
-  Tftext ftext;
+  TextDialog textDialog;
 };
 
 // On a patterned picture, so that any pixel a background fill or a misplaced
@@ -62,19 +62,19 @@ TEST_F(TextToolTest, OkDrawsTheCaptionAtThePositionAndNowhereElse) {
   EnterWith(picture);
   project.ButtonChanged = false;
   enteredCount = editor.history.UndoCount();
-  ClickText([](Tftext& d) {
-    d.FontListBox1Click("DejaVu Sans");
-    d.SetTrackBar1(12);
-    d.cbstyleChange(Tftext::kBold);
-    d.kolorkodaMouseDown(0, 0);  // any colour; set exactly below
-    d.ltextFont.color = MakeColor(200, 30, 40);
-    d.EditChange("Ab");
-    d.SetTbx(10);
-    d.SetTby(5);
-    d.BB2Click();
+  ClickText([](TextDialog& d) {
+    d.OnFontClicked("DejaVu Sans");
+    d.SetFontSize(12);
+    d.OnStyleChange(TextDialog::kBold);
+    d.OnColorStripMouseDown(0, 0);  // any colour; set exactly below
+    d.labelFont.color = MakeColor(200, 30, 40);
+    d.OnTextChange("Ab");
+    d.SetXPosition(10);
+    d.SetYPosition(5);
+    d.OnOkClicked();
   });
   const Font font = Caption();
-  EXPECT_EQ(ftext.ltextFont, font);
+  EXPECT_EQ(textDialog.labelFont, font);
   const Bitmap expected = Expected(picture, font, 10, 5, "Ab");
   EXPECT_TRUE(editor.EditedPicture == expected);
 
@@ -102,7 +102,7 @@ TEST_F(TextToolTest, OkDrawsTheCaptionAtThePositionAndNowhereElse) {
   EXPECT_TRUE(project.ButtonChanged);
   EXPECT_EQ(Pushes(), 1);
   EXPECT_TRUE(editor.WorkingBitmap == Enlarged(expected, 450, 150));
-  EXPECT_TRUE(imagezoom == expected);
+  EXPECT_TRUE(previewPicture == expected);
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
   EXPECT_EQ(editor.toolButtonDown, kToolPointer);
 }
@@ -111,16 +111,16 @@ TEST_F(TextToolTest, CancelLeavesEverythingAsItWas) {
   EnterWhite(90, 30);
   const Bitmap working = editor.WorkingBitmap;
   editor.CurrentTool = kToolPencil;
-  ClickText([](Tftext& d) {
-    d.EditChange("Gone");
-    d.bb1Click();
+  ClickText([](TextDialog& d) {
+    d.OnTextChange("Gone");
+    d.OnCancelClicked();
   });
   EXPECT_TRUE(editor.EditedPicture == Bitmap(90, 30, kWhite));
   EXPECT_TRUE(editor.WorkingBitmap == working);
   EXPECT_FALSE(project.ButtonChanged);
   EXPECT_EQ(Pushes(), 0);
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
-  EXPECT_EQ(ftext.Edit, "Gone") << "the dialog keeps its text";
+  EXPECT_EQ(textDialog.Text, "Gone") << "the dialog keeps its text";
 }
 
 // Positions of -20 start the text left of or above the picture; what lies
@@ -131,20 +131,20 @@ TEST_F(TextToolTest, NegativePositionsCutTheTextOffAtTheEdge) {
   };
   for (const Case c : {Case{-20, 4}, Case{4, -20}}) {
     EnterWhite(90, 30);
-    ClickText([c](Tftext& d) {
-      d.FontListBox1Click("DejaVu Sans");
-      d.SetTrackBar1(20);
-      d.EditChange("WWWW");
-      d.SetTbx(-100);  // the bars stop at -20
-      d.SetTby(-100);
-      d.SetTbx(c.x);
-      d.SetTby(c.y);
-      EXPECT_EQ(d.tbx(), c.x);
-      d.BB2Click();
+    ClickText([c](TextDialog& d) {
+      d.OnFontClicked("DejaVu Sans");
+      d.SetFontSize(20);
+      d.OnTextChange("WWWW");
+      d.SetXPosition(-100);  // the bars stop at -20
+      d.SetYPosition(-100);
+      d.SetXPosition(c.x);
+      d.SetYPosition(c.y);
+      EXPECT_EQ(d.xPosition(), c.x);
+      d.OnOkClicked();
     });
     // The same caption on a larger picture with 20 more pixels before it.
     const Bitmap wide =
-        Expected(Bitmap(110, 50, kWhite), ftext.ltextFont, c.x + 20, c.y + 20, "WWWW");
+        Expected(Bitmap(110, 50, kWhite), textDialog.labelFont, c.x + 20, c.y + 20, "WWWW");
     for (int y = 0; y < 30; ++y) {
       for (int x = 0; x < 90; ++x) {
         ASSERT_EQ(editor.EditedPicture.Pixel(x, y), wide.Pixel(x + 20, y + 20))
@@ -157,9 +157,9 @@ TEST_F(TextToolTest, NegativePositionsCutTheTextOffAtTheEdge) {
 
 TEST_F(TextToolTest, EmptyTextChangesNothingButStillMarksAndPushes) {
   EnterWhite(90, 30);
-  ClickText([](Tftext& d) {
-    d.EditChange("");
-    d.BB2Click();
+  ClickText([](TextDialog& d) {
+    d.OnTextChange("");
+    d.OnOkClicked();
   });
   EXPECT_TRUE(editor.EditedPicture == Bitmap(90, 30, kWhite));
   EXPECT_TRUE(project.ButtonChanged);
@@ -174,9 +174,9 @@ TEST_F(TextToolTest, OkRebuildsTheWorkingCopyFromTheRealPicture) {
   editor.CommitByRelease(Context());
   ASSERT_TRUE(editor.EditedPicture == Bitmap(90, 30, kWhite)) << "the dot is dropped";
   ASSERT_EQ(editor.WorkingBitmap.Pixel(1, 1), 0x000000u);
-  ClickText([](Tftext& d) {
-    d.EditChange("");
-    d.BB2Click();
+  ClickText([](TextDialog& d) {
+    d.OnTextChange("");
+    d.OnOkClicked();
   });
   EXPECT_EQ(editor.WorkingBitmap.Pixel(1, 1), kWhite);
   EXPECT_TRUE(editor.WorkingBitmap == Bitmap(450, 150, kWhite));
@@ -195,144 +195,144 @@ TEST(CentredOffset, HalvesTheDifferenceTruncatingTowardZero) {
 
 TEST_F(TextToolTest, ShowingPlacesThePictureAndTheLabelAtTheTrackBarPosition) {
   EnterWhite(91, 31);
-  ClickText([](Tftext& d) {
+  ClickText([](TextDialog& d) {
     EXPECT_TRUE(d.focusEdit);
-    EXPECT_EQ(d.koda.Width(), 91);
-    EXPECT_EQ(d.kodaPos, (Point{115, 82}));
-    EXPECT_EQ(d.tbxMax(), 91);
-    EXPECT_EQ(d.tbyMax(), 31);
-    d.SetTbx(80);
-    d.SetTby(30);
-    EXPECT_EQ(d.ltextPos, (Point{115 + 80, 82 + 30}));
-    EXPECT_EQ(d.edith, "80");
-    EXPECT_EQ(d.editv, "30");
-    d.bb1Click();
+    EXPECT_EQ(d.buttonPicture.Width(), 91);
+    EXPECT_EQ(d.buttonPicturePos, (Point{115, 82}));
+    EXPECT_EQ(d.xPositionMax(), 91);
+    EXPECT_EQ(d.yPositionMax(), 31);
+    d.SetXPosition(80);
+    d.SetYPosition(30);
+    EXPECT_EQ(d.labelPos, (Point{115 + 80, 82 + 30}));
+    EXPECT_EQ(d.horizontalText, "80");
+    EXPECT_EQ(d.verticalText, "30");
+    d.OnCancelClicked();
   });
   // A smaller picture: the positions keep their values, clipped to the new range.
   EnterWhite(50, 20);
-  ClickText([](Tftext& d) {
-    EXPECT_EQ(d.tbx(), 50);
-    EXPECT_EQ(d.tby(), 20);
-    EXPECT_EQ(d.edith, "50");
-    EXPECT_EQ(d.editv, "20");
-    EXPECT_EQ(d.kodaPos, (Point{135, 88}));
-    EXPECT_EQ(d.ltextPos, (Point{135 + 50, 88 + 20}));
-    d.bb1Click();
+  ClickText([](TextDialog& d) {
+    EXPECT_EQ(d.xPosition(), 50);
+    EXPECT_EQ(d.yPosition(), 20);
+    EXPECT_EQ(d.horizontalText, "50");
+    EXPECT_EQ(d.verticalText, "20");
+    EXPECT_EQ(d.buttonPicturePos, (Point{135, 88}));
+    EXPECT_EQ(d.labelPos, (Point{135 + 50, 88 + 20}));
+    d.OnCancelClicked();
   });
 }
 
 TEST_F(TextToolTest, CentringPutsTheLabelsMiddleOnThePicturesMiddle) {
   for (const Size picture : {Size{90, 30}, Size{91, 31}, Size{100, 25}}) {
     EnterWhite(picture.width, picture.height);
-    ClickText([picture](Tftext& d) {
-      d.FontListBox1Click("DejaVu Sans");
-      d.SetTrackBar1(10);
-      d.EditChange("Home");
-      d.SpeedButton2Click();
-      d.SpeedButton3Click();
-      const Size label = d.ltextSize();
-      EXPECT_EQ(d.ltextPos, (Point{(321 - label.width) / 2, (196 - label.height) / 2}));
-      EXPECT_EQ(d.tbx(), (321 - label.width) / 2 - (321 - picture.width) / 2);
-      EXPECT_EQ(d.tby(), (196 - label.height) / 2 - (196 - picture.height) / 2);
-      EXPECT_EQ(d.ltextPos.x, d.kodaPos.x + d.tbx());
-      d.bb1Click();
+    ClickText([picture](TextDialog& d) {
+      d.OnFontClicked("DejaVu Sans");
+      d.SetFontSize(10);
+      d.OnTextChange("Home");
+      d.OnCentreHorizontallyClicked();
+      d.OnCentreVerticallyClicked();
+      const Size label = d.LabelSize();
+      EXPECT_EQ(d.labelPos, (Point{(321 - label.width) / 2, (196 - label.height) / 2}));
+      EXPECT_EQ(d.xPosition(), (321 - label.width) / 2 - (321 - picture.width) / 2);
+      EXPECT_EQ(d.yPosition(), (196 - label.height) / 2 - (196 - picture.height) / 2);
+      EXPECT_EQ(d.labelPos.x, d.buttonPicturePos.x + d.xPosition());
+      d.OnCancelClicked();
     });
   }
 }
 
 TEST_F(TextToolTest, ButtonCenterFollowsTheTextAndStopsAtMinusTwenty) {
   EnterWhite(90, 30);
-  ClickText([](Tftext& d) {
-    d.FontListBox1Click("DejaVu Sans");
-    d.SetTrackBar1(12);
-    d.EditChange("Go");
-    d.g3Click();
-    ASSERT_TRUE(d.g3);
-    const int shortX = d.tbx();
-    d.EditChange("Go further");
-    EXPECT_LT(d.tbx(), shortX) << "a longer text moves left to stay centred";
-    EXPECT_EQ(d.tbx(), (321 - d.ltextSize().width) / 2 - d.kodaPos.x);
+  ClickText([](TextDialog& d) {
+    d.OnFontClicked("DejaVu Sans");
+    d.SetFontSize(12);
+    d.OnTextChange("Go");
+    d.OnButtonCenterClicked();
+    ASSERT_TRUE(d.buttonCenterChecked);
+    const int shortX = d.xPosition();
+    d.OnTextChange("Go further");
+    EXPECT_LT(d.xPosition(), shortX) << "a longer text moves left to stay centred";
+    EXPECT_EQ(d.xPosition(), (321 - d.LabelSize().width) / 2 - d.buttonPicturePos.x);
 
     // Wider than the panel: the centred place is far left, the bar stops at
     // -20 and the label shows the text where the bar says.
-    d.SetTrackBar1(40);
-    d.EditChange("A caption far wider than the preview panel");
-    ASSERT_GT(d.ltextSize().width, 321);
-    EXPECT_EQ(d.tbx(), -20);
-    EXPECT_EQ(d.ltextPos.x, d.kodaPos.x - 20);
-    EXPECT_EQ(d.edith, "-20");
+    d.SetFontSize(40);
+    d.OnTextChange("A caption far wider than the preview panel");
+    ASSERT_GT(d.LabelSize().width, 321);
+    EXPECT_EQ(d.xPosition(), -20);
+    EXPECT_EQ(d.labelPos.x, d.buttonPicturePos.x - 20);
+    EXPECT_EQ(d.horizontalText, "-20");
 
     // Entering a position bar unchecks the box and centres once more.
-    d.SetTrackBar1(12);
-    d.EditChange("Go");
-    d.SetTbx(0);
-    d.tbxEnter();
-    EXPECT_FALSE(d.g3);
-    EXPECT_EQ(d.tbx(), (321 - d.ltextSize().width) / 2 - d.kodaPos.x);
-    const int centred = d.tbx();
-    d.EditChange("Go further");
-    EXPECT_EQ(d.tbx(), centred) << "unchecked, a change no longer centres";
-    d.bb1Click();
+    d.SetFontSize(12);
+    d.OnTextChange("Go");
+    d.SetXPosition(0);
+    d.OnHorizontalBarEnter();
+    EXPECT_FALSE(d.buttonCenterChecked);
+    EXPECT_EQ(d.xPosition(), (321 - d.LabelSize().width) / 2 - d.buttonPicturePos.x);
+    const int centred = d.xPosition();
+    d.OnTextChange("Go further");
+    EXPECT_EQ(d.xPosition(), centred) << "unchecked, a change no longer centres";
+    d.OnCancelClicked();
   });
 }
 
 TEST_F(TextToolTest, StyleListClearsUnderlineAndStrikeWhileTheirBoxesStayChecked) {
-  ftext.cbunderlineClick();
-  ftext.cbstrikeClick();
-  ASSERT_TRUE(ftext.ltextFont.underline && ftext.ltextFont.strikeOut);
-  ftext.cbstyleChange(Tftext::kBold);
-  EXPECT_TRUE(ftext.ltextFont.bold);
-  EXPECT_FALSE(ftext.ltextFont.italic);
-  EXPECT_FALSE(ftext.ltextFont.underline);
-  EXPECT_FALSE(ftext.ltextFont.strikeOut);
-  EXPECT_TRUE(ftext.cbunderline);
-  EXPECT_TRUE(ftext.cbstrike);
-  ftext.cbunderlineClick();
-  ftext.cbunderlineClick();
-  EXPECT_TRUE(ftext.ltextFont.underline) << "two clicks restore the underline";
+  textDialog.OnUnderlineClicked();
+  textDialog.OnStrikeOutClicked();
+  ASSERT_TRUE(textDialog.labelFont.underline && textDialog.labelFont.strikeOut);
+  textDialog.OnStyleChange(TextDialog::kBold);
+  EXPECT_TRUE(textDialog.labelFont.bold);
+  EXPECT_FALSE(textDialog.labelFont.italic);
+  EXPECT_FALSE(textDialog.labelFont.underline);
+  EXPECT_FALSE(textDialog.labelFont.strikeOut);
+  EXPECT_TRUE(textDialog.underlineChecked);
+  EXPECT_TRUE(textDialog.strikeOutChecked);
+  textDialog.OnUnderlineClicked();
+  textDialog.OnUnderlineClicked();
+  EXPECT_TRUE(textDialog.labelFont.underline) << "two clicks restore the underline";
 
   struct Case {
     int index;
     bool bold, italic;
   };
-  for (const Case c : {Case{Tftext::kRegular, false, false}, Case{Tftext::kItalic, false, true},
-                       Case{Tftext::kBold, true, false}, Case{Tftext::kBoldItalic, true, true}}) {
-    ftext.cbstyleChange(c.index);
-    EXPECT_EQ(ftext.ltextFont.bold, c.bold) << c.index;
-    EXPECT_EQ(ftext.ltextFont.italic, c.italic) << c.index;
+  for (const Case c : {Case{TextDialog::kRegular, false, false}, Case{TextDialog::kItalic, false, true},
+                       Case{TextDialog::kBold, true, false}, Case{TextDialog::kBoldItalic, true, true}}) {
+    textDialog.OnStyleChange(c.index);
+    EXPECT_EQ(textDialog.labelFont.bold, c.bold) << c.index;
+    EXPECT_EQ(textDialog.labelFont.italic, c.italic) << c.index;
   }
 }
 
 TEST_F(TextToolTest, SizeBarGivesPointsAtNinetySixDotsPerInch) {
-  EXPECT_EQ(ftext.editsize, "8");
-  EXPECT_EQ(ftext.TrackBar1(), 7);
-  EXPECT_EQ(ftext.ltextFont.height, -11) << "the dialog's own 8-point font";
-  ftext.SetTrackBar1(12);
-  EXPECT_EQ(ftext.ltextFont.height, -16);
-  EXPECT_EQ(ftext.editsize, "12");
-  ftext.SetTrackBar1(99);
-  EXPECT_EQ(ftext.TrackBar1(), 60);
-  EXPECT_EQ(ftext.ltextFont.height, -80);
+  EXPECT_EQ(textDialog.sizeText, "8");
+  EXPECT_EQ(textDialog.fontSize(), 7);
+  EXPECT_EQ(textDialog.labelFont.height, -11) << "the dialog's own 8-point font";
+  textDialog.SetFontSize(12);
+  EXPECT_EQ(textDialog.labelFont.height, -16);
+  EXPECT_EQ(textDialog.sizeText, "12");
+  textDialog.SetFontSize(99);
+  EXPECT_EQ(textDialog.fontSize(), 60);
+  EXPECT_EQ(textDialog.labelFont.height, -80);
 }
 
 TEST_F(TextToolTest, ColourComesFromTheStripOrTheColourDialog) {
-  ftext.kolorkodaMouseDown(0, 17);
-  EXPECT_EQ(ftext.ltextFont.color, MakeColor(255, 0, 0));
-  ftext.kolorkodaMouseMove(0, 0, false);
-  EXPECT_EQ(ftext.ltextFont.color, MakeColor(255, 0, 0)) << "no button held";
-  ftext.kolorkodaMouseMove(0, 0, true);
-  EXPECT_EQ(ftext.ltextFont.color, kWhite);
-  ftext.kolorkodaMouseDown(500, 5);
-  EXPECT_EQ(ftext.ltextFont.color, kWhite) << "outside the strip";
+  textDialog.OnColorStripMouseDown(0, 17);
+  EXPECT_EQ(textDialog.labelFont.color, MakeColor(255, 0, 0));
+  textDialog.OnColorStripMouseMove(0, 0, false);
+  EXPECT_EQ(textDialog.labelFont.color, MakeColor(255, 0, 0)) << "no button held";
+  textDialog.OnColorStripMouseMove(0, 0, true);
+  EXPECT_EQ(textDialog.labelFont.color, kWhite);
+  textDialog.OnColorStripMouseDown(500, 5);
+  EXPECT_EQ(textDialog.labelFont.color, kWhite) << "outside the strip";
 
   EnterWhite(90, 30);
   ui.colorChoices = {MakeColor(1, 2, 3), std::nullopt};
-  ClickText([](Tftext& d) {
-    d.SpeedButton1Click();
-    EXPECT_EQ(d.ltextFont.color, MakeColor(1, 2, 3));
-    d.kolorkodaDblClick();  // cancelled
-    EXPECT_EQ(d.ltextFont.color, MakeColor(1, 2, 3));
-    d.bb1Click();
+  ClickText([](TextDialog& d) {
+    d.OnChooseColorClicked();
+    EXPECT_EQ(d.labelFont.color, MakeColor(1, 2, 3));
+    d.OnColorStripDblClick();  // cancelled
+    EXPECT_EQ(d.labelFont.color, MakeColor(1, 2, 3));
+    d.OnCancelClicked();
   });
 }
 

@@ -92,7 +92,7 @@ class FakeUi : public Ui {
     saveDefaultExtension = defaultExtension;
     return Pop(saveChoices, "save dialog");
   }
-  bool ChooseColor(TColorDialog& dialog) override {
+  bool ChooseColor(ColorDialogState& dialog) override {
     auto c = Pop(colorChoices, "colour dialog");
     if (!c) return false;
     dialog.Color = *c;

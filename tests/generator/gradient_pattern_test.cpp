@@ -24,11 +24,11 @@ TEST(GradientPattern, EachStyleHasItsSize) {
     GS style;
     int w, h;
   } cases[] = {
-      {GS::gsLinearV, 1, 256},      {GS::gsLinearH, 256, 1},      {GS::gsDiamond, 256, 256},
-      {GS::gsButterfly, 256, 256},  {GS::gsRadialRect, 512, 512}, {GS::gsDiagonalLF, 128, 129},
-      {GS::gsDiagonalLB, 128, 129}, {GS::gsReflectedH, 1, 512},   {GS::gsReflectedV, 512, 1},
-      {GS::gsArrowL, 129, 256},     {GS::gsArrowR, 129, 256},     {GS::gsArrowU, 256, 129},
-      {GS::gsArrowD, 256, 129},
+      {GS::LinearVertical, 1, 256},      {GS::LinearHorizontal, 256, 1},      {GS::Diamond, 256, 256},
+      {GS::Butterfly, 256, 256},  {GS::RadialRectangle, 512, 512}, {GS::DiagonalForward, 128, 129},
+      {GS::DiagonalBackward, 128, 129}, {GS::ReflectedHorizontal, 1, 512},   {GS::ReflectedVertical, 512, 1},
+      {GS::ArrowLeft, 129, 256},     {GS::ArrowRight, 129, 256},     {GS::ArrowUp, 256, 129},
+      {GS::ArrowDown, 256, 129},
   };
   ASSERT_EQ(std::size(cases), kGradientStyleList.size());
   for (const auto& c : cases) {
@@ -47,48 +47,48 @@ TEST(GradientPattern, PixelsTakeTheEntryOfTheirStyleFormula) {
     GS style;
     int x, y, index;
   } cases[] = {
-      {GS::gsLinearV, 0, 0, 0},       {GS::gsLinearV, 0, 100, 100},    {GS::gsLinearV, 0, 255, 255},
-      {GS::gsLinearH, 0, 0, 0},       {GS::gsLinearH, 37, 0, 37},      {GS::gsLinearH, 255, 0, 255},
+      {GS::LinearVertical, 0, 0, 0},       {GS::LinearVertical, 0, 100, 100},    {GS::LinearVertical, 0, 255, 255},
+      {GS::LinearHorizontal, 0, 0, 0},       {GS::LinearHorizontal, 37, 0, 37},      {GS::LinearHorizontal, 255, 0, 255},
       // 1 + u + v
-      {GS::gsDiamond, 127, 127, 1},   {GS::gsDiamond, 128, 128, 1},    {GS::gsDiamond, 0, 0, 255},
-      {GS::gsDiamond, 255, 255, 255}, {GS::gsDiamond, 0, 127, 128},    {GS::gsDiamond, 200, 10, 190},
+      {GS::Diamond, 127, 127, 1},   {GS::Diamond, 128, 128, 1},    {GS::Diamond, 0, 0, 255},
+      {GS::Diamond, 255, 255, 255}, {GS::Diamond, 0, 127, 128},    {GS::Diamond, 200, 10, 190},
       // 128 + v - u, 127 + v - u in the lower-left quarter
-      {GS::gsButterfly, 128, 127, 128}, {GS::gsButterfly, 127, 127, 128},
-      {GS::gsButterfly, 127, 128, 127}, {GS::gsButterfly, 0, 127, 1},
-      {GS::gsButterfly, 0, 128, 0},     {GS::gsButterfly, 255, 128, 1},
-      {GS::gsButterfly, 127, 0, 255},   {GS::gsButterfly, 128, 255, 255},
-      {GS::gsButterfly, 127, 255, 254}, {GS::gsButterfly, 0, 255, 127},
+      {GS::Butterfly, 128, 127, 128}, {GS::Butterfly, 127, 127, 128},
+      {GS::Butterfly, 127, 128, 127}, {GS::Butterfly, 0, 127, 1},
+      {GS::Butterfly, 0, 128, 0},     {GS::Butterfly, 255, 128, 1},
+      {GS::Butterfly, 127, 0, 255},   {GS::Butterfly, 128, 255, 255},
+      {GS::Butterfly, 127, 255, 254}, {GS::Butterfly, 0, 255, 127},
       // smallest of x, 511 - x, y, 511 - y
-      {GS::gsRadialRect, 0, 0, 0},      {GS::gsRadialRect, 255, 255, 255},
-      {GS::gsRadialRect, 256, 256, 255}, {GS::gsRadialRect, 511, 300, 0},
-      {GS::gsRadialRect, 100, 300, 100}, {GS::gsRadialRect, 300, 450, 61},
+      {GS::RadialRectangle, 0, 0, 0},      {GS::RadialRectangle, 255, 255, 255},
+      {GS::RadialRectangle, 256, 256, 255}, {GS::RadialRectangle, 511, 300, 0},
+      {GS::RadialRectangle, 100, 300, 100}, {GS::RadialRectangle, 300, 450, 61},
       // x + y
-      {GS::gsDiagonalLF, 0, 0, 0},      {GS::gsDiagonalLF, 127, 0, 127},
-      {GS::gsDiagonalLF, 5, 90, 95},    {GS::gsDiagonalLF, 127, 128, 255},
+      {GS::DiagonalForward, 0, 0, 0},      {GS::DiagonalForward, 127, 0, 127},
+      {GS::DiagonalForward, 5, 90, 95},    {GS::DiagonalForward, 127, 128, 255},
       // 127 + y - x
-      {GS::gsDiagonalLB, 127, 0, 0},    {GS::gsDiagonalLB, 0, 0, 127},
-      {GS::gsDiagonalLB, 10, 20, 137},  {GS::gsDiagonalLB, 0, 128, 255},
+      {GS::DiagonalBackward, 127, 0, 0},    {GS::DiagonalBackward, 0, 0, 127},
+      {GS::DiagonalBackward, 10, 20, 137},  {GS::DiagonalBackward, 0, 128, 255},
       // reflected about the middle of 512
-      {GS::gsReflectedH, 0, 0, 255},    {GS::gsReflectedH, 0, 100, 155},
-      {GS::gsReflectedH, 0, 255, 0},    {GS::gsReflectedH, 0, 256, 0},
-      {GS::gsReflectedH, 0, 300, 44},   {GS::gsReflectedH, 0, 511, 255},
-      {GS::gsReflectedV, 0, 0, 255},    {GS::gsReflectedV, 100, 0, 155},
-      {GS::gsReflectedV, 255, 0, 0},    {GS::gsReflectedV, 256, 0, 0},
-      {GS::gsReflectedV, 300, 0, 44},   {GS::gsReflectedV, 511, 0, 255},
+      {GS::ReflectedHorizontal, 0, 0, 255},    {GS::ReflectedHorizontal, 0, 100, 155},
+      {GS::ReflectedHorizontal, 0, 255, 0},    {GS::ReflectedHorizontal, 0, 256, 0},
+      {GS::ReflectedHorizontal, 0, 300, 44},   {GS::ReflectedHorizontal, 0, 511, 255},
+      {GS::ReflectedVertical, 0, 0, 255},    {GS::ReflectedVertical, 100, 0, 155},
+      {GS::ReflectedVertical, 255, 0, 0},    {GS::ReflectedVertical, 256, 0, 0},
+      {GS::ReflectedVertical, 300, 0, 44},   {GS::ReflectedVertical, 511, 0, 255},
       // 128 + v - x
-      {GS::gsArrowL, 128, 127, 0},      {GS::gsArrowL, 128, 128, 0},
-      {GS::gsArrowL, 128, 0, 127},      {GS::gsArrowL, 0, 127, 128},
-      {GS::gsArrowL, 0, 0, 255},        {GS::gsArrowL, 60, 200, 140},
+      {GS::ArrowLeft, 128, 127, 0},      {GS::ArrowLeft, 128, 128, 0},
+      {GS::ArrowLeft, 128, 0, 127},      {GS::ArrowLeft, 0, 127, 128},
+      {GS::ArrowLeft, 0, 0, 255},        {GS::ArrowLeft, 60, 200, 140},
       // x + v
-      {GS::gsArrowR, 0, 127, 0},        {GS::gsArrowR, 0, 0, 127},
-      {GS::gsArrowR, 128, 255, 255},    {GS::gsArrowR, 60, 200, 132},
+      {GS::ArrowRight, 0, 127, 0},        {GS::ArrowRight, 0, 0, 127},
+      {GS::ArrowRight, 128, 255, 255},    {GS::ArrowRight, 60, 200, 132},
       // 128 + u - y
-      {GS::gsArrowU, 127, 128, 0},      {GS::gsArrowU, 128, 128, 0},
-      {GS::gsArrowU, 127, 0, 128},      {GS::gsArrowU, 255, 0, 255},
-      {GS::gsArrowU, 200, 60, 140},
+      {GS::ArrowUp, 127, 128, 0},      {GS::ArrowUp, 128, 128, 0},
+      {GS::ArrowUp, 127, 0, 128},      {GS::ArrowUp, 255, 0, 255},
+      {GS::ArrowUp, 200, 60, 140},
       // y + u
-      {GS::gsArrowD, 127, 0, 0},        {GS::gsArrowD, 128, 0, 0},
-      {GS::gsArrowD, 0, 128, 255},      {GS::gsArrowD, 200, 60, 132},
+      {GS::ArrowDown, 127, 0, 0},        {GS::ArrowDown, 128, 0, 0},
+      {GS::ArrowDown, 0, 128, 255},      {GS::ArrowDown, 200, 60, 132},
   };
   for (const auto& c : cases) {
     const Bitmap pattern = MakeGradientPattern(IndexRamp(), c.style);
@@ -99,7 +99,7 @@ TEST(GradientPattern, PixelsTakeTheEntryOfTheirStyleFormula) {
 }
 
 TEST(GradientPattern, DiamondNeverUsesEntryZero) {
-  const Bitmap pattern = MakeGradientPattern(IndexRamp(), GS::gsDiamond);
+  const Bitmap pattern = MakeGradientPattern(IndexRamp(), GS::Diamond);
   int lowest = 255;
   for (int y = 0; y < pattern.Height(); ++y)
     for (int x = 0; x < pattern.Width(); ++x) lowest = std::min(lowest, RedOf(pattern.Pixel(x, y)));
@@ -113,10 +113,10 @@ TEST(GradientPattern, SymmetricStylesAreSymmetric) {
     GS style;
     bool leftRight, topBottom, diagonal;
   } cases[] = {
-      {GS::gsDiamond, true, true, true},    {GS::gsRadialRect, true, true, true},
-      {GS::gsReflectedH, false, true, false}, {GS::gsReflectedV, true, false, false},
-      {GS::gsArrowL, false, true, false},   {GS::gsArrowR, false, true, false},
-      {GS::gsArrowU, true, false, false},   {GS::gsArrowD, true, false, false},
+      {GS::Diamond, true, true, true},    {GS::RadialRectangle, true, true, true},
+      {GS::ReflectedHorizontal, false, true, false}, {GS::ReflectedVertical, true, false, false},
+      {GS::ArrowLeft, false, true, false},   {GS::ArrowRight, false, true, false},
+      {GS::ArrowUp, true, false, false},   {GS::ArrowDown, true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.style));
@@ -145,12 +145,12 @@ TEST(GradientPattern, SymmetricStylesAreSymmetric) {
 }
 
 TEST(GradientPattern, ArrowsAndDiagonalsMirrorEachOther) {
-  const Bitmap left = MakeGradientPattern(IndexRamp(), GS::gsArrowL);
-  const Bitmap right = MakeGradientPattern(IndexRamp(), GS::gsArrowR);
-  const Bitmap up = MakeGradientPattern(IndexRamp(), GS::gsArrowU);
-  const Bitmap down = MakeGradientPattern(IndexRamp(), GS::gsArrowD);
-  const Bitmap forward = MakeGradientPattern(IndexRamp(), GS::gsDiagonalLF);
-  const Bitmap backward = MakeGradientPattern(IndexRamp(), GS::gsDiagonalLB);
+  const Bitmap left = MakeGradientPattern(IndexRamp(), GS::ArrowLeft);
+  const Bitmap right = MakeGradientPattern(IndexRamp(), GS::ArrowRight);
+  const Bitmap up = MakeGradientPattern(IndexRamp(), GS::ArrowUp);
+  const Bitmap down = MakeGradientPattern(IndexRamp(), GS::ArrowDown);
+  const Bitmap forward = MakeGradientPattern(IndexRamp(), GS::DiagonalForward);
+  const Bitmap backward = MakeGradientPattern(IndexRamp(), GS::DiagonalBackward);
   for (int y = 0; y < 256; ++y) {
     for (int x = 0; x < 129; ++x) {
       // Right is left mirrored; down is right transposed; up is left transposed.

@@ -15,13 +15,13 @@ TEST(GradientStyleList, HoldsTheThirteenEntriesInListOrder) {
     const char* text;
     GS style;
   } expected[] = {
-      {"Linear Vertical", GS::gsLinearV},       {"Linear Horizontal", GS::gsLinearH},
-      {"Diamond", GS::gsDiamond},               {"Butterfly", GS::gsButterfly},
-      {"Radial Rect", GS::gsRadialRect},        {"Diagonal Forward", GS::gsDiagonalLF},
-      {"Diagonal Backward", GS::gsDiagonalLB},  {"Reflected Horizontal", GS::gsReflectedH},
-      {"Reflected Vertical", GS::gsReflectedV}, {"Arrow Left", GS::gsArrowL},
-      {"Arrow Right", GS::gsArrowR},            {"Arrow Down", GS::gsArrowD},
-      {"Arrow Up", GS::gsArrowU},
+      {"Linear Vertical", GS::LinearVertical},       {"Linear Horizontal", GS::LinearHorizontal},
+      {"Diamond", GS::Diamond},               {"Butterfly", GS::Butterfly},
+      {"Radial Rect", GS::RadialRectangle},        {"Diagonal Forward", GS::DiagonalForward},
+      {"Diagonal Backward", GS::DiagonalBackward},  {"Reflected Horizontal", GS::ReflectedHorizontal},
+      {"Reflected Vertical", GS::ReflectedVertical}, {"Arrow Left", GS::ArrowLeft},
+      {"Arrow Right", GS::ArrowRight},            {"Arrow Down", GS::ArrowDown},
+      {"Arrow Up", GS::ArrowUp},
   };
   ASSERT_EQ(kGradientStyleList.size(), std::size(expected));
   std::set<GS> seen;
@@ -43,14 +43,14 @@ TEST(GradientStyleList, FindsByTextIgnoringCaseOrByIndex) {
     std::string query;
     std::optional<GS> found;
   } cases[] = {
-      {"Arrow Down", GS::gsArrowD},
-      {"arrow up", GS::gsArrowU},
-      {"DIAGONAL BACKWARD", GS::gsDiagonalLB},
-      {"rAdIaL rEcT", GS::gsRadialRect},
-      {"0", GS::gsLinearV},
-      {"11", GS::gsArrowD},
-      {"12", GS::gsArrowU},
-      {"011", GS::gsArrowD},
+      {"Arrow Down", GS::ArrowDown},
+      {"arrow up", GS::ArrowUp},
+      {"DIAGONAL BACKWARD", GS::DiagonalBackward},
+      {"rAdIaL rEcT", GS::RadialRectangle},
+      {"0", GS::LinearVertical},
+      {"11", GS::ArrowDown},
+      {"12", GS::ArrowUp},
+      {"011", GS::ArrowDown},
       {"13", std::nullopt},
       {"-1", std::nullopt},
       {"+3", std::nullopt},

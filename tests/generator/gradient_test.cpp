@@ -1,4 +1,4 @@
-#include "generator/TGradient.h"
+#include "generator/Gradient.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ namespace {
 
 using GS = GradientStyle;
 
-TEST(TGradient, StartsAsTheGeneratorPageDoes) {
-  const TGradient g;
+TEST(Gradient, StartsAsTheGeneratorPageDoes) {
+  const Gradient g;
   EXPECT_EQ(g.ColorBegin(), 0xFFFFFFu);
   EXPECT_EQ(g.ColorEnd(), 0xC08000u);
   EXPECT_EQ(g.Shift(), 0);
   EXPECT_FALSE(g.Reverse());
-  EXPECT_EQ(g.Style(), GS::gsLinearV);
+  EXPECT_EQ(g.Style(), GS::LinearVertical);
   // White at the top, blue 0xC08000 at the bottom of a 1 x 256 pattern.
   ASSERT_EQ(g.Pattern().Width(), 1);
   ASSERT_EQ(g.Pattern().Height(), 256);
@@ -26,8 +26,8 @@ TEST(TGradient, StartsAsTheGeneratorPageDoes) {
   EXPECT_EQ(g.Pattern().Pixel(0, 255), 0xC08000u);
 }
 
-TEST(TGradient, WhiteToBlackLinearVerticalShadesRowByRow) {
-  TGradient g;
+TEST(Gradient, WhiteToBlackLinearVerticalShadesRowByRow) {
+  Gradient g;
   g.SetColorEnd(0x000000);
   for (int y = 0; y < 256; ++y) ASSERT_EQ(g.Pattern().Pixel(0, y), MakeColor(255 - y, 255 - y, 255 - y));
   g.SetShift(60);
@@ -42,25 +42,25 @@ TEST(TGradient, WhiteToBlackLinearVerticalShadesRowByRow) {
 // new value reached the pattern.
 struct SetterCase {
   const char* name;
-  std::function<void(TGradient&)> change;
-  std::function<void(TGradient&)> same;
+  std::function<void(Gradient&)> change;
+  std::function<void(Gradient&)> same;
 };
 
-TEST(TGradient, AChangeRebuildsAtOnceAndTheSameValueDoesNothing) {
+TEST(Gradient, AChangeRebuildsAtOnceAndTheSameValueDoesNothing) {
   const SetterCase cases[] = {
-      {"ColorBegin", [](TGradient& g) { g.SetColorBegin(0x123456); },
-       [](TGradient& g) { g.SetColorBegin(g.ColorBegin()); }},
-      {"ColorEnd", [](TGradient& g) { g.SetColorEnd(0x000000); },
-       [](TGradient& g) { g.SetColorEnd(g.ColorEnd()); }},
-      {"Shift", [](TGradient& g) { g.SetShift(60); }, [](TGradient& g) { g.SetShift(g.Shift()); }},
-      {"Reverse", [](TGradient& g) { g.SetReverse(true); },
-       [](TGradient& g) { g.SetReverse(g.Reverse()); }},
-      {"Style", [](TGradient& g) { g.SetStyle(GS::gsDiamond); },
-       [](TGradient& g) { g.SetStyle(g.Style()); }},
+      {"ColorBegin", [](Gradient& g) { g.SetColorBegin(0x123456); },
+       [](Gradient& g) { g.SetColorBegin(g.ColorBegin()); }},
+      {"ColorEnd", [](Gradient& g) { g.SetColorEnd(0x000000); },
+       [](Gradient& g) { g.SetColorEnd(g.ColorEnd()); }},
+      {"Shift", [](Gradient& g) { g.SetShift(60); }, [](Gradient& g) { g.SetShift(g.Shift()); }},
+      {"Reverse", [](Gradient& g) { g.SetReverse(true); },
+       [](Gradient& g) { g.SetReverse(g.Reverse()); }},
+      {"Style", [](Gradient& g) { g.SetStyle(GS::Diamond); },
+       [](Gradient& g) { g.SetStyle(g.Style()); }},
   };
   for (const SetterCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TGradient g;
+    Gradient g;
     const Bitmap before = g.Pattern();
     const auto v0 = g.Version();
 
@@ -81,8 +81,8 @@ TEST(TGradient, AChangeRebuildsAtOnceAndTheSameValueDoesNothing) {
   }
 }
 
-TEST(TGradient, ValuesAreNormalisedBeforeTheyAreCompared) {
-  TGradient g;
+TEST(Gradient, ValuesAreNormalisedBeforeTheyAreCompared) {
+  Gradient g;
   const auto v0 = g.Version();
   g.SetColorBegin(0xFF000000u | g.ColorBegin());  // bits above the colour are dropped
   EXPECT_EQ(g.ColorBegin(), 0xFFFFFFu);
@@ -97,8 +97,8 @@ TEST(TGradient, ValuesAreNormalisedBeforeTheyAreCompared) {
   EXPECT_EQ(g.Shift(), -100);
 }
 
-TEST(TGradient, StyleChangeReplacesThePatternSize) {
-  TGradient g;
+TEST(Gradient, StyleChangeReplacesThePatternSize) {
+  Gradient g;
   for (const GradientStyleEntry& entry : kGradientStyleList) {
     SCOPED_TRACE(std::string(entry.text));
     g.SetStyle(entry.style);
@@ -108,9 +108,9 @@ TEST(TGradient, StyleChangeReplacesThePatternSize) {
   }
 }
 
-TEST(TGradient, CopyPatternMakesAnExactCopyInThePatternSize) {
-  TGradient g;
-  g.SetStyle(GS::gsButterfly);
+TEST(Gradient, CopyPatternMakesAnExactCopyInThePatternSize) {
+  Gradient g;
+  g.SetStyle(GS::Butterfly);
   Bitmap target(100, 25, 0x00FF00);
   target.SetTransparent(true);
   g.CopyPatternTo(target);

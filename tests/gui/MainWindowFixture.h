@@ -6,9 +6,10 @@
 #include <QTest>
 
 #include "ThrowawayProgramFolder.h"
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "base/RandomSource.h"
 #include "gui/MainWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
 
 namespace glintex::testing {
@@ -16,13 +17,13 @@ namespace glintex::testing {
 struct MainWindowFixture {
   ThrowawayProgramFolder program;
   gui::QtUi ui;
-  Tmainform form{ui, program.folders, MakeSeededRandomSource(1)};
+  MainForm form{ui, program.folders, MakeSeededRandomSource(1)};
   gui::MainWindow window{form, ui};
 
-  // The window's child of type T named `name`, or null.
+  // The window's child of type T named `name`; throws when there is none.
   template <typename T>
   T* Find(const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name));
+    return gui::NamedChild<T>(window, QString::fromLatin1(name));
   }
   // Shown and past the first scan of the buttons folder (both templates found).
   bool Up() {

@@ -22,10 +22,10 @@ struct ThrowawayProgramFolder {
   static constexpr Color kSecondColor = 0x30A050;  // "b.png"
 
   QTemporaryDir dir;
-  TAppFolders folders;
+  AppFolders folders;
 
   ThrowawayProgramFolder()
-      : folders(TAppFolders::ForProgramFolder(dir.path().toStdString() + "/prog/",
+      : folders(AppFolders::ForProgramFolder(dir.path().toStdString() + "/prog/",
                                               dir.path().toStdString() + "/config/")) {
     CreateFixedFolders(folders);
     std::filesystem::create_directories(folders.ConfigFolder);

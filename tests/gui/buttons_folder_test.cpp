@@ -13,8 +13,11 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
+#include "gui/ButtonsFolderDialogWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/PanelStatusBar.h"
-#include "gui/TfbutfolDialog.h"
+
+using glintex::gui::NamedChild;
 
 class ButtonsFolderTest : public QObject {
   Q_OBJECT
@@ -32,9 +35,9 @@ struct Fixture : glintex::testing::MainWindowFixture {
     window.show();
     window.activateWindow();  // shortcuts go to the active window
   }
-  glintex::gui::TfbutfolDialog& Dialog() { return window.buttonsFolderDialog(); }
-  QListWidget* List() { return Dialog().findChild<QListWidget*>("flist"); }
-  QPushButton* DialogButton(const char* name) { return Dialog().findChild<QPushButton*>(name); }
+  glintex::gui::ButtonsFolderDialogWindow& Dialog() { return window.buttonsFolderDialog(); }
+  QListWidget* List() { return NamedChild<QListWidget>(Dialog(), "folderList"); }
+  QPushButton* DialogButton(const char* name) { return NamedChild<QPushButton>(Dialog(), name); }
   // Two more folders with a template each, known to the dialog.
   std::vector<std::string> KnownFolders() {
     std::vector<std::string> known;
@@ -42,7 +45,7 @@ struct Fixture : glintex::testing::MainWindowFixture {
       known.push_back(program.MakeFolder(name));
       glintex::WritePicture(known.back() + "/t.png", glintex::Bitmap(30, 10, 0x808080));
     }
-    form.templates.fbutfol.SetItems(known);
+    form.templates.buttonsFolderDialog.SetItems(known);
     return known;
   }
   // F12 on the active main window; true once the dialog is up and active.
@@ -61,12 +64,12 @@ void ButtonsFolderTest::f12OpensTheDialogAndOkSwitches() {
   Fixture f;
   QVERIFY(f.Up());
   const std::vector<std::string> known = f.KnownFolders();
-  f.form.shell.buttonnavigatorVisible = true;
+  f.form.shell.workshopNavigatorVisible = true;
   f.window.Refresh();
   QVERIFY(f.OpenDialog());
   QVERIFY(!f.Dialog().isModal());
-  QCOMPARE(f.Dialog().windowTitle(), QStringLiteral("Butons Folder"));
-  QVERIFY(!f.Find<QWidget>("buttonnavigator")->isVisible());
+  QCOMPARE(f.Dialog().windowTitle(), QStringLiteral("Buttons Folder"));
+  QVERIFY(!f.Find<QWidget>("workshopNavigator")->isVisible());
   QCOMPARE(f.List()->count(), 2);
   QCOMPARE(f.List()->item(1)->text(), QString::fromStdString(known[1]));
   QCOMPARE(f.List()->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -74,12 +77,12 @@ void ButtonsFolderTest::f12OpensTheDialogAndOkSwitches() {
   // The user picks the second entry; OK switches to it and closes the dialog.
   const QRect second = f.List()->visualItemRect(f.List()->item(1));
   QTest::mouseClick(f.List()->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
-  QVERIFY(f.form.templates.fbutfol.IsSelected(1));
-  QTest::mouseClick(f.DialogButton("bb2"), Qt::LeftButton);
+  QVERIFY(f.form.templates.buttonsFolderDialog.IsSelected(1));
+  QTest::mouseClick(f.DialogButton("okButton"), Qt::LeftButton);
   QCOMPARE(f.form.folders.ButtonsFolder, known[1]);
   QVERIFY(!f.Dialog().isVisible());
   QCOMPARE(f.window.statusBar().Text(2),
-           QStringLiteral("Butons Folder: ") + QString::fromStdString(known[1]));
+           QStringLiteral("Buttons Folder: ") + QString::fromStdString(known[1]));
 }
 
 void ButtonsFolderTest::doubleClickSwitchesAndAnEmptyListDisablesOk() {
@@ -97,23 +100,23 @@ void ButtonsFolderTest::doubleClickSwitchesAndAnEmptyListDisablesOk() {
   // Remove empties the list; OK is then disabled and the folder stays.
   QVERIFY(f.OpenDialog());
   f.List()->selectAll();
-  QTest::mouseClick(f.DialogButton("bb4"), Qt::LeftButton);
+  QTest::mouseClick(f.DialogButton("removeButton"), Qt::LeftButton);
   QCOMPARE(f.List()->count(), 0);
-  QVERIFY(f.form.templates.fbutfol.Items().empty());
-  QVERIFY(!f.DialogButton("bb2")->isEnabled());
+  QVERIFY(f.form.templates.buttonsFolderDialog.Items().empty());
+  QVERIFY(!f.DialogButton("okButton")->isEnabled());
   QCOMPARE(f.form.folders.ButtonsFolder, known[0]);
 
-  QTest::mouseClick(f.DialogButton("bb1"), Qt::LeftButton);
+  QTest::mouseClick(f.DialogButton("cancelButton"), Qt::LeftButton);
   QVERIFY(!f.Dialog().isVisible());
-  QVERIFY(!f.form.templates.fbutfol.Visible());
+  QVERIFY(!f.form.templates.buttonsFolderDialog.Visible());
 }
 
 void ButtonsFolderTest::deleteButtonRemovesTheChosenTemplate() {
   Fixture f;
   QVERIFY(f.Up());
-  QTest::mouseClick(f.Find<QPushButton>("sbnaprej"), Qt::LeftButton);  // the Button sub-page
-  auto* sbda = f.Find<QToolButton>("sbda");
-  QVERIFY(sbda->isEnabled());
+  QTest::mouseClick(f.Find<QPushButton>("wizardNextButton"), Qt::LeftButton);  // the Button sub-page
+  auto* deleteNormalButton = f.Find<QToolButton>("deleteNormalButton");
+  QVERIFY(deleteNormalButton->isEnabled());
   // The closed picker paints its chosen row, which names the chosen template.
   QVERIFY(QTest::qWaitFor([&] { return f.form.buttons.NormalTemplateFile.ends_with("a.png"); }));
   const std::string chosen = f.form.buttons.NormalTemplateFile;
@@ -128,12 +131,12 @@ void ButtonsFolderTest::deleteButtonRemovesTheChosenTemplate() {
         QTest::mouseClick(message.button(QMessageBox::Yes), Qt::LeftButton);
       },
       asked);
-  QTest::mouseClick(sbda, Qt::LeftButton);
+  QTest::mouseClick(deleteNormalButton, Qt::LeftButton);
   QVERIFY(asked);
-  QCOMPARE(question, QStringLiteral("Delete button from folder ?"));
+  QCOMPARE(question, QStringLiteral("Delete button from folder?"));
   QVERIFY(!std::filesystem::exists(chosen));
   QCOMPARE(f.form.buttons.tables.TemplateCount, 1);
-  QCOMPARE(f.Find<QComboBox>("lbnormal")->count(), 1);
+  QCOMPARE(f.Find<QComboBox>("normalPicker")->count(), 1);
 }
 
 QTEST_MAIN(ButtonsFolderTest)

@@ -19,21 +19,23 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "effects/Brightness.h"
 #include "effects/ChannelSwap.h"
 #include "effects/ColorEffects.h"
 #include "effects/RgbOffset.h"
+#include "gui/BrightnessDialogWindow.h"
+#include "gui/ContrastDialogWindow.h"
 #include "gui/EditorDialogWindows.h"
-#include "gui/TfbrightnesDialog.h"
-#include "gui/TfcontrolWindow.h"
-#include "gui/TfontrastDialog.h"
-#include "gui/TfrgbDialog.h"
-#include "gui/TfswapDialog.h"
+#include "gui/EffectsDialogWindow.h"
+#include "gui/NamedWidget.h"
+#include "gui/RgbValuesDialogWindow.h"
+#include "gui/SwapColorsDialogWindow.h"
 #include "gui/WindowTexts.h"
 
+using glintex::gui::NamedChild;
 using glintex::Bitmap;
-using glintex::Tmainform;
+using glintex::MainForm;
 using glintex::testing::WhenModalShows;
 using glintex::testing::WindowNamed;
 
@@ -60,15 +62,15 @@ constexpr double kTranslucent = 180.0 / 255.0;
 // redraw records what the canvas shows at that moment.
 struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() {
-    form.Sb_buttonClick();
-    form.sbnextClick();
+    form.OnWorkshopClicked();
+    form.OnWorkshopNextClicked();
     ui.SetRedraw([this] { redrawn.push_back(form.editor.DisplayBitmap); });
   }
   glintex::gui::EditorDialogWindows& Windows() {
     return *window.findChild<glintex::gui::EditorDialogWindows*>();
   }
   // Opens the dialog by its editor button and runs `drive` on its window.
-  bool Run(void (Tmainform::*button)(), const char* windowName,
+  bool Run(void (MainForm::*button)(), const char* windowName,
            const std::function<void(QWidget&)>& drive) {
     bool shown = false;
     // A check that fails inside `drive` returns early: the window is closed
@@ -83,7 +85,7 @@ struct Fixture : glintex::testing::MainWindowFixture {
   }
   template <typename T>
   static T* In(QWidget& dialog, const char* name) {
-    return dialog.findChild<T*>(QString::fromLatin1(name));
+    return NamedChild<T>(dialog, QString::fromLatin1(name));
   }
 
   std::vector<Bitmap> redrawn;
@@ -103,8 +105,8 @@ Bitmap Brightened(Bitmap picture, int position) {
 
 void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays_data() {
   QTest::addColumn<QString>("button");
-  QTest::addRow("OK") << "bb2";
-  QTest::addRow("Cancel") << "bb1";
+  QTest::addRow("OK") << "okButton";
+  QTest::addRow("Cancel") << "cancelButton";
 }
 
 void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
@@ -115,8 +117,8 @@ void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
   const int undoCount = f.form.editor.history.UndoCount();
   f.form.project.ButtonChanged = false;
 
-  const bool shown = f.Run(&Tmainform::SpeedButton27Click, "Tfbrightnes", [&](QWidget& dialog) {
-    auto* bar = Fixture::In<QSlider>(dialog, "sbs");
+  const bool shown = f.Run(&MainForm::OnBrightnessClicked, "BrightnessDialog", [&](QWidget& dialog) {
+    auto* bar = Fixture::In<QSlider>(dialog, "adjustmentBar");
     QCOMPARE(bar->value(), 0);
     QCOMPARE(bar->minimum(), -255);
     QCOMPARE(bar->maximum(), 255);
@@ -134,10 +136,10 @@ void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
                       Qt::LeftButton);
   });
   QVERIFY(shown);
-  QVERIFY(!f.form.editorDialogs.fbrightnes.IsOpen());
+  QVERIFY(!f.form.editorDialogs.brightnessDialog.IsOpen());
   // The closing snapshot and the commit, after OK and Cancel alike.
   QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 2);
-  if (button == "bb2") {
+  if (button == "okButton") {
     QVERIFY(f.form.editor.EditedPicture == Brightened(edited, 60));
   } else {
     QVERIFY(f.form.editor.EditedPicture == edited);
@@ -149,20 +151,20 @@ void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
 void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("title");
-  QTest::addRow("Brightness") << "Tfbrightnes" << "Brightness";
-  QTest::addRow("Contrast") << "Tfontrast" << "Contrast";
-  QTest::addRow("RGB Values") << "Tfrgb" << "RGB Values";
-  QTest::addRow("Swap Colors") << "Tfswap" << "Swap Colors";
+  QTest::addRow("Brightness") << "BrightnessDialog" << "Brightness";
+  QTest::addRow("Contrast") << "ContrastDialog" << "Contrast";
+  QTest::addRow("RGB Values") << "RgbValuesDialog" << "RGB Values";
+  QTest::addRow("Swap Colors") << "SwapColorsDialog" << "Swap Colors";
 }
 
 void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked() {
   QFETCH(QString, name);
   QFETCH(QString, title);
   Fixture f;
-  void (Tmainform::*button)() = name == "Tfbrightnes" ? &Tmainform::SpeedButton27Click
-                                : name == "Tfontrast"  ? &Tmainform::SpeedButton28Click
-                                : name == "Tfrgb"      ? &Tmainform::SpeedButton25Click
-                                                       : &Tmainform::SpeedButton29Click;
+  void (MainForm::*button)() = name == "BrightnessDialog" ? &MainForm::OnBrightnessClicked
+                                : name == "ContrastDialog"  ? &MainForm::OnContrastClicked
+                                : name == "RgbValuesDialog"      ? &MainForm::OnRgbValuesClicked
+                                                       : &MainForm::OnSwapColorsClicked;
   const Bitmap edited = f.form.editor.EditedPicture;
   const auto open = [&](const std::function<void(QWidget&)>& check) {
     return f.Run(button, name.toLatin1().constData(), [&](QWidget& dialog) {
@@ -179,7 +181,7 @@ void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked() {
         dialog.frameGeometry().center() - dialog.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(
                                                    offCentre.x()).arg(offCentre.y())));
-    auto* box = Fixture::In<QCheckBox>(dialog, "cbtr");
+    auto* box = Fixture::In<QCheckBox>(dialog, "transparentCheck");
     QCOMPARE(box->text(), QStringLiteral("Transparent"));
     QVERIFY(box->isChecked());
     QCOMPARE(dialog.windowOpacity(), kTranslucent);
@@ -192,17 +194,17 @@ void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked() {
   QVERIFY(f.form.editor.EditedPicture == edited);
   // The box keeps its state in the model: the next showing is opaque.
   QVERIFY(open([](QWidget& dialog) {
-    QVERIFY(!Fixture::In<QCheckBox>(dialog, "cbtr")->isChecked());
+    QVERIFY(!Fixture::In<QCheckBox>(dialog, "transparentCheck")->isChecked());
     QCOMPARE(dialog.windowOpacity(), 1.0);
   }));
 }
 
 void EditorDialogsTest::rgbBarsShowTheirValuesAndThePicture() {
-  using Bar = glintex::Tfrgb::Bar;
+  using Bar = glintex::RgbValuesDialog::Bar;
   Fixture f;
   const Bitmap edited = f.form.editor.EditedPicture;
   const Bitmap working = f.form.editor.WorkingBitmap;
-  QVERIFY(f.Run(&Tmainform::SpeedButton25Click, "Tfrgb", [&](QWidget&) {
+  QVERIFY(f.Run(&MainForm::OnRgbValuesClicked, "RgbValuesDialog", [&](QWidget&) {
     auto& window = f.Windows().rgb();
     struct Move {
       Bar bar;
@@ -210,10 +212,10 @@ void EditorDialogsTest::rgbBarsShowTheirValuesAndThePicture() {
       const char* edit;
       const char* text;
     };
-    const Move moves[] = {{Bar::rtb, 255, "red", "+255"},
-                          {Bar::gtb, -5, "ged", "-5"},
-                          {Bar::btb, 5, "bed", "+5"},
-                          {Bar::btb, 0, "bed", "0"}};
+    const Move moves[] = {{Bar::Red, 255, "redEdit", "+255"},
+                          {Bar::Green, -5, "greenEdit", "-5"},
+                          {Bar::Blue, 5, "blueEdit", "+5"},
+                          {Bar::Blue, 0, "blueEdit", "0"}};
     for (const Move& move : moves) {
       window.Bar(move.bar).setValue(move.position);
       QCOMPARE(Fixture::In<QLineEdit>(window, move.edit)->text(), QString::fromLatin1(move.text));
@@ -221,18 +223,18 @@ void EditorDialogsTest::rgbBarsShowTheirValuesAndThePicture() {
     Bitmap expected;
     glintex::effects::OffsetRgb(working, {255, -5, 0}, expected);
     QVERIFY(f.redrawn.back() == expected);
-    QVERIFY(Fixture::In<QLineEdit>(window, "red")->isReadOnly());
-    QTest::mouseClick(Fixture::In<QPushButton>(window, "bb2"), Qt::LeftButton);
+    QVERIFY(Fixture::In<QLineEdit>(window, "redEdit")->isReadOnly());
+    QTest::mouseClick(Fixture::In<QPushButton>(window, "okButton"), Qt::LeftButton);
   }));
   Bitmap expected;
   glintex::effects::OffsetRgb(edited, {255, -5, 0}, expected);
   QVERIFY(f.form.editor.EditedPicture == expected);
 
   // The next showing starts from 0 again.
-  QVERIFY(f.Run(&Tmainform::SpeedButton25Click, "Tfrgb", [&](QWidget& dialog) {
-    QCOMPARE(f.Windows().rgb().Bar(Bar::rtb).value(), 0);
-    QCOMPARE(Fixture::In<QLineEdit>(dialog, "red")->text(), QStringLiteral("0"));
-    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "bb1"), Qt::LeftButton);
+  QVERIFY(f.Run(&MainForm::OnRgbValuesClicked, "RgbValuesDialog", [&](QWidget& dialog) {
+    QCOMPARE(f.Windows().rgb().Bar(Bar::Red).value(), 0);
+    QCOMPARE(Fixture::In<QLineEdit>(dialog, "redEdit")->text(), QStringLiteral("0"));
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
   }));
   QVERIFY(f.form.editor.EditedPicture == expected);
 }
@@ -243,12 +245,12 @@ void EditorDialogsTest::swapRadiosStartClearedAndFollowTheModel() {
   const int undoCount = f.form.editor.history.UndoCount();
   const auto radios = [](QWidget& dialog) {
     std::vector<QRadioButton*> all;
-    for (const char* name : {"R1", "R2", "R3", "R4", "R5"}) {
+    for (const char* name : {"swapRadio1", "swapRadio2", "swapRadio3", "swapRadio4", "swapRadio5"}) {
       all.push_back(Fixture::In<QRadioButton>(dialog, name));
     }
     return all;
   };
-  QVERIFY(f.Run(&Tmainform::SpeedButton29Click, "Tfswap", [&](QWidget& dialog) {
+  QVERIFY(f.Run(&MainForm::OnSwapColorsClicked, "SwapColorsDialog", [&](QWidget& dialog) {
     const std::vector<QRadioButton*> r = radios(dialog);
     QCOMPARE(r[2]->text(), QStringLiteral("RGB to BRG"));
     for (QRadioButton* radio : r) QVERIFY(!radio->isChecked());
@@ -268,13 +270,13 @@ void EditorDialogsTest::swapRadiosStartClearedAndFollowTheModel() {
     Click(r[4]);
     QVERIFY(r[4]->isChecked());
     QVERIFY(f.form.editor.WorkingBitmap == swapped);
-    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "bb2"), Qt::LeftButton);
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "okButton"), Qt::LeftButton);
   }));
   // One snapshot per click that swapped, and the commit.
   QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 4);
-  QVERIFY(f.Run(&Tmainform::SpeedButton29Click, "Tfswap", [&](QWidget& dialog) {
+  QVERIFY(f.Run(&MainForm::OnSwapColorsClicked, "SwapColorsDialog", [&](QWidget& dialog) {
     for (QRadioButton* radio : radios(dialog)) QVERIFY(!radio->isChecked());
-    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "bb1"), Qt::LeftButton);
+    QTest::mouseClick(Fixture::In<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
   }));
 }
 
@@ -285,17 +287,17 @@ void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
   Bitmap inverted = edited;
   glintex::effects::Invert(inverted);
 
-  QVERIFY(f.Run(&Tmainform::SpeedButton21Click, "Tfcontrol", [&](QWidget& window) {
+  QVERIFY(f.Run(&MainForm::OnEffectsClicked, "EffectsDialog", [&](QWidget& window) {
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QCOMPARE(window.windowOpacity(), 1.0);
     QCOMPARE(f.form.editor.CurrentTool, glintex::kToolEffectsOpen);
-    auto* list = Fixture::In<QListWidget>(window, "efectbox");
-    auto* apply = Fixture::In<QPushButton>(window, "BB2");
+    auto* list = Fixture::In<QListWidget>(window, "effectList");
+    auto* apply = Fixture::In<QPushButton>(window, "applyButton");
     QCOMPARE(list->count(), 18);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Anti Alias"));
     QCOMPARE(list->currentRow(), -1);
-    QCOMPARE(Fixture::In<QSlider>(window, "tb1")->value(), 1);
+    QCOMPARE(Fixture::In<QSlider>(window, "strengthBar")->value(), 1);
     // Nothing selected: Apply does nothing.
     QTest::mouseClick(apply, Qt::LeftButton);
     QCOMPARE(f.form.editor.history.UndoCount(), undoCount);
@@ -304,25 +306,25 @@ void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
     QCOMPARE(invert.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(invert[0]).center());
-    QCOMPARE(f.form.editorDialogs.fcontrol.efectboxIndex(), list->row(invert[0]));
+    QCOMPARE(f.form.editorDialogs.effectsDialog.selectedEffect(), list->row(invert[0]));
     QTest::mouseClick(apply, Qt::LeftButton);
     QVERIFY(f.form.editor.EditedPicture == inverted);
     QCOMPARE(f.form.editor.history.UndoCount(), undoCount + 1);
     QVERIFY(f.redrawn.back() == f.form.editor.WorkingBitmap);
 
-    QTest::mouseClick(Fixture::In<QToolButton>(window, "SpeedButton24"), Qt::LeftButton);
+    QTest::mouseClick(Fixture::In<QToolButton>(window, "undoButton"), Qt::LeftButton);
     QVERIFY(f.form.editor.EditedPicture == edited);
     QVERIFY(f.redrawn.back() == f.form.editor.DisplayBitmap);
-    QTest::mouseClick(Fixture::In<QToolButton>(window, "SpeedButton23"), Qt::LeftButton);
+    QTest::mouseClick(Fixture::In<QToolButton>(window, "redoButton"), Qt::LeftButton);
     QVERIFY(f.form.editor.EditedPicture == inverted);
-    QTest::mouseClick(Fixture::In<QPushButton>(window, "BB1"), Qt::LeftButton);
+    QTest::mouseClick(Fixture::In<QPushButton>(window, "closeButton"), Qt::LeftButton);
   }));
   QCOMPARE(f.form.editor.CurrentTool, glintex::kToolPointer);
-  QVERIFY(!f.form.editorDialogs.fcontrol.IsOpen());
+  QVERIFY(!f.form.editorDialogs.effectsDialog.IsOpen());
 
   // The entry and the strength stay for the next showing.
-  QVERIFY(f.Run(&Tmainform::SpeedButton21Click, "Tfcontrol", [&](QWidget& window) {
-    auto* list = Fixture::In<QListWidget>(window, "efectbox");
+  QVERIFY(f.Run(&MainForm::OnEffectsClicked, "EffectsDialog", [&](QWidget& window) {
+    auto* list = Fixture::In<QListWidget>(window, "effectList");
     QCOMPARE(list->currentItem()->text(), QStringLiteral("Invert"));
     window.close();
   }));
@@ -332,33 +334,33 @@ void EditorDialogsTest::effectsWindowGoesToTheTopRightWhenTheEditorIsEntered() {
   Fixture f;
   QWidget& effects = f.Windows().effects();
   effects.move(200, 200);
-  f.form.sbnextClick();
+  f.form.OnWorkshopNextClicked();
   const QRect screen = f.window.screen()->geometry();
   QCOMPARE(effects.frameGeometry().topLeft(),
            QPoint(screen.left() + screen.width() - effects.frameGeometry().width() - 10,
                   screen.top() + 10));
   // Left where the user puts it until the editor is entered again.
   effects.move(100, 100);
-  QVERIFY(f.Run(&Tmainform::SpeedButton21Click, "Tfcontrol", [](QWidget& w) { w.close(); }));
+  QVERIFY(f.Run(&MainForm::OnEffectsClicked, "EffectsDialog", [](QWidget& w) { w.close(); }));
   QCOMPARE(effects.pos(), QPoint(100, 100));
 }
 
 void EditorDialogsTest::textsComeFromTheTable() {
   Fixture f;
   auto& windows = f.Windows();
-  const std::pair<QWidget*, const char*> tables[] = {{&windows.brightness(), "Tfbrightnes"},
-                                                     {&windows.contrast(), "Tfontrast"},
-                                                     {&windows.rgb(), "Tfrgb"},
-                                                     {&windows.swap(), "Tfswap"},
-                                                     {&windows.effects(), "Tfcontrol"}};
+  const std::pair<QWidget*, const char*> tables[] = {{&windows.brightness(), "BrightnessDialog"},
+                                                     {&windows.contrast(), "ContrastDialog"},
+                                                     {&windows.rgb(), "RgbValuesDialog"},
+                                                     {&windows.swap(), "SwapColorsDialog"},
+                                                     {&windows.effects(), "EffectsDialog"}};
   // Every control the table names is in its window.
   for (const auto& [window, name] : tables) {
     QCOMPARE(glintex::gui::ApplyTexts(*window, name, f.form.texts), QStringList());
   }
-  QCOMPARE(Fixture::In<QLabel>(windows.rgb(), "l2")->text(), QStringLiteral("Green"));
-  QCOMPARE(Fixture::In<QLabel>(windows.contrast(), "l1")->text(), QStringLiteral("Contrast"));
+  QCOMPARE(Fixture::In<QLabel>(windows.rgb(), "greenLabel")->text(), QStringLiteral("Green"));
+  QCOMPARE(Fixture::In<QLabel>(windows.contrast(), "adjustmentLabel")->text(), QStringLiteral("Contrast"));
   QCOMPARE(windows.effects().windowTitle(), QStringLiteral("Effects"));
-  QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "BB2")->text(), QStringLiteral("Apply"));
+  QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "applyButton")->text(), QStringLiteral("Apply"));
 
   f.form.texts.SetOverride("Transparent", "RGBValues", "RGB-Werte");
   f.form.texts.SetOverride("Transparent", "Transparent", "Durchsichtig");
@@ -367,13 +369,13 @@ void EditorDialogsTest::textsComeFromTheTable() {
   f.form.texts.SetOverride("Text", "OK", "Gut");
   f.window.ApplyLanguage();
   QCOMPARE(windows.rgb().windowTitle(), QStringLiteral("RGB-Werte"));
-  QCOMPARE(Fixture::In<QLabel>(windows.rgb(), "l1")->text(), QStringLiteral("Rot"));
-  QCOMPARE(Fixture::In<QPushButton>(windows.swap(), "bb2")->text(), QStringLiteral("Gut"));
-  QCOMPARE(Fixture::In<QCheckBox>(windows.swap(), "cbtr")->text(), QStringLiteral("Durchsichtig"));
-  QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "BB2")->text(),
+  QCOMPARE(Fixture::In<QLabel>(windows.rgb(), "redLabel")->text(), QStringLiteral("Rot"));
+  QCOMPARE(Fixture::In<QPushButton>(windows.swap(), "okButton")->text(), QStringLiteral("Gut"));
+  QCOMPARE(Fixture::In<QCheckBox>(windows.swap(), "transparentCheck")->text(), QStringLiteral("Durchsichtig"));
+  QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "applyButton")->text(),
            QStringLiteral("Anwenden"));
   // Brightness and Contrast keep the texts they were made with.
-  QCOMPARE(Fixture::In<QCheckBox>(windows.brightness(), "cbtr")->text(),
+  QCOMPARE(Fixture::In<QCheckBox>(windows.brightness(), "transparentCheck")->text(),
            QStringLiteral("Transparent"));
   QCOMPARE(windows.brightness().windowTitle(), QStringLiteral("Brightness"));
 }

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "editor/CanvasGeometry.h"
 #include "gui/BitmapView.h"
 #include "gui/ColorSwatch.h"
@@ -52,14 +52,14 @@ struct Fixture : glintex::testing::MainWindowFixture {
   // Up, on the new-button page with a `width` x `height` button, then Next.
   bool EnterEditor(int width = 100, int height = 25) {
     if (!Up()) return false;
-    QTest::mouseClick(Find<QPushButton>("Sb_button"), Qt::LeftButton);
-    for (auto [name, value] : {std::pair{"sesirina", width}, std::pair{"sevisina", height}}) {
+    QTest::mouseClick(Find<QPushButton>("workshopButton"), Qt::LeftButton);
+    for (auto [name, value] : {std::pair{"widthEdit", width}, std::pair{"heightEdit", height}}) {
       Find<QSpinBox>(name)->setValue(value);
     }
-    QTest::mouseClick(Find<QPushButton>("sbnext"), Qt::LeftButton);
-    return Find<QStackedWidget>("nbook")->currentWidget()->objectName() == QLatin1String("Main");
+    QTest::mouseClick(Find<QPushButton>("workshopNextButton"), Qt::LeftButton);
+    return Find<QStackedWidget>("pageArea")->currentWidget()->objectName() == QLatin1String("editorPage");
   }
-  BitmapView* ati() { return Find<BitmapView>("ati"); }
+  BitmapView* canvas() { return Find<BitmapView>("canvas"); }
   int UndoCount() { return form.editor.history.UndoCount(); }
 };
 
@@ -85,80 +85,80 @@ void EditorPageTest::enteringShowsTheCanvasWhereTheCorePlacedIt() {
   QFETCH(QSize, canvas);
   Fixture f;
   QVERIFY(f.EnterEditor(width, height));
-  auto* panel = f.Find<QWidget>("panelslika");
+  auto* panel = f.Find<QWidget>("canvasPanel");
   const QSize panelSize = panel->size();
   // The core placed the canvas by the panel's real size, known before the
   // page was first shown.
   QCOMPARE(QSize(f.form.editor.panelSize.width, f.form.editor.panelSize.height), panelSize);
   const glintex::Point place = glintex::CanvasPlacement(
       {canvas.width(), canvas.height()}, {panelSize.width(), panelSize.height()}, width > height);
-  QCOMPARE(f.form.editor.atiPosition, place);
-  QCOMPARE(f.ati()->parentWidget(), panel);
-  QCOMPARE(f.ati()->geometry(), QRect(QPoint(place.x, place.y), canvas));
+  QCOMPARE(f.form.editor.canvasPosition, place);
+  QCOMPARE(f.canvas()->parentWidget(), panel);
+  QCOMPARE(f.canvas()->geometry(), QRect(QPoint(place.x, place.y), canvas));
   if (width > height) {
-    QCOMPARE(f.ati()->geometry().center().y(), panel->rect().center().y());
+    QCOMPARE(f.canvas()->geometry().center().y(), panel->rect().center().y());
   } else {
-    QCOMPARE(f.ati()->y(), 1);
+    QCOMPARE(f.canvas()->y(), 1);
   }
-  QCOMPARE(f.ati()->shown(), ToQImage(f.form.editor.DisplayBitmap));
-  QVERIFY(f.ati()->isVisible());
+  QCOMPARE(f.canvas()->shown(), ToQImage(f.form.editor.DisplayBitmap));
+  QVERIFY(f.canvas()->isVisible());
 
-  auto* MTati = f.Find<QToolButton>("MTati");
-  QCOMPARE(MTati->geometry().bottomRight(), panel->rect().bottomRight() - QPoint(2, 2));
-  QCOMPARE(f.Find<QLineEdit>("PenSize")->text(), QStringLiteral("1"));
-  for (const char* down : {"sb20", "ClearBrush", "sbprek"}) {
+  auto* canvasColorButton = f.Find<QToolButton>("canvasColorButton");
+  QCOMPARE(canvasColorButton->geometry().bottomRight(), panel->rect().bottomRight() - QPoint(2, 2));
+  QCOMPARE(f.Find<QLineEdit>("penSizeEdit")->text(), QStringLiteral("1"));
+  for (const char* down : {"pointerButton", "clearBrushButton", "thinOutlineButton"}) {
     QVERIFY2(f.Find<QToolButton>(down)->isChecked(), down);
   }
-  QVERIFY(!f.Find<QPushButton>("sbnext")->isEnabled());
-  QVERIFY(!f.Find<QWidget>("premik")->isVisible());
+  QVERIFY(!f.Find<QPushButton>("workshopNextButton")->isEnabled());
+  QVERIFY(!f.Find<QWidget>("pictureFrame")->isVisible());
 }
 
 void EditorPageTest::editButtonsOpenTheirTemplate_data() {
   QTest::addColumn<QString>("button");
-  QTest::newRow("normal") << "bb1";
-  QTest::newRow("mouse over") << "bb2";
+  QTest::newRow("normal") << "editNormalButton";
+  QTest::newRow("mouse over") << "editMouseOverButton";
 }
 
 void EditorPageTest::editButtonsOpenTheirTemplate() {
   QFETCH(QString, button);
   Fixture f;
   QVERIFY(f.Up());
-  QTest::mouseClick(f.Find<QPushButton>("sbnaprej"), Qt::LeftButton);  // the Button sub-page
+  QTest::mouseClick(f.Find<QPushButton>("wizardNextButton"), Qt::LeftButton);  // the Button sub-page
   const std::string& file =
-      button == "bb1" ? f.form.buttons.NormalTemplateFile : f.form.buttons.OverTemplateFile;
+      button == "editNormalButton" ? f.form.buttons.NormalTemplateFile : f.form.buttons.OverTemplateFile;
   QVERIFY(QTest::qWaitFor([&] { return !file.empty(); }));  // its list drew its rows
   auto* edit = f.Find<QPushButton>(button.toLatin1().constData());
   QVERIFY(edit->isEnabled());
   QTest::mouseClick(edit, Qt::LeftButton);
-  QCOMPARE(f.Find<QStackedWidget>("nbook")->currentWidget()->objectName(), QStringLiteral("Main"));
-  QVERIFY(f.Find<QWidget>("buttonnavigator")->isVisible());
+  QCOMPARE(f.Find<QStackedWidget>("pageArea")->currentWidget()->objectName(), QStringLiteral("editorPage"));
+  QVERIFY(f.Find<QWidget>("workshopNavigator")->isVisible());
   const glintex::Bitmap expected = glintex::ReadPicture(file);
   QCOMPARE(ToQImage(f.form.editor.EditedPicture), ToQImage(expected));
-  QCOMPARE(f.ati()->size(), QSize(450, 150));  // 60 x 20, enlarged
+  QCOMPARE(f.canvas()->size(), QSize(450, 150));  // 60 x 20, enlarged
 }
 
 void EditorPageTest::canvasMouseReachesTheCore() {
   Fixture f;
   QVERIFY(f.EnterEditor());
-  BitmapView* ati = f.ati();
+  BitmapView* canvas = f.canvas();
   const int undoCount = f.UndoCount();
   f.form.project.ButtonChanged = false;
 
   // A free move shows the real picture's pixel under the mouse (scale 4.5).
-  Send(ati, QEvent::MouseMove, QPoint(90, 54), Qt::NoButton, Qt::NoButton);
+  Send(canvas, QEvent::MouseMove, QPoint(90, 54), Qt::NoButton, Qt::NoButton);
   QCOMPARE(f.form.shell.statusPanels[1], std::string("21:13"));
   QVERIFY(!f.form.editor.MouseDrawing);
 
-  Send(ati, QEvent::MouseButtonPress, QPoint(45, 45), Qt::LeftButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonPress, QPoint(45, 45), Qt::LeftButton, Qt::LeftButton);
   QVERIFY(f.form.editor.MouseDrawing);
   QVERIFY(f.form.project.ButtonChanged);
-  Send(ati, QEvent::MouseMove, QPoint(9, 100), Qt::NoButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseMove, QPoint(9, 100), Qt::NoButton, Qt::LeftButton);
   QCOMPARE(f.form.shell.statusPanels[1], std::string("3:23"));
-  Send(ati, QEvent::MouseButtonRelease, QPoint(9, 100), Qt::LeftButton, Qt::NoButton);
+  Send(canvas, QEvent::MouseButtonRelease, QPoint(9, 100), Qt::LeftButton, Qt::NoButton);
   QCOMPARE(f.UndoCount(), undoCount + 1);  // the release committed
 
   // A press on the panel beside the picture runs the tool at (0, 0).
-  auto* panel = f.Find<QWidget>("panelslika");
+  auto* panel = f.Find<QWidget>("canvasPanel");
   QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(3, panel->height() - 3));
   QCOMPARE(f.UndoCount(), undoCount + 2);
   QCOMPARE(f.form.shell.statusPanels[1], std::string("1:1"));
@@ -172,34 +172,34 @@ void EditorPageTest::canvasShowsWhatTheCoreDrew() {
   display.SetPixel(7, 3, 0x0000FF);
   display.SetPixel(440, 100, 0x00FF00);
   f.window.Refresh();
-  QCOMPARE(f.ati()->shown(), ToQImage(display));
+  QCOMPARE(f.canvas()->shown(), ToQImage(display));
   for (int x = 0; x < display.Width(); ++x) display.SetPixel(x, 50, 0x123456);
   f.window.Refresh();
-  QCOMPARE(f.ati()->shown(), ToQImage(display));
+  QCOMPARE(f.canvas()->shown(), ToQImage(display));
   display = Bitmap(30, 40, 0xFFFFFF);
   f.window.Refresh();
-  QCOMPARE(f.ati()->shown(), ToQImage(display));
-  QCOMPARE(f.ati()->size(), QSize(30, 40));
+  QCOMPARE(f.canvas()->shown(), ToQImage(display));
+  QCOMPARE(f.canvas()->size(), QSize(30, 40));
 }
 
 void EditorPageTest::heldButtonsDrawOnTheCanvas() {
   Fixture f;
   QVERIFY(f.EnterEditor());
-  BitmapView* ati = f.ati();
+  BitmapView* canvas = f.canvas();
   const Bitmap& display = f.form.editor.DisplayBitmap;
   const int undoCount = f.UndoCount();
 
   // The pencil follows the held left button in the foreground colour.
-  QTest::mouseClick(f.Find<QToolButton>("SpeedButton16"), Qt::LeftButton);
-  Send(ati, QEvent::MouseButtonPress, QPoint(20, 50), Qt::LeftButton, Qt::LeftButton);
-  Send(ati, QEvent::MouseMove, QPoint(220, 50), Qt::NoButton, Qt::LeftButton);
-  Send(ati, QEvent::MouseButtonRelease, QPoint(220, 50), Qt::LeftButton, Qt::NoButton);
+  QTest::mouseClick(f.Find<QToolButton>("pencilButton"), Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonPress, QPoint(20, 50), Qt::LeftButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseMove, QPoint(220, 50), Qt::NoButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonRelease, QPoint(220, 50), Qt::LeftButton, Qt::NoButton);
   QCOMPARE(display.Pixel(120, 50), Color{0x000000});
   QCOMPARE(f.UndoCount(), undoCount + 1);
-  QCOMPARE(ati->shown(), ToQImage(display));
+  QCOMPARE(canvas->shown(), ToQImage(display));
 
   // The spray sprays at moves only while a button is held, in its colour.
-  QTest::mouseClick(f.Find<QToolButton>("SpeedButton20"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QToolButton>("sprayButton"), Qt::LeftButton);
   const auto sprayed = [&display](QPoint around, Color color) {
     int dots = 0;
     for (int y = around.y() - 5; y <= around.y() + 5; ++y) {
@@ -208,29 +208,29 @@ void EditorPageTest::heldButtonsDrawOnTheCanvas() {
     return dots;
   };
   const int before = sprayed(QPoint(300, 80), 0xFFFFFF);
-  Send(ati, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::NoButton);
+  Send(canvas, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::NoButton);
   QCOMPARE(sprayed(QPoint(300, 80), 0xFFFFFF), before);
-  Send(ati, QEvent::MouseButtonPress, QPoint(400, 30), Qt::RightButton, Qt::RightButton);
-  Send(ati, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::RightButton);
+  Send(canvas, QEvent::MouseButtonPress, QPoint(400, 30), Qt::RightButton, Qt::RightButton);
+  Send(canvas, QEvent::MouseMove, QPoint(300, 80), Qt::NoButton, Qt::RightButton);
   QVERIFY(sprayed(QPoint(300, 80), 0xFFFFFF) > before);  // the background colour
-  Send(ati, QEvent::MouseButtonRelease, QPoint(300, 80), Qt::RightButton, Qt::NoButton);
-  QCOMPARE(ati->shown(), ToQImage(display));
+  Send(canvas, QEvent::MouseButtonRelease, QPoint(300, 80), Qt::RightButton, Qt::NoButton);
+  QCOMPARE(canvas->shown(), ToQImage(display));
 }
 
 void EditorPageTest::toolButtonSetsToolAndCursor_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<int>("tool");
   QTest::addColumn<QPoint>("hotSpot");  // (-1, -1): the arrow
-  QTest::newRow("pencil") << "SpeedButton16" << 2 << QPoint(5, 23);
-  QTest::newRow("fill") << "SpeedButton15" << 3 << QPoint(4, 26);
-  QTest::newRow("rectangle") << "RectangleButton" << 4 << QPoint(7, 25);
-  QTest::newRow("line") << "LineButton" << 5 << QPoint(5, 23);
-  QTest::newRow("ellipse") << "EllipseButton" << 7 << QPoint(5, 23);
-  QTest::newRow("rounded") << "RoundRectButton" << 8 << QPoint(7, 25);
-  QTest::newRow("spray") << "SpeedButton20" << 9 << QPoint(5, 25);
-  QTest::newRow("picker") << "SpeedButton19" << 10 << QPoint(4, 26);
-  QTest::newRow("eraser") << "SBRADIRKA" << 12 << QPoint(5, 23);
-  QTest::newRow("pointer") << "sb20" << 16 << QPoint(-1, -1);
+  QTest::newRow("pencil") << "pencilButton" << 2 << QPoint(5, 23);
+  QTest::newRow("fill") << "fillButton" << 3 << QPoint(4, 26);
+  QTest::newRow("rectangle") << "rectangleButton" << 4 << QPoint(7, 25);
+  QTest::newRow("line") << "lineButton" << 5 << QPoint(5, 23);
+  QTest::newRow("ellipse") << "ellipseButton" << 7 << QPoint(5, 23);
+  QTest::newRow("rounded") << "roundRectButton" << 8 << QPoint(7, 25);
+  QTest::newRow("spray") << "sprayButton" << 9 << QPoint(5, 25);
+  QTest::newRow("picker") << "colorPickerButton" << 10 << QPoint(4, 26);
+  QTest::newRow("eraser") << "eraserButton" << 12 << QPoint(5, 23);
+  QTest::newRow("pointer") << "pointerButton" << 16 << QPoint(-1, -1);
 }
 
 void EditorPageTest::toolButtonSetsToolAndCursor() {
@@ -240,13 +240,13 @@ void EditorPageTest::toolButtonSetsToolAndCursor() {
   Fixture f;
   QVERIFY(f.EnterEditor());
   // Start from another tool, so the click has something to change.
-  QTest::mouseClick(f.Find<QToolButton>(tool == 2 ? "SBRADIRKA" : "SpeedButton16"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QToolButton>(tool == 2 ? "eraserButton" : "pencilButton"), Qt::LeftButton);
   auto* pressed = f.Find<QToolButton>(button.toLatin1().constData());
   QTest::mouseClick(pressed, Qt::LeftButton);
   QCOMPARE(f.form.editor.CurrentTool, tool);
   QVERIFY(pressed->isChecked());
-  QVERIFY(!f.Find<QToolButton>(tool == 2 ? "SBRADIRKA" : "SpeedButton16")->isChecked());
-  const QCursor cursor = f.ati()->cursor();
+  QVERIFY(!f.Find<QToolButton>(tool == 2 ? "eraserButton" : "pencilButton")->isChecked());
+  const QCursor cursor = f.canvas()->cursor();
   if (hotSpot == QPoint(-1, -1)) {
     QCOMPARE(cursor.shape(), Qt::ArrowCursor);
   } else {
@@ -268,15 +268,15 @@ void EditorPageTest::toolButtonSetsToolAndCursor() {
 void EditorPageTest::frameDragWritesItsBounds() {
   Fixture f;
   QVERIFY(f.EnterEditor());
-  glintex::PlacePictureFrame& premik = f.form.editor.premik;
-  premik.visible = true;
-  premik.picture = Bitmap(40, 30, 0x0000FF);
-  premik.bounds = {100, 50, 253, 179};
+  glintex::PlacePictureFrame& pictureFrame = f.form.editor.pictureFrame;
+  pictureFrame.visible = true;
+  pictureFrame.picture = Bitmap(40, 30, 0x0000FF);
+  pictureFrame.bounds = {100, 50, 253, 179};
   f.window.Refresh();
-  auto* frame = f.Find<QWidget>("premik");
+  auto* frame = f.Find<QWidget>("pictureFrame");
   QVERIFY(frame->isVisible());
   QCOMPARE(frame->geometry(), QRect(100, 50, 153, 129));
-  QCOMPARE(frame->parentWidget(), f.Find<QWidget>("panelslika"));
+  QCOMPARE(frame->parentWidget(), f.Find<QWidget>("canvasPanel"));
 
   // Dragged by its inside: moved, and the four-way cursor from the press on.
   Send(frame, QEvent::MouseButtonPress, QPoint(60, 60), Qt::LeftButton, Qt::LeftButton);
@@ -285,7 +285,7 @@ void EditorPageTest::frameDragWritesItsBounds() {
   Send(frame, QEvent::MouseMove, QPoint(60, 60) + QPoint(30, 20) - QPoint(15, 10), Qt::NoButton,
        Qt::LeftButton);
   Send(frame, QEvent::MouseButtonRelease, QPoint(45, 50), Qt::LeftButton, Qt::NoButton);
-  QCOMPARE(premik.bounds, (Rect{130, 70, 283, 199}));
+  QCOMPARE(pictureFrame.bounds, (Rect{130, 70, 283, 199}));
   QCOMPARE(frame->geometry(), QRect(130, 70, 153, 129));
   QCOMPARE(f.form.editor.CurrentTool, 16);  // a press on the frame stamps nothing
 
@@ -293,10 +293,10 @@ void EditorPageTest::frameDragWritesItsBounds() {
   const QPoint grip(150, 126);
   Send(frame, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
   Send(frame, QEvent::MouseMove, grip + QPoint(40, 11), Qt::NoButton, Qt::LeftButton);
-  QCOMPARE(premik.bounds, (Rect{130, 70, 323, 210}));
+  QCOMPARE(pictureFrame.bounds, (Rect{130, 70, 323, 210}));
   Send(frame, QEvent::MouseMove, grip - QPoint(500, 500), Qt::NoButton, Qt::LeftButton);
   Send(frame, QEvent::MouseButtonRelease, QPoint(2, 2), Qt::LeftButton, Qt::NoButton);
-  QCOMPARE(premik.bounds, (Rect{130, 70, 141, 81}));
+  QCOMPARE(pictureFrame.bounds, (Rect{130, 70, 141, 81}));
   QCOMPARE(frame->size(), QSize(11, 11));
 }
 
@@ -311,28 +311,28 @@ void EditorPageTest::wheelPressPicksTheColourOfItsButton() {
   Fixture f;
   QVERIFY(f.EnterEditor());
   const glintex::ColorPalette& palette = f.form.editor.palette;
-  auto* wheel = f.Find<BitmapView>("ImagePAL");
+  auto* wheel = f.Find<BitmapView>("colorWheel");
   QCOMPARE(wheel->size(), QSize(133, 133));
-  QCOMPARE(wheel->shown(), ToQImage(palette.ImagePAL()));
+  QCOMPARE(wheel->shown(), ToQImage(palette.WheelImage()));
 
   // A corner lies outside the disc: nothing is picked.
   Send(wheel, QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
   Send(wheel, QEvent::MouseButtonPress, QPoint(2, 2), button, button);
   Send(wheel, QEvent::MouseButtonRelease, QPoint(2, 2), button, Qt::NoButton);
-  QCOMPARE(palette.pTbarva(), Color{0x000000});
-  QCOMPARE(palette.pObarva(), Color{0xFFFFFF});
-  QVERIFY(f.Find<QWidget>("imgNislike")->isVisible());
+  QCOMPARE(palette.ForegroundColor(), Color{0x000000});
+  QCOMPARE(palette.BackgroundColor(), Color{0xFFFFFF});
+  QVERIFY(f.Find<QWidget>("crossPicture")->isVisible());
 
   const QPoint at(110, 50);
-  const Color sample = palette.ImagePAL().Pixel(at.x(), at.y());
+  const Color sample = palette.WheelImage().Pixel(at.x(), at.y());
   Send(wheel, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-  QVERIFY(!f.Find<QWidget>("imgNislike")->isVisible());
+  QVERIFY(!f.Find<QWidget>("crossPicture")->isVisible());
   Send(wheel, QEvent::MouseButtonPress, at, button, button);
   Send(wheel, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
   const bool left = button == Qt::LeftButton;
-  QCOMPARE(left ? palette.pTbarva() : palette.pObarva(), sample);
-  QCOMPARE(left ? palette.pObarva() : palette.pTbarva(), Color{left ? 0xFFFFFFu : 0x000000u});
-  QCOMPARE(f.Find<ColorSwatch>(left ? "pTbarva" : "pObarva")->color(), sample);
+  QCOMPARE(left ? palette.ForegroundColor() : palette.BackgroundColor(), sample);
+  QCOMPARE(left ? palette.BackgroundColor() : palette.ForegroundColor(), Color{left ? 0xFFFFFFu : 0x000000u});
+  QCOMPARE(f.Find<ColorSwatch>(left ? "foregroundSwatch" : "backgroundSwatch")->color(), sample);
   QCOMPARE(wheel->cursor().hotSpot(), QPoint(4, 26));  // the picker's cursor
 }
 

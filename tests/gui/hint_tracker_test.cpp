@@ -7,13 +7,15 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
 #include "gui/ButtonPage.h"
 #include "gui/HintTracker.h"
 #include "gui/MainWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
 
-using glintex::Tmainform;
+using glintex::gui::NamedChild;
+using glintex::MainForm;
 using glintex::gui::HintTracker;
 using glintex::gui::MainWindow;
 using glintex::gui::QtUi;
@@ -57,16 +59,16 @@ void HintTrackerTest::previewHintSwapsThePictures() {
   auto& window = fixture.window;
   QVERIFY(fixture.Up());
   // Next takes the templates of the first size: both previews show the core's pictures.
-  QTest::mouseClick(window.findChild<QPushButton*>("sbnaprej"), Qt::LeftButton);
+  QTest::mouseClick(NamedChild<QPushButton>(window, "wizardNextButton"), Qt::LeftButton);
   auto* page = window.findChild<glintex::gui::ButtonPage*>();
-  QLabel* normal = page->SlikaA();
+  QLabel* normal = page->NormalPreview();
   QCOMPARE(normal->pixmap().size(), QSize(60, 20));
 
   QTest::mouseMove(normal, normal->rect().center());
   QCOMPARE(form.shell.currentHint, std::string(glintex::kHintPreview));
   QVERIFY(!normal->isVisible());
-  // The mouse now rests on SlikaB, which carries the same code.
-  QTest::mouseMove(page->SlikaB(), page->SlikaB()->rect().center());
+  // The mouse now rests on mouseOverPreview, which carries the same code.
+  QTest::mouseMove(page->MouseOverPreview(), page->MouseOverPreview()->rect().center());
   QVERIFY(!normal->isVisible());
   QTest::mouseMove(page, QPoint(5, 5));
   QCOMPARE(form.shell.currentHint, std::string());

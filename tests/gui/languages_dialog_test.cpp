@@ -22,11 +22,14 @@
 #include "../support/LocalHttpServer.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/TfaboutDialog.h"
-#include "gui/TfbutfolDialog.h"
-#include "gui/TfslideDialog.h"
+#include "gui/AboutDialogWindow.h"
+#include "gui/ButtonsFolderDialogWindow.h"
+#include "gui/EntryDialogWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/WindowTexts.h"
 #include "lang/BuiltInTexts.h"
+
+using glintex::gui::NamedChild;
 
 class LanguagesDialogTest : public QObject {
   Q_OBJECT
@@ -48,10 +51,10 @@ struct Fixture : glintex::testing::MainWindowFixture {
         << "[Navigate]\nBack=Zur\xC3\xBC" "ck\n[Add]\nAddbutton=Schaltfl\xC3\xA4" "che\n"
            "[Language]\nLanguages=Sprachen\n";
   }
-  QAction* Menu() { return Find<QAction>("LaNGUAGES1"); }
+  QAction* Menu() { return Find<QAction>("languagesItem"); }
 };
 
-QListWidget* List(QWidget& w) { return w.findChild<QListWidget*>("lb"); }
+QListWidget* List(QWidget& w) { return NamedChild<QListWidget>(w, "languageList"); }
 
 void DoubleClickRow(QListWidget& list, int row) {
   // A double-click is a click followed by the double-click event.
@@ -68,16 +71,16 @@ void LanguagesDialogTest::doubleClickAppliesTheLanguageEverywhere() {
   QVERIFY(f.Menu()->isEnabled());
   bool shown = false;
   QStringList listed;
-  WhenModalShows(WindowNamed("Tfjezik"), [&](QWidget& dialog) {
+  WhenModalShows(WindowNamed("LanguagesDialog"), [&](QWidget& dialog) {
     for (int i = 0; i < List(dialog)->count(); ++i) listed << List(dialog)->item(i)->text();
     DoubleClickRow(*List(dialog), 0);
   }, shown);
   f.Menu()->trigger();
   QVERIFY(shown);
   QCOMPARE(listed, QStringList{"Deutsch"});
-  QCOMPARE(f.Find<QPushButton>("sbnazaj")->text(), QString::fromUtf8("Zur\xC3\xBC" "ck"));
+  QCOMPARE(f.Find<QPushButton>("wizardBackButton")->text(), QString::fromUtf8("Zur\xC3\xBC" "ck"));
   QCOMPARE(f.window.entryDialog().windowTitle(), QString::fromUtf8("Schaltfl\xC3\xA4" "che"));
-  QCOMPARE(f.window.findChild<QDialog*>("Tfjezik")->windowTitle(), QStringLiteral("Sprachen"));
+  QCOMPARE(NamedChild<QDialog>(f.window, "LanguagesDialog")->windowTitle(), QStringLiteral("Sprachen"));
   QVERIFY(f.form.folders.LanguageFile.ends_with("/language/Deutsch.jez"));
 }
 
@@ -92,15 +95,15 @@ void LanguagesDialogTest::downloadListsTheServerAndTheNewLanguage() {
   bool downloadShown = false;
   QStringList offered;
   QStringList listedAfter;
-  WhenModalShows(WindowNamed("Tfjezik"), [&](QWidget& dialog) {
-    WhenModalShows(WindowNamed("Tfdl"), [&](QWidget& download) {
+  WhenModalShows(WindowNamed("LanguagesDialog"), [&](QWidget& dialog) {
+    WhenModalShows(WindowNamed("DownloadLanguagesDialog"), [&](QWidget& download) {
       QVERIFY(QTest::qWaitFor([&] { return List(download)->count() == 2; }));
       for (int i = 0; i < List(download)->count(); ++i) offered << List(download)->item(i)->text();
       DoubleClickRow(*List(download), 0);
     }, downloadShown);
-    dialog.findChild<QPushButton*>("bb2")->click();
+    NamedChild<QPushButton>(dialog, "downloadLanguagesButton")->click();
     for (int i = 0; i < List(dialog)->count(); ++i) listedAfter << List(dialog)->item(i)->text();
-    dialog.findChild<QPushButton*>("bb1")->click();
+    NamedChild<QPushButton>(dialog, "cancelButton")->click();
   }, shown);
   f.Menu()->trigger();
   ::unsetenv("GLINTEX_LANGUAGE_SERVER");
@@ -150,22 +153,22 @@ void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
     for (const auto& [name, lines] : sections) file << "[" << name << "]\n" << lines;
   }
   QVERIFY(f.Up());
-  auto* align = f.Find<QComboBox>("cbalign");
+  auto* align = f.Find<QComboBox>("alignBox");
   emit align->activated(2);  // as the user picks "Right"
   QCOMPARE(f.form.buttons.look.Align, 2);
   bool shown = false;
-  WhenModalShows(WindowNamed("Tfjezik"), [&](QWidget& dialog) {
+  WhenModalShows(WindowNamed("LanguagesDialog"), [&](QWidget& dialog) {
     DoubleClickRow(*List(dialog), 0);
   }, shown);
   f.Menu()->trigger();
   QVERIFY(shown);
 
   std::map<std::string, QWidget*> windows = {
-      {"Tmainform", &f.window},
-      {"Tfslide", &f.window.entryDialog()},
-      {"Tfbutfol", &f.window.buttonsFolderDialog()},
-      {"Tfabout", &f.window.aboutBox()},
-      {"Tfjezik", f.window.findChild<QDialog*>("Tfjezik")}};
+      {"MainForm", &f.window},
+      {"EntryDialog", &f.window.entryDialog()},
+      {"ButtonsFolderDialog", &f.window.buttonsFolderDialog()},
+      {"AboutDialog", &f.window.aboutBox()},
+      {"LanguagesDialog", NamedChild<QDialog>(f.window, "LanguagesDialog")}};
   QStringList missing;
   std::map<std::pair<std::string, QString>, int> nextItem;
   for (const glintex::LanguageEntry& e : glintex::BuiltInTexts()) {
@@ -193,7 +196,7 @@ void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
   QCOMPARE(align->currentIndex(), 2);
   QCOMPARE(align->itemText(0), QString());
   // The download dialog keeps the texts it was made with.
-  QCOMPARE(f.window.findChild<QDialog*>("Tfdl")->windowTitle(), QStringLiteral("Download Languages"));
+  QCOMPARE(NamedChild<QDialog>(f.window, "DownloadLanguagesDialog")->windowTitle(), QStringLiteral("Download Languages"));
 }
 
 QTEST_MAIN(LanguagesDialogTest)

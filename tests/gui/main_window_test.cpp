@@ -12,17 +12,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
-#include "ModalDriver.h"
 #include "MainWindowFixture.h"
-#include "app/Tmainform.h"
+#include "ModalDriver.h"
+#include "app/MainForm.h"
 #include "gui/MainWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/PanelStatusBar.h"
 #include "gui/QtUi.h"
+#include "gui/WindowTexts.h"
 #include "project/ProjectFiles.h"
 #include "project/RecentProjects.h"
 
-using glintex::Tmainform;
+using glintex::gui::NamedChild;
+using glintex::MainForm;
 using glintex::gui::MainWindow;
 using glintex::gui::PanelStatusBar;
 using glintex::gui::QtUi;
@@ -41,6 +45,7 @@ class MainWindowTest : public QObject {
   void closingAsksAboutUnsavedChanges_data();
   void closingAsksAboutUnsavedChanges();
   void historyEntriesOpenTheirProjects();
+  void aMisspeltControlNameFailsLoudly();
 };
 
 namespace {
@@ -64,14 +69,14 @@ void MainWindowTest::clientAreaIsFixed() {
   QVERIFY(f.window.windowFlags() & Qt::WindowMinimizeButtonHint);
   QCOMPARE(f.window.windowTitle(), QStringLiteral("Glintex"));
   // Top bar, page area and the bars at the bottom share the client area.
-  QCOMPARE(f.Find<QWidget>("p6")->height(), 36);
-  QCOMPARE(f.Find<QWidget>("xinavigator")->height(), 42);
-  QCOMPARE(f.Find<QWidget>("sbar")->height(), 19);
-  QCOMPARE(f.Find<QWidget>("nbook")->height(), 584 - 36 - 42 - 19);
-  QVERIFY(f.Find<QWidget>("xinavigator")->isVisible());
-  QVERIFY(!f.Find<QWidget>("buttonnavigator")->isVisible());
-  QVERIFY(!f.Find<QPushButton>("SBHTML")->isEnabled());
-  for (const char* name : {"sb_navigation", "Sb_button", "sb_exit"}) {
+  QCOMPARE(f.Find<QWidget>("topBar")->height(), 36);
+  QCOMPARE(f.Find<QWidget>("wizardNavigator")->height(), 42);
+  QCOMPARE(f.Find<QWidget>("statusBar")->height(), 19);
+  QCOMPARE(f.Find<QWidget>("pageArea")->height(), 584 - 36 - 42 - 19);
+  QVERIFY(f.Find<QWidget>("wizardNavigator")->isVisible());
+  QVERIFY(!f.Find<QWidget>("workshopNavigator")->isVisible());
+  QVERIFY(!f.Find<QPushButton>("exportToHtmlButton")->isEnabled());
+  for (const char* name : {"navigationButton", "workshopButton", "exitButton"}) {
     QCOMPARE(f.Find<QPushButton>(name)->size(), QSize(105, 33));
   }
 }
@@ -85,24 +90,24 @@ void MainWindowTest::languageReachesEveryControl() {
   f.form.texts.SetOverride("Navigate", "URL", "Adresse");
   f.form.texts.SetOverride("Mainmenu", "File", "Datei");
   f.window.ApplyLanguage();
-  QCOMPARE(f.Find<QPushButton>("sbnazaj")->text(), QStringLiteral("Zurueck"));
-  QCOMPARE(f.Find<QPushButton>("sbprev")->text(), QStringLiteral("Zurueck"));
-  auto* list = f.window.findChild<QTreeWidget*>("navilist");
+  QCOMPARE(f.Find<QPushButton>("wizardBackButton")->text(), QStringLiteral("Zurueck"));
+  QCOMPARE(f.Find<QPushButton>("workshopBackButton")->text(), QStringLiteral("Zurueck"));
+  auto* list = NamedChild<QTreeWidget>(f.window, "navigationList");
   QCOMPARE(list->headerItem()->text(1), QStringLiteral("Adresse"));
   QCOMPARE(list->columnWidth(1), 260);
-  QCOMPARE(f.window.findChild<QMenu*>("File2")->title(), QStringLiteral("Datei"));
+  QCOMPARE(NamedChild<QMenu>(f.window, "fileMenu")->title(), QStringLiteral("Datei"));
 }
 
 void MainWindowTest::hiddenItemShortcutFollowsItsState() {
   Fixture f;
   QVERIFY(QTest::qWaitFor([&] { return f.window.isActiveWindow(); }));
-  auto* item = f.Find<QAction>("SAveProjectAs1");
+  auto* item = f.Find<QAction>("previousButtonsFolderItem");
   QVERIFY(item != nullptr);
   QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F11));
   // Hidden: its place in the File menu (after "Buttons Folder") shows nothing.
-  const QList<QAction*> file = f.Find<QMenu>("File2")->actions();
+  const QList<QAction*> file = f.Find<QMenu>("fileMenu")->actions();
   QVERIFY(!file.contains(item));
-  QCOMPARE(file.at(8)->objectName(), QStringLiteral("SAveProjectAs1Item"));
+  QCOMPARE(file.at(8)->objectName(), QStringLiteral("previousButtonsFolderItemStandIn"));
   QVERIFY(!file.at(7)->isVisible());
   QVERIFY(!file.at(8)->isVisible());
   QSignalSpy triggered(item, &QAction::triggered);
@@ -116,7 +121,7 @@ void MainWindowTest::hiddenItemShortcutFollowsItsState() {
   QCOMPARE(f.form.folders.ButtonsFolder, previous);
 
   // The core disables it: the shortcut does nothing.
-  f.form.shell.SAveProjectAs1Enabled = false;
+  f.form.shell.PreviousButtonsFolderItemEnabled = false;
   f.window.Refresh();
   QTest::keyClick(&f.window, Qt::Key_F11, Qt::ControlModifier);
   QCOMPARE(triggered.count(), 1);
@@ -158,7 +163,7 @@ void MainWindowTest::statusBarReportsThePanelUnderTheMouse() {
 void MainWindowTest::panelThreeRunsDefaultButtonsFolder() {
   Fixture f;
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-  auto* item = f.Find<QAction>("DefaultButtonsFolder1");
+  auto* item = f.Find<QAction>("defaultButtonsFolderItem");
   QSignalSpy triggered(item, &QAction::triggered);
   const std::string other = f.program.MakeFolder("other");
   glintex::WritePicture(other + "/c.png", glintex::Bitmap(30, 10, 0x808080));
@@ -216,18 +221,18 @@ void MainWindowTest::historyEntriesOpenTheirProjects() {
   std::ofstream(program.folders.ConfigFolder + glintex::RecentProjects::kFileName)
       << "[Glintex History Files]\n1=" << project << "\n2=\n";
   QtUi ui;
-  Tmainform form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
+  MainForm form{ui, program.folders, glintex::MakeSeededRandomSource(1)};
   MainWindow window{form, ui};
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
 
   // The entry sits at position 9 of the File menu, between separators.
-  auto* file = window.findChild<QMenu*>("File2");
+  auto* file = NamedChild<QMenu>(window, "fileMenu");
   const QList<QAction*> items = file->actions();
   QVERIFY(items.at(9)->isSeparator());
   QCOMPARE(items.at(10)->text(), QStringLiteral("&1 ") + QString::fromStdString(project));
   QVERIFY(items.at(11)->isSeparator());
-  QCOMPARE(items.last()->objectName(), QStringLiteral("Exit1"));
+  QCOMPARE(items.last()->objectName(), QStringLiteral("exitItem"));
 
   // Opening the menu tidies the history file: the blanked key goes.
   file->popup(window.mapToGlobal(QPoint(0, 0)));
@@ -238,15 +243,15 @@ void MainWindowTest::historyEntriesOpenTheirProjects() {
 
   items.at(10)->trigger();
   QCOMPARE(window.windowTitle(), QStringLiteral("Glintex - bar.glx"));
-  QCOMPARE(window.findChild<QTreeWidget*>("navilist")->topLevelItem(0)->text(0),
+  QCOMPARE(NamedChild<QTreeWidget>(window, "navigationList")->topLevelItem(0)->text(0),
            QStringLiteral("Saved"));
-  QVERIFY(window.findChild<QAction*>("Save3")->isEnabled());
+  QVERIFY(NamedChild<QAction>(window, "saveItem")->isEnabled());
 }
 
 void MainWindowTest::translucencyButtonToggles() {
   Fixture f;
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-  auto* button = f.Find<QToolButton>("sbtransp");
+  auto* button = f.Find<QToolButton>("translucencyButton");
   QCOMPARE(f.window.windowOpacity(), 1.0);
   QTest::mouseClick(button, Qt::LeftButton);
   QVERIFY(f.form.shell.translucent);
@@ -254,6 +259,19 @@ void MainWindowTest::translucencyButtonToggles() {
   QTest::mouseClick(button, Qt::LeftButton);
   QVERIFY(!f.form.shell.translucent);
   QCOMPARE(f.window.windowOpacity(), 1.0);
+}
+
+void MainWindowTest::aMisspeltControlNameFailsLoudly() {
+  glintex::testing::MainWindowFixture f;
+  QVERIFY(NamedChild<QPushButton>(f.window, "wizardNextButton") != nullptr);
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, NamedChild<QPushButton>(f.window, "wizardNextButtn"));
+  // The right name with the wrong kind of control is no match either.
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, NamedChild<QMenu>(f.window, "wizardNextButton"));
+  QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                           glintex::gui::ControlInWindow(f.window, QStringLiteral("noSuchItem")));
+  // Controls of a dialog parented to the window are not the window's own.
+  QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                           glintex::gui::ControlInWindow(f.window, QStringLiteral("captionLabel")));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -14,13 +14,15 @@
 #include <functional>
 
 #include "MainWindowFixture.h"
-#include "app/Tmainform.h"
+#include "app/MainForm.h"
+#include "gui/EntryDialogWindow.h"
 #include "gui/MainWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
-#include "gui/TfslideDialog.h"
 
-using glintex::Tmainform;
-using glintex::TNavItem;
+using glintex::gui::NamedChild;
+using glintex::MainForm;
+using glintex::NavItem;
 using glintex::gui::MainWindow;
 using glintex::gui::QtUi;
 
@@ -39,7 +41,7 @@ namespace {
 
 struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() { window.show(); }
-  QTreeWidget* List() { return Find<QTreeWidget>("navilist"); }
+  QTreeWidget* List() { return Find<QTreeWidget>("navigationList"); }
   QStringList Row(int row) {
     QStringList cells;
     for (int column = 0; column < 4; ++column) cells << List()->topLevelItem(row)->text(column);
@@ -53,7 +55,7 @@ struct Fixture : glintex::testing::MainWindowFixture {
 void WhenDialogShows(const std::function<void(QDialog&)>& drive, bool& shown) {
   QTimer::singleShot(0, [drive, &shown] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || dialog->objectName() != QLatin1String("Tfslide")) return;
+    if (dialog == nullptr || dialog->objectName() != QLatin1String("EntryDialog")) return;
     dialog->activateWindow();
     if (!QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); })) {
       dialog->close();
@@ -66,7 +68,7 @@ void WhenDialogShows(const std::function<void(QDialog&)>& drive, bool& shown) {
 
 template <typename T>
 T* In(QDialog& dialog, const char* name) {
-  return dialog.findChild<T*>(QString::fromLatin1(name));
+  return NamedChild<T>(dialog, QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -89,31 +91,31 @@ void NavigationPageTest::addThroughTheEntryDialog() {
   bool urlCaretAtEnd = false;
   WhenDialogShows(
       [&](QDialog& dialog) {
-        QTest::keyClicks(In<QLineEdit>(dialog, "ename"), "Home");
+        QTest::keyClicks(In<QLineEdit>(dialog, "captionEdit"), "Home");
         // Choosing FTP rewrites the URL box's prefix through the model.
-        In<QComboBox>(dialog, "elink")->setCurrentIndex(1);
-        auto* url = In<QLineEdit>(dialog, "eurl");
+        In<QComboBox>(dialog, "linkTypeBox")->setCurrentIndex(1);
+        auto* url = In<QLineEdit>(dialog, "urlEdit");
         url->setFocus(Qt::MouseFocusReason);
         urlCaretAtEnd = url->cursorPosition() == url->text().size() && !url->hasSelectedText();
         QTest::keyClicks(url, "example.com");
-        QTest::keyClicks(In<QComboBox>(dialog, "cblink")->lineEdit(), "_top");
-        QTest::keyClicks(In<QLineEdit>(dialog, "ealt"), "Start page");
-        if (closing == "ok") QTest::mouseClick(In<QPushButton>(dialog, "bb2"), Qt::LeftButton);
-        if (closing == "cancel") QTest::mouseClick(In<QPushButton>(dialog, "bb1"), Qt::LeftButton);
+        QTest::keyClicks(In<QComboBox>(dialog, "targetBox")->lineEdit(), "_top");
+        QTest::keyClicks(In<QLineEdit>(dialog, "altTextEdit"), "Start page");
+        if (closing == "ok") QTest::mouseClick(In<QPushButton>(dialog, "okButton"), Qt::LeftButton);
+        if (closing == "cancel") QTest::mouseClick(In<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         if (closing == "escape") QTest::keyClick(&dialog, Qt::Key_Escape);
         if (closing == "frame") dialog.close();
       },
       shown);
-  QTest::mouseClick(f.Find<QPushButton>("sb1"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QPushButton>("addButton"), Qt::LeftButton);
 
   QVERIFY(shown);
   QVERIFY(urlCaretAtEnd);
-  QCOMPARE(f.form.fslide.Outcome(), rows);
-  QVERIFY(!f.form.fslide.IsOpen());
+  QCOMPARE(f.form.entryDialog.Outcome(), rows);
+  QVERIFY(!f.form.entryDialog.IsOpen());
   QCOMPARE(f.form.project.ProjectChanged, rows == 1);
   QCOMPARE(f.List()->topLevelItemCount(), rows);
   if (rows == 1) {
-    const TNavItem expected{"Home", "ftp://example.com", "_top", "Start page"};
+    const NavItem expected{"Home", "ftp://example.com", "_top", "Start page"};
     QCOMPARE(f.form.navigation.Entries().at(0), expected);
     QCOMPARE(f.Row(0), QStringList({"Home", "ftp://example.com", "_top", "Start page"}));
   }
@@ -134,14 +136,14 @@ void NavigationPageTest::listFollowsSelectionAndMoves() {
   QCOMPARE(f.form.navigation.Selected(), std::optional<std::size_t>(2));
 
   // Move Up: the core moves it, the list shows the new order and selection.
-  QTest::mouseClick(f.Find<QPushButton>("SB3"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QPushButton>("moveUpButton"), Qt::LeftButton);
   QCOMPARE(f.Row(1).first(), QStringLiteral("C"));
   QCOMPARE(f.Row(2).first(), QStringLiteral("B"));
   QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>({list->topLevelItem(1)}));
   QVERIFY(f.form.project.ProjectChanged);
 
   // Remove deletes the selected entry and leaves nothing selected.
-  QTest::mouseClick(f.Find<QPushButton>("SB2"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QPushButton>("removeButton"), Qt::LeftButton);
   QCOMPARE(list->topLevelItemCount(), 2);
   QCOMPARE(f.Row(1).first(), QStringLiteral("B"));
   QVERIFY(list->selectedItems().isEmpty());
@@ -158,9 +160,9 @@ void NavigationPageTest::doubleClickEditsTheClickedEntry() {
   QString caption, url, target;
   WhenDialogShows(
       [&](QDialog& dialog) {
-        caption = In<QLineEdit>(dialog, "ename")->text();
-        url = In<QLineEdit>(dialog, "eurl")->text();
-        target = In<QComboBox>(dialog, "cblink")->currentText();
+        caption = In<QLineEdit>(dialog, "captionEdit")->text();
+        url = In<QLineEdit>(dialog, "urlEdit")->text();
+        target = In<QComboBox>(dialog, "targetBox")->currentText();
         QTest::keyClick(&dialog, Qt::Key_Escape);
       },
       shown);
@@ -172,30 +174,30 @@ void NavigationPageTest::doubleClickEditsTheClickedEntry() {
   QCOMPARE(caption, QStringLiteral("B"));
   QCOMPARE(url, QStringLiteral("http://b.example"));
   QCOMPARE(target, QStringLiteral("_self"));
-  QCOMPARE(f.form.fslide.Outcome(), 0);
+  QCOMPARE(f.form.entryDialog.Outcome(), 0);
 }
 
 void NavigationPageTest::orientationAndSpace() {
   Fixture f;
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-  auto* horizontal = f.Find<QCheckBox>("rbhorizontal");
-  auto* vertical = f.Find<QCheckBox>("rbvertical");
+  auto* horizontal = f.Find<QCheckBox>("horizontalCheck");
+  auto* vertical = f.Find<QCheckBox>("verticalCheck");
   QVERIFY(horizontal->isChecked());
   QVERIFY(!vertical->isChecked());
 
   QTest::mouseClick(vertical, Qt::LeftButton);
-  QVERIFY(f.form.navigation.rbvertical());
+  QVERIFY(f.form.navigation.VerticalChecked());
   QVERIFY(!horizontal->isChecked());  // the core unchecked it
   QTest::mouseClick(vertical, Qt::LeftButton);
   QVERIFY(!vertical->isChecked());
   QVERIFY(!horizontal->isChecked());  // both may be unchecked
 
-  auto* slider = f.Find<QSlider>("TrackBar");
+  auto* slider = f.Find<QSlider>("spaceSlider");
   QCOMPARE(slider->maximum(), 25);
   slider->setFocus();
   QTest::keyClick(slider, Qt::Key_End);
-  QCOMPARE(f.form.navigation.TrackBar(), 25);
-  QCOMPARE(f.Find<QLabel>("lspace")->text(), QStringLiteral("25"));
+  QCOMPARE(f.form.navigation.Space(), 25);
+  QCOMPARE(f.Find<QLabel>("spaceLabel")->text(), QStringLiteral("25"));
   QVERIFY(!f.form.project.ProjectChanged);
 }
 

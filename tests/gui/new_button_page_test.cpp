@@ -11,15 +11,17 @@
 #include <QStackedWidget>
 #include <QTest>
 
-#include "ModalDriver.h"
 #include "MainWindowFixture.h"
-#include "app/Tmainform.h"
+#include "ModalDriver.h"
+#include "app/MainForm.h"
 #include "gui/ColorSwatch.h"
 #include "gui/ImageConversion.h"
 #include "gui/MainWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/QtUi.h"
 
-using glintex::Tmainform;
+using glintex::gui::NamedChild;
+using glintex::MainForm;
 using glintex::gui::ColorSwatch;
 using glintex::gui::MainWindow;
 using glintex::gui::QtUi;
@@ -41,20 +43,20 @@ struct Fixture : glintex::testing::MainWindowFixture {
   bool ShowPage() {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return false;
-    QTest::mouseClick(Find<QPushButton>("Sb_button"), Qt::LeftButton);
-    return window.findChild<QStackedWidget*>("nbook")->currentWidget()->objectName() ==
-           QLatin1String("newbutton");
+    QTest::mouseClick(Find<QPushButton>("workshopButton"), Qt::LeftButton);
+    return NamedChild<QStackedWidget>(window, "pageArea")->currentWidget()->objectName() ==
+           QLatin1String("newButtonPage");
   }
-  QImage Shown() { return Find<QLabel>("slika")->pixmap().toImage(); }
-  QImage Painted() { return ToQImage(form.newButton.slika()).convertToFormat(Shown().format()); }
+  QImage Shown() { return Find<QLabel>("picture")->pixmap().toImage(); }
+  QImage Painted() { return ToQImage(form.newButton.Picture()).convertToFormat(Shown().format()); }
 };
 
 }  // namespace
 
 void NewButtonPageTest::everyChangeRepaintsAtOnce_data() {
   QTest::addColumn<QString>("control");
-  for (const char* control : {"sesirina", "cbstyle", "cbreverse", "cbantialias", "shiftbar",
-                              "CbBorder", "sexcor", "seycor", "shbegincolor"}) {
+  for (const char* control : {"widthEdit", "styleBox", "reverseCheck", "antialiasCheck", "shiftSlider",
+                              "borderCheck", "cornerXSlider", "cornerYSlider", "beginColorSwatch"}) {
     QTest::newRow(control) << QString::fromLatin1(control);
   }
 }
@@ -64,31 +66,31 @@ void NewButtonPageTest::everyChangeRepaintsAtOnce() {
   Fixture f;
   QVERIFY(f.ShowPage());
   QCOMPARE(f.Shown().size(), QSize(100, 25));
-  auto* style = f.Find<QComboBox>("cbstyle");
+  auto* style = f.Find<QComboBox>("styleBox");
   QCOMPARE(style->currentIndex(), -1);
   QCOMPARE(style->currentText(), QStringLiteral("Linear Vertical"));
-  QVERIFY(!f.Find<ColorSwatch>("shbordercolor")->isEnabled());
+  QVERIFY(!f.Find<ColorSwatch>("borderColorSwatch")->isEnabled());
   // Y rounds only corners that X made round: a full ellipse first.
-  if (control == "seycor") QTest::keyClick(f.Find<QSlider>("sexcor"), Qt::Key_End);
+  if (control == "cornerYSlider") QTest::keyClick(f.Find<QSlider>("cornerXSlider"), Qt::Key_End);
   const QImage before = f.Shown();
 
-  if (control == "sesirina") {
-    auto* width = f.Find<QSpinBox>("sesirina");
+  if (control == "widthEdit") {
+    auto* width = f.Find<QSpinBox>("widthEdit");
     width->selectAll();
     QTest::keyClicks(width, "80");
     QCOMPARE(f.Shown().width(), 80);
-  } else if (control == "cbstyle") {
+  } else if (control == "styleBox") {
     // The first entry is the style already in use; the second paints anew.
     QTest::keyClick(style, Qt::Key_Down);
     QTest::keyClick(style, Qt::Key_Down);
     QCOMPARE(style->currentText(), QStringLiteral("Linear Horizontal"));
-  } else if (control == "shiftbar") {
-    QTest::keyClick(f.Find<QSlider>("shiftbar"), Qt::Key_End);
-    QCOMPARE(f.form.newButton.shiftbar(), 60);
-  } else if (control == "sexcor" || control == "seycor") {
+  } else if (control == "shiftSlider") {
+    QTest::keyClick(f.Find<QSlider>("shiftSlider"), Qt::Key_End);
+    QCOMPARE(f.form.newButton.Shift(), 60);
+  } else if (control == "cornerXSlider" || control == "cornerYSlider") {
     QTest::keyClick(f.Find<QSlider>(control.toLatin1().constData()), Qt::Key_End);
-    QCOMPARE(control == "sexcor" ? f.form.newButton.sexcor() : f.form.newButton.seycor(), 12);
-  } else if (control == "shbegincolor") {
+    QCOMPARE(control == "cornerXSlider" ? f.form.newButton.CornerX() : f.form.newButton.CornerY(), 12);
+  } else if (control == "beginColorSwatch") {
     bool shown = false;
     glintex::testing::WhenModalShows(
         [](QWidget& w) { return qobject_cast<QColorDialog*>(&w) != nullptr; },
@@ -100,19 +102,19 @@ void NewButtonPageTest::everyChangeRepaintsAtOnce() {
         shown);
     QTest::mouseClick(f.Find<ColorSwatch>(control.toLatin1().constData()), Qt::LeftButton);
     QVERIFY(shown);
-    QCOMPARE(f.Find<ColorSwatch>("shbegincolor")->color(), glintex::MakeColor(200, 0, 0));
+    QCOMPARE(f.Find<ColorSwatch>("beginColorSwatch")->color(), glintex::MakeColor(200, 0, 0));
   } else {
     QTest::mouseClick(f.Find<QCheckBox>(control.toLatin1().constData()), Qt::LeftButton);
   }
   QVERIFY(f.Shown() != before);
   QCOMPARE(f.Shown(), f.Painted());
-  if (control == "CbBorder") QVERIFY(f.Find<ColorSwatch>("shbordercolor")->isEnabled());
+  if (control == "borderCheck") QVERIFY(f.Find<ColorSwatch>("borderColorSwatch")->isEnabled());
 }
 
 void NewButtonPageTest::widthPastTheLimitEndsAtTheLimit() {
   Fixture f;
   QVERIFY(f.ShowPage());
-  auto* width = f.Find<QSpinBox>("sesirina");
+  auto* width = f.Find<QSpinBox>("widthEdit");
   bool warned = false;
   QString warning;
   glintex::testing::WhenModalShows(
@@ -127,7 +129,7 @@ void NewButtonPageTest::widthPastTheLimitEndsAtTheLimit() {
   QVERIFY(warned);
   QCOMPARE(warning, QStringLiteral("Max button width is 200 pixels"));
   QCOMPARE(width->value(), 200);
-  QCOMPARE(f.form.newButton.sesirina(), 200);
+  QCOMPARE(f.form.newButton.Width(), 200);
   QCOMPARE(f.Shown().width(), 200);
 }
 

@@ -23,10 +23,12 @@
 #include "gui/FontColorDialog.h"
 #include "gui/FontConversion.h"
 #include "gui/ImageConversion.h"
+#include "gui/NamedWidget.h"
+#include "gui/ProgressWindow.h"
 #include "gui/QtUi.h"
-#include "gui/TfprogresDialog.h"
 #include "lang/LanguageTexts.h"
 
+using glintex::gui::NamedChild;
 using namespace glintex;
 using glintex::gui::QtUi;
 
@@ -101,7 +103,7 @@ void QtUiTest::messageAnswers() {
 
 void QtUiTest::showModalFindsTheRegisteredWindow() {
   struct Model : DialogModel {
-    const char* Kind() const override { return "Tftest"; }
+    const char* Kind() const override { return "TestDialog"; }
     int shown = 0;
   };
   struct Window : gui::ModalWindow {
@@ -111,16 +113,16 @@ void QtUiTest::showModalFindsTheRegisteredWindow() {
   Model model;
   Window window;
   QVERIFY_THROWS_EXCEPTION(std::logic_error, ui.ShowModal(model));
-  ui.RegisterModal("Tftest", window);
+  ui.RegisterModal("TestDialog", window);
   ui.ShowModal(model);
   QCOMPARE(model.shown, 1);
-  ui.UnregisterModal("Tftest");
+  ui.UnregisterModal("TestDialog");
   QVERIFY_THROWS_EXCEPTION(std::logic_error, ui.ShowModal(model));
 }
 
 void QtUiTest::customColoursGoInAndComeOut() {
   QtUi ui;
-  TColorDialog state;
+  ColorDialogState state;
   state.Color = MakeColor(10, 20, 30);
   state.CustomColors[3] = MakeColor(200, 100, 50);
   QColor seen, initial;
@@ -241,13 +243,13 @@ void QtUiTest::saveDialogAddsExtensionAndAsksBeforeOverwriting() {
       asked = true;
       question.button(QMessageBox::Yes)->click();
     });
-    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* name = NamedChild<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
     name->setText(QStringLiteral("site"));
     QTest::keyClick(name, Qt::Key_Return);
   });
   const std::optional<std::string> chosen =
       ui.ChooseSaveFile("Save Project As", {"Glintex File", "*.glx"}, ".glx",
-                        dir.filePath(QStringLiteral("Untilted1")).toStdString());
+                        dir.filePath(QStringLiteral("Untitled1")).toStdString());
   QVERIFY(asked);
   QVERIFY(chosen.has_value());
   QCOMPARE(QString::fromStdString(*chosen), existing);
@@ -275,7 +277,7 @@ void QtUiTest::picturesThroughTheClipboard() {
 
 void QtUiTest::progressWindow() {
   LanguageTexts texts;
-  gui::TfprogresDialog window(texts);
+  gui::ProgressWindow window(texts);
   QtUi ui;
   ui.SetProgressWindow(&window);
   QCOMPARE(window.windowTitle(), QStringLiteral("Loading..."));

@@ -14,13 +14,15 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "gui/FullScreenView.h"
-#include "gui/TftextDialog.h"
-#include "gui/TfzoomWindow.h"
+#include "gui/NamedWidget.h"
+#include "gui/PicturePreviewWindow.h"
+#include "gui/TextDialogWindow.h"
 
+using glintex::gui::NamedChild;
 using glintex::Bitmap;
 using glintex::gui::FullScreenView;
-using glintex::gui::TftextDialog;
-using glintex::gui::TfzoomWindow;
+using glintex::gui::TextDialogWindow;
+using glintex::gui::PicturePreviewWindow;
 
 class TextPreviewTest : public QObject {
   Q_OBJECT
@@ -36,8 +38,8 @@ namespace {
 struct Fixture : glintex::testing::MainWindowFixture {
   bool InEditor() {
     if (!Up()) return false;
-    form.Sb_buttonClick();
-    form.sbnextClick();
+    form.OnWorkshopClicked();
+    form.OnWorkshopNextClicked();
     window.Refresh();
     return form.shell.page == glintex::MainPage::Editor;
   }
@@ -51,23 +53,23 @@ void TextPreviewTest::textDialogDrawsTheTypedCaption() {
   const Bitmap before = f.form.editor.EditedPicture;
   bool shown = false;
   glintex::testing::WhenModalShows(
-      glintex::testing::WindowNamed("Tftext"),
+      glintex::testing::WindowNamed("TextDialog"),
       [](QWidget& dialog) {
-        QCOMPARE(dialog.size(), QSize(TftextDialog::kClientWidth, TftextDialog::kClientHeight));
-        auto* edit = dialog.findChild<QLineEdit*>("Edit");
+        QCOMPARE(dialog.size(), QSize(TextDialogWindow::kClientWidth, TextDialogWindow::kClientHeight));
+        auto* edit = NamedChild<QLineEdit>(dialog, "textEdit");
         QVERIFY(edit->hasFocus());
         QTest::keyClicks(edit, "Go");
-        dialog.findChild<QSlider*>("TrackBar1")->setValue(14);
-        QCOMPARE(dialog.findChild<QLineEdit*>("editsize")->text(), QStringLiteral("14"));
-        QTest::mouseClick(dialog.findChild<QCheckBox*>("g3"), Qt::LeftButton);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("BB2"), Qt::LeftButton);
+        NamedChild<QSlider>(dialog, "sizeBar")->setValue(14);
+        QCOMPARE(NamedChild<QLineEdit>(dialog, "sizeEdit")->text(), QStringLiteral("14"));
+        QTest::mouseClick(NamedChild<QCheckBox>(dialog, "buttonCenterCheck"), Qt::LeftButton);
+        QTest::mouseClick(NamedChild<QPushButton>(dialog, "okButton"), Qt::LeftButton);
       },
       shown);
-  f.form.sbtextClick();
+  f.form.OnTextClicked();
   QVERIFY(shown);
-  QCOMPARE(f.form.ftext.Edit, std::string("Go"));
-  QCOMPARE(f.form.ftext.TrackBar1(), 14);
-  QVERIFY(f.form.ftext.g3);
+  QCOMPARE(f.form.textDialog.Text, std::string("Go"));
+  QCOMPARE(f.form.textDialog.fontSize(), 14);
+  QVERIFY(f.form.textDialog.buttonCenterChecked);
   QVERIFY(!(f.form.editor.EditedPicture == before));
   QVERIFY(f.form.shell.previewPicture == f.form.editor.EditedPicture);
 }
@@ -75,30 +77,30 @@ void TextPreviewTest::textDialogDrawsTheTypedCaption() {
 void TextPreviewTest::previewShowsClosesAndGoesFullScreen() {
   Fixture f;
   QVERIFY(f.InEditor());
-  auto* preview = f.window.findChild<TfzoomWindow*>("Tfzoom");
+  auto* preview = NamedChild<PicturePreviewWindow>(f.window, "PicturePreview");
   QVERIFY(preview != nullptr);
   QVERIFY(!preview->isVisible());
   // Entering the editor put it at (10, 10) of the screen at its own size.
   QCOMPARE(preview->size(), QSize(248, 225));
   QCOMPARE(preview->pos(), f.window.screen()->geometry().topLeft() + QPoint(10, 10));
-  f.form.SpeedButton17Click();
+  f.form.OnPreviewClicked();
   f.window.Refresh();
   QVERIFY(QTest::qWaitForWindowExposed(preview));
   QVERIFY(preview->windowFlags() & Qt::WindowStaysOnTopHint);
 
   // Unchecked "Stay On Top", then full screen and back: on top again.
-  QTest::mouseClick(preview->findChild<QCheckBox*>("sto"), Qt::LeftButton);
+  QTest::mouseClick(NamedChild<QCheckBox>(*preview, "stayOnTopCheck"), Qt::LeftButton);
   QVERIFY(!(preview->windowFlags() & Qt::WindowStaysOnTopHint));
-  preview->findChild<QToolButton*>("SpeedButton2")->click();
+  NamedChild<QToolButton>(*preview, "fullScreenButton")->click();
   FullScreenView& view = preview->fullScreen();
   QVERIFY(QTest::qWaitForWindowExposed(&view));
-  QVERIFY(f.form.fzoom.fzaslon.visible);
-  QVERIFY(!f.form.fzoom.fzaslon.zap.Empty());
-  QCOMPARE(view.findChild<QToolButton*>("sb1")->x(), f.form.fzoom.fzaslon.sb1Left);
+  QVERIFY(f.form.picturePreview.fullScreenPreview.visible);
+  QVERIFY(!f.form.picturePreview.fullScreenPreview.backdrop.Empty());
+  QCOMPARE(NamedChild<QToolButton>(view, "closeButton")->x(), f.form.picturePreview.fullScreenPreview.closeButtonLeft);
   QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, 300));
   QVERIFY(!view.isVisible());
   QVERIFY(preview->windowFlags() & Qt::WindowStaysOnTopHint);
-  QVERIFY(!preview->findChild<QCheckBox*>("sto")->isChecked());
+  QVERIFY(!NamedChild<QCheckBox>(*preview, "stayOnTopCheck")->isChecked());
 
   preview->close();
   QVERIFY(!preview->isVisible());

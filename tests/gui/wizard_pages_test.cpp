@@ -14,16 +14,18 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ModalDriver.h"
 #include "MainWindowFixture.h"
-#include "app/Tmainform.h"
+#include "ModalDriver.h"
+#include "app/MainForm.h"
 #include "gui/ImageConversion.h"
 #include "gui/MainWindow.h"
+#include "gui/NamedWidget.h"
 #include "gui/PicturePicker.h"
 #include "gui/QtUi.h"
 
+using glintex::gui::NamedChild;
 using glintex::Color;
-using glintex::Tmainform;
+using glintex::MainForm;
 using glintex::gui::FromQColor;
 using glintex::gui::MainWindow;
 using glintex::gui::PicturePicker;
@@ -45,13 +47,13 @@ namespace {
 // A main window on its own program folder, up and past its first scan.
 struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() { window.show(); }
-  QString SubPage() { return Find<QStackedWidget>("Notebook")->currentWidget()->objectName(); }
-  void Next() { QTest::mouseClick(Find<QPushButton>("sbnaprej"), Qt::LeftButton); }
+  QString SubPage() { return Find<QStackedWidget>("wizardPages")->currentWidget()->objectName(); }
+  void Next() { QTest::mouseClick(Find<QPushButton>("wizardNextButton"), Qt::LeftButton); }
   // The Button sub-page, an entry, and the export sub-page for `htmlFolder`.
   void WalkToTheCode(const std::string& htmlFolder) {
     Next();
     form.navigation.SetEntries({{"Home", "http://example.com", "", "Start"}});
-    form.exportPage.epath = htmlFolder;
+    form.exportPage.htmlFileLocation = htmlFolder;
     window.Refresh();
     Next();
   }
@@ -65,38 +67,38 @@ void WizardPagesTest::nextWalksToTheCode() {
   Fixture f;
   QVERIFY(f.Up());
   f.Next();
-  QCOMPARE(f.SubPage(), QStringLiteral("dva"));
-  QCOMPARE(f.Find<QComboBox>("disponibile")->currentText(), QStringLiteral("60X20"));
-  QCOMPARE(f.Find<QComboBox>("lbnormal")->count(), 2);
-  QCOMPARE(f.Find<QLabel>("SlikaB")->pixmap().size(), QSize(60, 20));
-  QVERIFY(!f.Find<QPushButton>("SBHTML")->isEnabled());  // the list is empty
+  QCOMPARE(f.SubPage(), QStringLiteral("buttonPage"));
+  QCOMPARE(f.Find<QComboBox>("sizeBox")->currentText(), QStringLiteral("60X20"));
+  QCOMPARE(f.Find<QComboBox>("normalPicker")->count(), 2);
+  QCOMPARE(f.Find<QLabel>("mouseOverPreview")->pixmap().size(), QSize(60, 20));
+  QVERIFY(!f.Find<QPushButton>("exportToHtmlButton")->isEnabled());  // the list is empty
 
   // With no entries Next stays on the Button sub-page.
   f.Next();
-  QCOMPARE(f.SubPage(), QStringLiteral("dva"));
+  QCOMPARE(f.SubPage(), QStringLiteral("buttonPage"));
 
   const std::string site = f.program.MakeFolder("site");
   f.WalkToTheCode(site);
-  QCOMPARE(f.SubPage(), QStringLiteral("tri"));
-  QVERIFY(f.Find<QPushButton>("SBHTML")->isEnabled());
-  auto* code = f.Find<QPlainTextEdit>("mc");
+  QCOMPARE(f.SubPage(), QStringLiteral("exportPage"));
+  QVERIFY(f.Find<QPushButton>("exportToHtmlButton")->isEnabled());
+  auto* code = f.Find<QPlainTextEdit>("codeBox");
   const QString name = QString::fromStdString(f.form.exportPage.ButtonsFolderName);
   QVERIFY(code->toPlainText().contains(name + QStringLiteral("/normal_0.png")));
-  QCOMPARE(f.Find<QLineEdit>("egumb")->text(), name);
+  QCOMPARE(f.Find<QLineEdit>("buttonsFolderNameEdit")->text(), name);
   QVERIFY(std::filesystem::exists(site + "/" + name.toStdString() + "/over_0.png"));
 
   // What the user types into the location box is the folder the next Next uses.
   const std::string other = f.program.MakeFolder("other");
-  auto* location = f.Find<QLineEdit>("epath");
+  auto* location = f.Find<QLineEdit>("htmlLocationEdit");
   QCOMPARE(location->text(), QString::fromStdString(site));
   location->selectAll();
   QTest::keyClicks(location, QString::fromStdString(other));
-  QCOMPARE(f.form.exportPage.epath, other);
+  QCOMPARE(f.form.exportPage.htmlFileLocation, other);
   f.Next();
   QVERIFY(std::filesystem::exists(other + "/" + name.toStdString() + "/normal_0.png"));
 
-  QTest::mouseClick(f.Find<QPushButton>("sbnazaj"), Qt::LeftButton);
-  QCOMPARE(f.SubPage(), QStringLiteral("dva"));
+  QTest::mouseClick(f.Find<QPushButton>("wizardBackButton"), Qt::LeftButton);
+  QCOMPARE(f.SubPage(), QStringLiteral("buttonPage"));
   QVERIFY(code->toPlainText().isEmpty());
 }
 
@@ -104,7 +106,7 @@ void WizardPagesTest::pickerRowsArePaintedByTheCore() {
   Fixture f;
   QVERIFY(f.Up());
   f.Next();
-  auto* picker = f.Find<PicturePicker>("lbnormal");
+  auto* picker = f.Find<PicturePicker>("normalPicker");
   const int rowHeight = f.form.buttons.tables.PickerRowHeight + 4;
   QCOMPARE(rowHeight, ThrowawayProgramFolder::kTemplateHeight + 4);
 
@@ -128,9 +130,9 @@ void WizardPagesTest::pickerRowsArePaintedByTheCore() {
   const QRect second = view->visualRect(view->model()->index(1, 0));
   QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
   QVERIFY(QTest::qWaitFor([&] { return !view->window()->isVisible(); }));
-  QCOMPARE(f.form.buttons.lbnormal.ItemIndex(), 1);
+  QCOMPARE(f.form.buttons.normalPicker.ItemIndex(), 1);
   QVERIFY(f.form.project.ProjectChanged);
-  QCOMPARE(PixelAt(f.Find<QLabel>("SlikaA")->pixmap().toImage(), QPoint(1, 1)),
+  QCOMPARE(PixelAt(f.Find<QLabel>("normalPreview")->pixmap().toImage(), QPoint(1, 1)),
            ThrowawayProgramFolder::kSecondColor);
   QStyleOptionComboBox option;
   option.initFrom(picker);
@@ -146,26 +148,26 @@ void WizardPagesTest::nameDialogClosesOnlyOnAcceptedNames() {
   QVERIFY(f.Up());
   f.WalkToTheCode(f.program.MakeFolder("site"));
   const std::string before = f.form.exportPage.ButtonsFolderName;
-  auto* shownName = f.Find<QLineEdit>("egumb");
+  auto* shownName = f.Find<QLineEdit>("buttonsFolderNameEdit");
 
   // A name that is not one plain name is refused and the dialog stays; Escape cancels.
   bool shown = false, warned = false, stayed = false;
   QString offered;
   glintex::testing::WhenModalShows(
-      glintex::testing::WindowNamed("Tfbfn"),
+      glintex::testing::WindowNamed("ButtonsFolderNameDialog"),
       [&](QWidget& dialog) {
-        auto* box = dialog.findChild<QLineEdit*>("ename");
+        auto* box = NamedChild<QLineEdit>(dialog, "nameEdit");
         offered = box->text();
         box->selectAll();
         QTest::keyClicks(box, "two words");
         glintex::testing::WhenModalShows(glintex::testing::AnyMessageBox(),
                                          glintex::testing::CloseMessageBox, warned);
-        QTest::mouseClick(dialog.findChild<QPushButton*>("bb2"), Qt::LeftButton);
+        QTest::mouseClick(NamedChild<QPushButton>(dialog, "okButton"), Qt::LeftButton);
         stayed = dialog.isVisible();
         QTest::keyClick(&dialog, Qt::Key_Escape);
       },
       shown);
-  QTest::mouseClick(f.Find<QPushButton>("sb303"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QPushButton>("changeNameButton"), Qt::LeftButton);
   QVERIFY(shown);
   QCOMPARE(offered, QString::fromStdString(before));
   QVERIFY(warned);
@@ -176,14 +178,14 @@ void WizardPagesTest::nameDialogClosesOnlyOnAcceptedNames() {
   shown = false;
   QString reset;
   glintex::testing::WhenModalShows(
-      glintex::testing::WindowNamed("Tfbfn"),
+      glintex::testing::WindowNamed("ButtonsFolderNameDialog"),
       [&](QWidget& dialog) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("bb3"), Qt::LeftButton);
-        reset = dialog.findChild<QLineEdit*>("ename")->text();
-        QTest::mouseClick(dialog.findChild<QPushButton*>("bb2"), Qt::LeftButton);
+        QTest::mouseClick(NamedChild<QPushButton>(dialog, "resetButton"), Qt::LeftButton);
+        reset = NamedChild<QLineEdit>(dialog, "nameEdit")->text();
+        QTest::mouseClick(NamedChild<QPushButton>(dialog, "okButton"), Qt::LeftButton);
       },
       shown);
-  QTest::mouseClick(f.Find<QPushButton>("sb303"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QPushButton>("changeNameButton"), Qt::LeftButton);
   QVERIFY(shown);
   QCOMPARE(reset.size(), 12);
   QVERIFY(reset != QString::fromStdString(before));
@@ -201,19 +203,19 @@ void WizardPagesTest::missingFolderWarningShowsOverTheExportPage() {
       glintex::testing::AnyMessageBox(),
       [&](QWidget& box) {
         page = f.SubPage();
-        code = f.Find<QPlainTextEdit>("mc")->toPlainText();
+        code = f.Find<QPlainTextEdit>("codeBox")->toPlainText();
         glintex::testing::CloseMessageBox(box);
       },
       warned);
   glintex::testing::WhenModalShows(
-      glintex::testing::WindowNamed("Tfbfn"),
+      glintex::testing::WindowNamed("ButtonsFolderNameDialog"),
       [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }, named);
   glintex::testing::WhenModalShows(
       [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
       [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }, browsed);
   f.WalkToTheCode("");
   QVERIFY(warned);
-  QCOMPARE(page, QStringLiteral("tri"));
+  QCOMPARE(page, QStringLiteral("exportPage"));
   QVERIFY(code.startsWith(QStringLiteral("HTML file location does not exist")));
   QVERIFY(named);
   QVERIFY(browsed);

@@ -9,7 +9,7 @@
 #include "base/AtomicFile.h"
 #include "fakes/FakeUi.h"
 #include "lang/LanguageFile.h"
-#include "lang/Tfjezik.h"
+#include "lang/LanguagesDialog.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestFolder.h"
 
@@ -23,7 +23,7 @@ class LanguageDownloadTest : public ::testing::Test {
  protected:
   LanguageDownloadTest() {
     fs::create_directories(Folder());
-    folders_ = TAppFolders::ForProgramFolder(t_.str());
+    folders_ = AppFolders::ForProgramFolder(t_.str());
   }
   fs::path Folder() const { return t_.path() / "language"; }
   std::string Stored(const std::string& file) const { return ReadWholeFile(Folder() / file); }
@@ -35,7 +35,7 @@ class LanguageDownloadTest : public ::testing::Test {
   testing::TestFolder t_;
   LocalHttpServer server_;
   testing::FakeUi ui_;
-  TAppFolders folders_;
+  AppFolders folders_;
 };
 
 TEST_F(LanguageDownloadTest, IndexAndLanguageAreStoredAsReceivedWithTheProgramAsUserAgent) {
@@ -137,58 +137,58 @@ TEST_F(LanguageDownloadTest, ServerBaseComesFromTheEnvironmentFirst) {
 }
 
 TEST_F(LanguageDownloadTest, EachShowingFetchesTheIndexAgain) {
-  Tfdl fdl;
+  DownloadLanguagesDialog downloadLanguagesDialog;
   server_.Set("/Language/languages.lng", "Deutsch\nfran\xC3\xA7" "ais\nEspa\xC3\xB1ol\n");
-  fdl.BeginModal();
-  fdl.FormActivate(Context());
-  EXPECT_EQ(fdl.Items(), (std::vector<std::string>{"Deutsch", "Espa\xC3\xB1ol", "fran\xC3\xA7" "ais"}));
+  downloadLanguagesDialog.BeginModal();
+  downloadLanguagesDialog.OnActivate(Context());
+  EXPECT_EQ(downloadLanguagesDialog.Items(), (std::vector<std::string>{"Deutsch", "Espa\xC3\xB1ol", "fran\xC3\xA7" "ais"}));
   EXPECT_FALSE(ui_.busyCursor);
 
   server_.Set("/Language/languages.lng", "Deutsch\nfran\xC3\xA7" "ais\nEspa\xC3\xB1ol\nBrezhoneg\n");
-  fdl.FormActivate(Context());
-  EXPECT_EQ(fdl.Items().front(), "Brezhoneg");
+  downloadLanguagesDialog.OnActivate(Context());
+  EXPECT_EQ(downloadLanguagesDialog.Items().front(), "Brezhoneg");
   EXPECT_TRUE(ui_.messages.empty());
 
   // A failing server: the message, and the list stays as it was.
   server_.Set("/Language/languages.lng", {500, "<html>down</html>"});
-  fdl.FormActivate(Context());
+  downloadLanguagesDialog.OnActivate(Context());
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, "Error in file download.");
   EXPECT_EQ(ui_.messages[0].kind, MessageKind::Information);
-  EXPECT_EQ(fdl.Items().size(), 4u);
+  EXPECT_EQ(downloadLanguagesDialog.Items().size(), 4u);
   EXPECT_EQ(Stored("languages.lng"), "Deutsch\nfran\xC3\xA7" "ais\nEspa\xC3\xB1ol\nBrezhoneg\n");
 }
 
 TEST_F(LanguageDownloadTest, DoubleClickDownloadsClosesAndTheLanguagesDialogListsIt) {
   server_.Set("/Language/languages.lng", "Deutsch\n../../escape\n");
   server_.Set("/Language/Deutsch.jez", "[Mainbar]\nExit=Beenden\n");
-  Tfjezik fjezik;
-  fjezik.FillList(folders_);
-  EXPECT_TRUE(fjezik.Items().empty());
+  LanguagesDialog languagesDialog;
+  languagesDialog.FillList(folders_);
+  EXPECT_TRUE(languagesDialog.Items().empty());
 
   LanguageDialogContext context = Context();
-  ui_.modalHandlers["Tfdl"] = [&](DialogModel& model) {
-    auto& fdl = static_cast<Tfdl&>(model);
-    fdl.FormActivate(context);
-    fdl.lbDblClick(context);  // nothing selected: nothing happens
-    EXPECT_TRUE(fdl.IsOpen());
-    fdl.SetSelection(1);
-    fdl.lbDblClick(context);
-    EXPECT_FALSE(fdl.IsOpen());
+  ui_.modalHandlers["DownloadLanguagesDialog"] = [&](DialogModel& model) {
+    auto& downloadLanguagesDialog = static_cast<DownloadLanguagesDialog&>(model);
+    downloadLanguagesDialog.OnActivate(context);
+    downloadLanguagesDialog.OnLanguageDblClick(context);  // nothing selected: nothing happens
+    EXPECT_TRUE(downloadLanguagesDialog.IsOpen());
+    downloadLanguagesDialog.SetSelection(1);
+    downloadLanguagesDialog.OnLanguageDblClick(context);
+    EXPECT_FALSE(downloadLanguagesDialog.IsOpen());
   };
-  fjezik.bb2Click(context);
-  EXPECT_EQ(fjezik.Items(), (std::vector<std::string>{"Deutsch"}));
+  languagesDialog.OnDownloadLanguagesClicked(context);
+  EXPECT_EQ(languagesDialog.Items(), (std::vector<std::string>{"Deutsch"}));
   EXPECT_EQ(LoadLanguageTexts(Folder() / "Deutsch.jez").Text("Mainbar", "Exit"), "Beenden");
 
   // The hostile entry: refused with the same message, nothing written.
-  ui_.modalHandlers["Tfdl"] = [&](DialogModel& model) {
-    auto& fdl = static_cast<Tfdl&>(model);
-    fdl.FormActivate(context);
-    fdl.SetSelection(0);
-    ASSERT_EQ(fdl.Items()[0], "../../escape");
-    fdl.lbDblClick(context);
+  ui_.modalHandlers["DownloadLanguagesDialog"] = [&](DialogModel& model) {
+    auto& downloadLanguagesDialog = static_cast<DownloadLanguagesDialog&>(model);
+    downloadLanguagesDialog.OnActivate(context);
+    downloadLanguagesDialog.SetSelection(0);
+    ASSERT_EQ(downloadLanguagesDialog.Items()[0], "../../escape");
+    downloadLanguagesDialog.OnLanguageDblClick(context);
   };
-  fjezik.bb2Click(context);
+  languagesDialog.OnDownloadLanguagesClicked(context);
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, "Error in file download.");
   EXPECT_FALSE(fs::exists(t_.path().parent_path() / "escape.jez"));

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lang/LanguageNames.h"
-#include "lang/Tfjezik.h"
+#include "lang/LanguagesDialog.h"
 #include "support/TestFolder.h"
 
 namespace glintex {
@@ -53,7 +53,7 @@ TEST(LanguageFile, NoUsableFileGivesTheBuiltInTexts) {
   }
 }
 
-TEST(LanguageNames, LanguagesDialogListsJezFilesSorted) {
+TEST(LanguageNames, LanguagesDialogListsLanguageFilesSorted) {
   testing::TestFolder t;
   for (const char* file : {"language/fran\xC3\xA7" "ais.jez", "language/Deutsch.jez",
                            "language/deutsch.jez", "language/languages.lng", "language/Notes.txt",
@@ -61,30 +61,30 @@ TEST(LanguageNames, LanguagesDialogListsJezFilesSorted) {
     t.Write(file, "");
   }
   std::filesystem::create_directories(t.path() / "language/Folder.jez");
-  TAppFolders folders = TAppFolders::ForProgramFolder(t.str());
+  AppFolders folders = AppFolders::ForProgramFolder(t.str());
   EXPECT_EQ(ListLanguageNames(folders.LanguageFolder),
             (std::vector<std::string>{"Deutsch", "deutsch", "Espa\xC3\xB1ol", "fran\xC3\xA7" "ais"}));
   EXPECT_TRUE(ListLanguageNames(t.path() / "missing").empty());
 
-  Tfjezik dialog;
+  LanguagesDialog dialog;
   dialog.FillList(folders);
   dialog.BeginModal();
-  dialog.lbDblClick(folders);  // nothing selected
+  dialog.OnLanguageDblClick(folders);  // nothing selected
   EXPECT_TRUE(dialog.IsOpen());
   EXPECT_EQ(folders.LanguageFile, "English");
   dialog.SetSelection(2);
-  dialog.lbDblClick(folders);
+  dialog.OnLanguageDblClick(folders);
   EXPECT_FALSE(dialog.IsOpen());
   EXPECT_EQ(folders.LanguageFile, folders.LanguageFolder + "/Espa\xC3\xB1ol.jez");
 
   dialog.BeginModal();
-  dialog.SpeedButton1Click(folders);
+  dialog.OnEnglishClicked(folders);
   EXPECT_FALSE(dialog.IsOpen());
   EXPECT_EQ(folders.LanguageFile, folders.LanguageFolder + "/English.jez");
 
   dialog.BeginModal();
   folders.LanguageFile = "kept";
-  dialog.bb1Click();
+  dialog.OnCancelClicked();
   EXPECT_FALSE(dialog.IsOpen());
   EXPECT_EQ(folders.LanguageFile, "kept");
 }

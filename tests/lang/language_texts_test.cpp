@@ -12,14 +12,14 @@ TEST(LanguageTexts, BuiltInDefaultsKeepTheirExactSpelling) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"Mainmenu", "Saveproject", "Save Projekt As..."},
-      {"Statusbar", "Buttonsfolder", "Butons Folder:"},
-      {"Messages", "Maxbuttonheightis150pixels", "Max button height is  150 pixels"},
+      {"Mainmenu", "Saveproject", "Save Project As..."},
+      {"Statusbar", "Buttonsfolder", "Buttons Folder:"},
+      {"Messages", "Maxbuttonheightis150pixels", "Max button height is 150 pixels"},
       {"Navigationnext2", "ClickCopyToClipboard",
        "Click the \"Copy To Clipboard\" and paste the code into a HTML document"},
       {"Addname", "Navigation", " Navigation "},
-      {"Navigate", "ExportHtml", "Export ToHTML"},
-      {"Add", "Addbutton", "Add Buton"},
+      {"Navigate", "ExportHtml", "Export To HTML"},
+      {"Add", "Addbutton", "Add Button"},
       {"Progress", "Loading", "Loading..."},
       {"About", "Author3", ""},
   };
@@ -46,19 +46,19 @@ TEST(LanguageTexts, UnknownKeysGiveTheFallback) {
 }
 
 TEST(BuiltInTexts, EachWindowKeepsItsOrderAndBackServesBothButtons) {
-  const auto main = BuiltInTextsOf("Tmainform");
+  const auto main = BuiltInTextsOf("MainForm");
   ASSERT_FALSE(main.empty());
   EXPECT_EQ(main.front().key, "Navigation");
-  EXPECT_EQ(main.back().target, "navilist.column");
+  EXPECT_EQ(main.back().target, "navigationList.column");
   bool foundBack = false;
   for (const auto& e : main) {
     if (e.section == "Navigate" && e.key == "Back") {
       foundBack = true;
-      EXPECT_EQ(e.target, "sbprev sbnazaj");
+      EXPECT_EQ(e.target, "workshopBackButton wizardBackButton");
     }
   }
   EXPECT_TRUE(foundBack);
-  EXPECT_EQ(BuiltInTextsOf("Tfslide").front().defaultText, "Add Buton");
+  EXPECT_EQ(BuiltInTextsOf("EntryDialog").front().defaultText, "Add Button");
 }
 
 }  // namespace

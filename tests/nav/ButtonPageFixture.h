@@ -15,7 +15,7 @@
 #include "picture/PictureFile.h"
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
-#include "project/TProjectState.h"
+#include "project/ProjectState.h"
 #include "support/TestFolder.h"
 #include "ui/ShownPages.h"
 
@@ -25,11 +25,11 @@ class ButtonPageTest : public ::testing::Test {
  protected:
   ButtonPageTest() {
     folders.ButtonsFolder = (root.path() / "Buttons").string();
-    folders.LapsFolder = (root.path() / "Laps").string();
-    folders.KodaFolder = (root.path() / "Koda").string();
+    folders.TemplateCopiesFolder = (root.path() / "Laps").string();
+    folders.RenderedPicturesFolder = (root.path() / "Koda").string();
     std::filesystem::create_directories(folders.ButtonsFolder);
-    std::filesystem::create_directories(folders.LapsFolder);
-    std::filesystem::create_directories(folders.KodaFolder);
+    std::filesystem::create_directories(folders.TemplateCopiesFolder);
+    std::filesystem::create_directories(folders.RenderedPicturesFolder);
   }
 
   ButtonPageContext Context() {
@@ -55,20 +55,20 @@ class ButtonPageTest : public ::testing::Test {
     WritePicture(path, Template(width, height, fill));
     return path;
   }
-  std::string LapsCopy(int row) const { return folders.LapsFolder + "/" + std::to_string(row) + ".bmp"; }
+  std::string TemplateCopy(int row) const { return folders.TemplateCopiesFolder + "/" + std::to_string(row) + ".bmp"; }
 
   // The first visit of the Button sub-page after the folder was scanned.
   void EnterButtonPage() {
-    page.nbookEnter(Context());
+    page.OnPageAreaEnter(Context());
     shell.subPage = WizardPage::Button;
-    page.PageControlChange(Context());
+    page.OnWizardPageChange(Context());
   }
   void ChooseSize(const std::string& text) {
-    const auto& items = page.tables.disponibile.Items();
+    const auto& items = page.tables.sizeList.Items();
     const auto it = std::find(items.begin(), items.end(), text);
     ASSERT_NE(it, items.end()) << text;
-    page.tables.disponibile.SetItemIndex(static_cast<int>(it - items.begin()));
-    page.disponibileChange(Context());
+    page.tables.sizeList.SetItemIndex(static_cast<int>(it - items.begin()));
+    page.OnSizeChange(Context());
   }
 
   // What a template looks like with `caption` drawn as the page draws it.
@@ -79,12 +79,12 @@ class ButtonPageTest : public ::testing::Test {
 
   TestFolder root;
   FakeUi ui;
-  TAppFolders folders;
-  TProjectState project;
-  TColorDialog colorDialog;
+  AppFolders folders;
+  ProjectState project;
+  ColorDialogState colorDialog;
   LanguageTexts texts;
   ShownPages shell;
-  std::vector<TNavItem> entries;
+  std::vector<NavItem> entries;
   std::string htmlFileLocation;
   bool FullPageMode = false;
   ButtonPage page;

@@ -1,7 +1,7 @@
 #pragma once
 // The export sub-page wired to fakes: a scripted Ui, a program folder in a
 // temporary folder, and a bar whose "rendering" writes small text files into
-// Koda the way RenderButtons writes its pictures. Next runs the export part
+// RenderedPicturesFolder the way RenderButtons writes its pictures. Next runs the export part
 // of the navigator's Next: render and generate, let events run, place.
 #include <gtest/gtest.h>
 
@@ -29,13 +29,13 @@ class ExportPageTest : public ::testing::Test {
   // What the page looked like when the pictures were rendered.
   struct RenderCall {
     bool fullPage;
-    std::string epath;
+    std::string htmlFileLocation;
     std::string buttonsFolderName;
     int entries;
   };
 
-  ExportPageTest() : folders(TAppFolders::ForProgramFolder(root.str() + "prog/")) {
-    for (const std::string& f : {folders.KodaFolder, folders.PreviewFolder, folders.ButtonsFolder})
+  ExportPageTest() : folders(AppFolders::ForProgramFolder(root.str() + "prog/")) {
+    for (const std::string& f : {folders.RenderedPicturesFolder, folders.PreviewFolder, folders.ButtonsFolder})
       fs::create_directories(f);
     fs::create_directories(site);
   }
@@ -55,14 +55,14 @@ class ExportPageTest : public ::testing::Test {
   // RenderButtons: nothing for a missing code-form folder or an empty list;
   // otherwise one normal and one over file per entry, tagged with the run.
   void Render() {
-    renders.push_back({page.FullPageMode, page.epath, page.ButtonsFolderName, entries});
+    renders.push_back({page.FullPageMode, page.htmlFileLocation, page.ButtonsFolderName, entries});
     if (renderFails) throw std::runtime_error("cannot write a picture");
     std::error_code ec;
-    if (!page.FullPageMode && !fs::is_directory(page.epath, ec)) return;
+    if (!page.FullPageMode && !fs::is_directory(page.htmlFileLocation, ec)) return;
     for (int i = 0; i < entries; ++i) {
       const std::string tag = " " + std::to_string(i) + " run " + std::to_string(renders.size());
-      WriteFileAtomically(Koda() / ("normal_" + std::to_string(i) + ".png"), "normal" + tag);
-      WriteFileAtomically(Koda() / ("over_" + std::to_string(i) + ".png"), "over" + tag);
+      WriteFileAtomically(RenderedPicturesFolder() / ("normal_" + std::to_string(i) + ".png"), "normal" + tag);
+      WriteFileAtomically(RenderedPicturesFolder() / ("over_" + std::to_string(i) + ".png"), "over" + tag);
     }
   }
 
@@ -84,7 +84,7 @@ class ExportPageTest : public ::testing::Test {
     page.PlacePictures(context);
   }
 
-  fs::path Koda() const { return folders.KodaFolder; }
+  fs::path RenderedPicturesFolder() const { return folders.RenderedPicturesFolder; }
 
   // A file with its missing parent folders.
   static void Write(const fs::path& file, const std::string& bytes) {
@@ -111,7 +111,7 @@ class ExportPageTest : public ::testing::Test {
   }
 
   testing::TestFolder root;
-  TAppFolders folders;
+  AppFolders folders;
   const fs::path site = root.path() / "site";
   testing::FakeUi ui;
   LanguageTexts texts;

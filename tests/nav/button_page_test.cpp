@@ -28,14 +28,14 @@ class ButtonPageHandlersTest : public ButtonPageTest {
   }
   // The user picks row `row` of a list.
   void UserPicksNormal(int row) {
-    page.lbnormal.SetItemIndex(row);
-    page.lbnormalChange(Context());
-    page.lbnormalClick();
+    page.normalPicker.SetItemIndex(row);
+    page.OnNormalPickerChange(Context());
+    page.OnNormalPickerClicked();
   }
   void UserPicksOver(int row) {
-    page.lbmouseover.SetItemIndex(row);
-    page.lbmouseoverChange(Context());
-    page.lbmouseoverClick();
+    page.mouseOverPicker.SetItemIndex(row);
+    page.OnMouseOverPickerChange(Context());
+    page.OnMouseOverPickerClicked();
   }
   Bitmap Preview(const std::string& bmp, const Font& font, const std::string& sample) {
     return WithCaption(ReadPicture(bmp), font, sample, page.look.Align);
@@ -46,18 +46,18 @@ TEST_F(ButtonPageHandlersTest, TheFirstVisitChoosesTheFirstSizeAndFillsBothLists
   ThreeTemplates();
   EnterButtonPage();
 
-  EXPECT_EQ(page.tables.disponibile.Text(), "100X25");
+  EXPECT_EQ(page.tables.sizeList.Text(), "100X25");
   EXPECT_EQ(page.look.Width, 100);
   EXPECT_EQ(page.look.Height, 25);
-  for (const TemplatePicker* list : {&page.lbnormal, &page.lbmouseover}) {
-    EXPECT_THAT(list->Items(), ElementsAre(LapsCopy(0), LapsCopy(1)));
+  for (const TemplatePicker* list : {&page.normalPicker, &page.mouseOverPicker}) {
+    EXPECT_THAT(list->Items(), ElementsAre(TemplateCopy(0), TemplateCopy(1)));
     EXPECT_EQ(list->ItemIndex(), 0);
     EXPECT_EQ(list->ItemHeight(), 29);
   }
-  EXPECT_EQ(page.look.NormalPicture, LapsCopy(0));
-  EXPECT_EQ(page.look.OverPicture, LapsCopy(0));
-  EXPECT_EQ(page.SlikaA, Preview(LapsCopy(0), page.look.NormalFont, "Abcde"));
-  EXPECT_NE(page.SlikaA, ReadPicture(LapsCopy(0)));
+  EXPECT_EQ(page.look.NormalPicture, TemplateCopy(0));
+  EXPECT_EQ(page.look.OverPicture, TemplateCopy(0));
+  EXPECT_EQ(page.NormalPreview, Preview(TemplateCopy(0), page.look.NormalFont, "Abcde"));
+  EXPECT_NE(page.NormalPreview, ReadPicture(TemplateCopy(0)));
   EXPECT_FALSE(page.RescanNeeded);
   EXPECT_FALSE(page.RefilterNeeded);
   EXPECT_FALSE(page.SelectProjectPictures);
@@ -69,15 +69,15 @@ TEST_F(ButtonPageHandlersTest, Choosing88X31OffersAndChoosesItsOneTemplateInBoth
   EnterButtonPage();
   ChooseSize("88X31");
 
-  for (const TemplatePicker* list : {&page.lbnormal, &page.lbmouseover}) {
-    EXPECT_THAT(list->Items(), ElementsAre(LapsCopy(2)));
+  for (const TemplatePicker* list : {&page.normalPicker, &page.mouseOverPicker}) {
+    EXPECT_THAT(list->Items(), ElementsAre(TemplateCopy(2)));
     EXPECT_EQ(list->ItemIndex(), 0);
     EXPECT_EQ(list->ItemHeight(), 35);
   }
-  EXPECT_EQ(page.look.NormalPicture, LapsCopy(2));
-  EXPECT_EQ(page.look.OverPicture, LapsCopy(2));
-  EXPECT_EQ(page.SlikaB, Preview(LapsCopy(2), page.look.OverFont, "Abcde"));
-  EXPECT_EQ(page.SlikaB.Width(), 88);
+  EXPECT_EQ(page.look.NormalPicture, TemplateCopy(2));
+  EXPECT_EQ(page.look.OverPicture, TemplateCopy(2));
+  EXPECT_EQ(page.MouseOverPreview, Preview(TemplateCopy(2), page.look.OverFont, "Abcde"));
+  EXPECT_EQ(page.MouseOverPreview.Width(), 88);
 }
 
 TEST_F(ButtonPageHandlersTest, AfterASizeChangeBothListsChooseTheirFirstRow) {
@@ -85,15 +85,15 @@ TEST_F(ButtonPageHandlersTest, AfterASizeChangeBothListsChooseTheirFirstRow) {
   EnterButtonPage();
   UserPicksNormal(1);
   UserPicksOver(1);
-  EXPECT_EQ(page.look.NormalPicture, LapsCopy(1));
+  EXPECT_EQ(page.look.NormalPicture, TemplateCopy(1));
   EXPECT_TRUE(project.ProjectChanged);
 
   ChooseSize("88X31");
   ChooseSize("100X25");
-  EXPECT_EQ(page.lbnormal.ItemIndex(), 0);
-  EXPECT_EQ(page.lbmouseover.ItemIndex(), 0);
-  EXPECT_EQ(page.look.NormalPicture, LapsCopy(0));
-  EXPECT_EQ(page.look.OverPicture, LapsCopy(0));
+  EXPECT_EQ(page.normalPicker.ItemIndex(), 0);
+  EXPECT_EQ(page.mouseOverPicker.ItemIndex(), 0);
+  EXPECT_EQ(page.look.NormalPicture, TemplateCopy(0));
+  EXPECT_EQ(page.look.OverPicture, TemplateCopy(0));
 }
 
 TEST_F(ButtonPageHandlersTest, OnTheNewButtonPageARebuildKeepsTheRowsLastClicked) {
@@ -104,23 +104,23 @@ TEST_F(ButtonPageHandlersTest, OnTheNewButtonPageARebuildKeepsTheRowsLastClicked
 
   shell.page = MainPage::NewButton;
   page.RefilterNeeded = true;
-  page.PageControlChange(Context());
-  EXPECT_EQ(page.lbnormal.ItemIndex(), 1);
-  EXPECT_EQ(page.lbmouseover.ItemIndex(), 1);
+  page.OnWizardPageChange(Context());
+  EXPECT_EQ(page.normalPicker.ItemIndex(), 1);
+  EXPECT_EQ(page.mouseOverPicker.ItemIndex(), 1);
 
   shell.page = MainPage::Navigation;
   page.RefilterNeeded = true;
-  page.PageControlChange(Context());
-  EXPECT_EQ(page.lbnormal.ItemIndex(), 0);
-  EXPECT_EQ(page.lbmouseover.ItemIndex(), 0);
+  page.OnWizardPageChange(Context());
+  EXPECT_EQ(page.normalPicker.ItemIndex(), 0);
+  EXPECT_EQ(page.mouseOverPicker.ItemIndex(), 0);
 }
 
 TEST_F(ButtonPageHandlersTest, AwayFromTheButtonSubPageNothingIsRebuiltButTheFlagsClear) {
   ThreeTemplates();
-  page.nbookEnter(Context());
+  page.OnPageAreaEnter(Context());
   shell.subPage = WizardPage::List;
-  page.PageControlChange(Context());
-  EXPECT_EQ(page.lbnormal.Count(), 0);
+  page.OnWizardPageChange(Context());
+  EXPECT_EQ(page.normalPicker.Count(), 0);
   EXPECT_EQ(page.look.Width, 200);
   EXPECT_FALSE(page.RescanNeeded);
   EXPECT_FALSE(page.RefilterNeeded);
@@ -130,13 +130,13 @@ TEST_F(ButtonPageHandlersTest, TheFolderIsScannedOnlyWhenARescanIsNeeded) {
   AddTemplate("a.png", 20, 10);
   EnterButtonPage();
   AddTemplate("b.png", 30, 10);
-  page.nbookEnter(Context());
+  page.OnPageAreaEnter(Context());
   EXPECT_EQ(page.tables.TemplateCount, 1);
 
   page.RescanNeeded = true;
-  page.nbookEnter(Context());
+  page.OnPageAreaEnter(Context());
   EXPECT_EQ(page.tables.TemplateCount, 2);
-  EXPECT_THAT(page.tables.disponibile.Items(), ElementsAre("20X10", "30X10"));
+  EXPECT_THAT(page.tables.sizeList.Items(), ElementsAre("20X10", "30X10"));
 }
 
 TEST_F(ButtonPageHandlersTest, EventsLetThroughDuringTheCopyDoNotStartASecondScan) {
@@ -162,12 +162,12 @@ TEST_F(ButtonPageHandlersTest, EventsLetThroughDuringTheCopyDoNotStartASecondSca
   focusing.onEvents = [&] {
     if (focused) return;
     focused = true;
-    page.nbookEnter(context);
+    page.OnPageAreaEnter(context);
   };
-  page.nbookEnter(context);
+  page.OnPageAreaEnter(context);
   EXPECT_EQ(focusing.scans, 1);
   EXPECT_EQ(page.tables.TemplateCount, 2);
-  EXPECT_EQ(page.tables.prvopolje.Row(1).BmpPath, LapsCopy(1));
+  EXPECT_EQ(page.tables.templateTable.Row(1).BmpPath, TemplateCopy(1));
 }
 
 TEST_F(ButtonPageHandlersTest, AnOpenedProjectShowsAntaOnItsMouseOverPictureUntilTheNextRefresh) {
@@ -182,28 +182,28 @@ TEST_F(ButtonPageHandlersTest, AnOpenedProjectShowsAntaOnItsMouseOverPictureUnti
     page.look.Height = heldHeight;
 
     // Opening: the size list cleared, fresh tables, a rescan while loading.
-    page.tables.disponibile.Clear();
+    page.tables.sizeList.Clear();
     page.RefilterNeeded = true;
     page.tables.Recreate();
     page.RescanNeeded = true;
     project.Loading = true;
-    page.nbookEnter(Context());
+    page.OnPageAreaEnter(Context());
     project.Loading = false;
     page.SelectProjectPictures = true;
     // Next goes to the Button sub-page.
     shell.subPage = WizardPage::Button;
-    page.PageControlChange(Context());
+    page.OnWizardPageChange(Context());
 
-    EXPECT_EQ(page.lbnormal.ItemIndex(), 0);
-    EXPECT_EQ(page.lbmouseover.ItemIndex(), 1);
-    EXPECT_EQ(page.look.NormalPicture, LapsCopy(0));
-    EXPECT_EQ(page.look.OverPicture, LapsCopy(1));
-    EXPECT_EQ(page.SlikaA, Preview(LapsCopy(0), page.look.NormalFont, "Abcde"));
-    EXPECT_EQ(page.SlikaB, Preview(LapsCopy(1), page.look.OverFont, "Anta"));
+    EXPECT_EQ(page.normalPicker.ItemIndex(), 0);
+    EXPECT_EQ(page.mouseOverPicker.ItemIndex(), 1);
+    EXPECT_EQ(page.look.NormalPicture, TemplateCopy(0));
+    EXPECT_EQ(page.look.OverPicture, TemplateCopy(1));
+    EXPECT_EQ(page.NormalPreview, Preview(TemplateCopy(0), page.look.NormalFont, "Abcde"));
+    EXPECT_EQ(page.MouseOverPreview, Preview(TemplateCopy(1), page.look.OverFont, "Anta"));
     EXPECT_FALSE(page.SelectProjectPictures);
 
-    page.lbmouseoverClick();
-    EXPECT_EQ(page.SlikaB, Preview(LapsCopy(1), page.look.OverFont, "Abcde"));
+    page.OnMouseOverPickerClicked();
+    EXPECT_EQ(page.MouseOverPreview, Preview(TemplateCopy(1), page.look.OverFont, "Abcde"));
   }
   EXPECT_TRUE(ui.messages.empty());
 }
@@ -215,9 +215,9 @@ TEST_F(ButtonPageHandlersTest, OnlyTheFirstTwoRowsAreSearchedForTheProjectPictur
   EnterButtonPage();
   UserPicksOver(1);
   page.SelectProjectPictures = true;
-  page.PageControlChange(Context());
-  EXPECT_EQ(page.lbmouseover.ItemIndex(), 1);
-  EXPECT_EQ(page.look.OverPicture, LapsCopy(1));
+  page.OnWizardPageChange(Context());
+  EXPECT_EQ(page.mouseOverPicker.ItemIndex(), 1);
+  EXPECT_EQ(page.look.OverPicture, TemplateCopy(1));
 }
 
 TEST_F(ButtonPageHandlersTest, AFolderOfOnlyLargePicturesOffersNothingAndBreaksNothing) {
@@ -225,13 +225,13 @@ TEST_F(ButtonPageHandlersTest, AFolderOfOnlyLargePicturesOffersNothingAndBreaksN
   AddTemplate("square.png", 200, 200);  // the size held before any is chosen
   EnterButtonPage();
   EXPECT_EQ(page.tables.TemplateCount, 2);
-  EXPECT_TRUE(page.tables.disponibile.Empty());
-  EXPECT_EQ(page.lbnormal.Count(), 0);
-  EXPECT_EQ(page.lbnormal.ItemIndex(), -1);
+  EXPECT_TRUE(page.tables.sizeList.Empty());
+  EXPECT_EQ(page.normalPicker.Count(), 0);
+  EXPECT_EQ(page.normalPicker.ItemIndex(), -1);
   EXPECT_EQ(page.look.NormalPicture, "");
-  page.disponibileChange(Context());
-  page.lbnormalClick();
-  EXPECT_TRUE(page.SlikaA.Empty());
+  page.OnSizeChange(Context());
+  page.OnNormalPickerClicked();
+  EXPECT_TRUE(page.NormalPreview.Empty());
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -239,26 +239,26 @@ TEST_F(ButtonPageHandlersTest, AnEmptyFolderWarnsAndLeavesEverythingEmpty) {
   EnterButtonPage();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "No Pics in Folder");
-  EXPECT_TRUE(page.tables.disponibile.Empty());
-  EXPECT_EQ(page.lbnormal.Count(), 0);
-  EXPECT_EQ(page.lbmouseover.Count(), 0);
+  EXPECT_TRUE(page.tables.sizeList.Empty());
+  EXPECT_EQ(page.normalPicker.Count(), 0);
+  EXPECT_EQ(page.mouseOverPicker.Count(), 0);
 }
 
 TEST_F(ButtonPageHandlersTest, AFailedPreviewRefreshLeavesThePreviewAsItWas) {
   ThreeTemplates();
   EnterButtonPage();
-  const Bitmap before = page.SlikaA;
+  const Bitmap before = page.NormalPreview;
   UserPicksNormal(1);
-  fs::remove(LapsCopy(0));
+  fs::remove(TemplateCopy(0));
   UserPicksNormal(0);
-  EXPECT_EQ(page.look.NormalPicture, LapsCopy(0));
-  EXPECT_EQ(page.SlikaA, Preview(LapsCopy(1), page.look.NormalFont, "Abcde"));
+  EXPECT_EQ(page.look.NormalPicture, TemplateCopy(0));
+  EXPECT_EQ(page.NormalPreview, Preview(TemplateCopy(1), page.look.NormalFont, "Abcde"));
 
   // No chosen row: nothing is taken.
-  page.lbnormal.SetItemIndex(-1);
-  page.lbnormalClick();
-  EXPECT_EQ(page.look.NormalPicture, LapsCopy(0));
-  EXPECT_NE(page.SlikaA, before);
+  page.normalPicker.SetItemIndex(-1);
+  page.OnNormalPickerClicked();
+  EXPECT_EQ(page.look.NormalPicture, TemplateCopy(0));
+  EXPECT_NE(page.NormalPreview, before);
 }
 
 TEST_F(ButtonPageHandlersTest, ARowShowsItsPictureCentredInTheRowAndNamesItsTemplate) {
@@ -266,18 +266,18 @@ TEST_F(ButtonPageHandlersTest, ARowShowsItsPictureCentredInTheRowAndNamesItsTemp
   AddTemplate("b.png", 20, 6, 0x0000FF);
   EnterButtonPage();
   ASSERT_EQ(page.tables.PickerRowHeight, 10);
-  const int rowHeight = page.lbnormal.ItemHeight();
+  const int rowHeight = page.normalPicker.ItemHeight();
   ASSERT_EQ(rowHeight, 14);
 
   Bitmap list(16, 2 * rowHeight, 0x123456);
   const Rect row1{0, rowHeight, 12, 2 * rowHeight};
-  page.lbnormalDrawItem(1, list, row1, 0xFF0000);
+  page.OnNormalPickerDrawItem(1, list, row1, 0xFF0000);
 
   Bitmap expected(16, 2 * rowHeight, 0x123456);
   Canvas canvas(expected);
   canvas.brush.color = 0xFF0000;
   canvas.FillRect(row1);
-  const Bitmap picture = ReadPicture(LapsCopy(1));
+  const Bitmap picture = ReadPicture(TemplateCopy(1));
   // At (2, top + 2 + (10 - 6) / 2), cut at the row's right edge.
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 10; ++x) expected.SetPixel(2 + x, rowHeight + 4 + y, picture.Pixel(x, y));
@@ -286,10 +286,10 @@ TEST_F(ButtonPageHandlersTest, ARowShowsItsPictureCentredInTheRowAndNamesItsTemp
   EXPECT_EQ(page.NormalTemplateFile, folders.ButtonsFolder + "/b.png");
   EXPECT_EQ(page.OverTemplateFile, "");
 
-  page.lbmouseoverDrawItem(0, list, {0, 0, 16, rowHeight}, 0xFFFFFF);
+  page.OnMouseOverPickerDrawItem(0, list, {0, 0, 16, rowHeight}, 0xFFFFFF);
   EXPECT_EQ(page.OverTemplateFile, folders.ButtonsFolder + "/a.png");
   // A row that is not there gets its background only.
-  page.lbmouseoverDrawItem(5, list, {0, 0, 16, rowHeight}, 0x000000);
+  page.OnMouseOverPickerDrawItem(5, list, {0, 0, 16, rowHeight}, 0x000000);
   EXPECT_EQ(list.Pixel(2, 4), 0x000000u);
   EXPECT_EQ(page.OverTemplateFile, folders.ButtonsFolder + "/a.png");
 }
@@ -297,55 +297,55 @@ TEST_F(ButtonPageHandlersTest, ARowShowsItsPictureCentredInTheRowAndNamesItsTemp
 TEST_F(ButtonPageHandlersTest, TheFontButtonsRedrawThePreviewsAndMarkTheProjectEvenOnCancel) {
   ThreeTemplates();
   EnterButtonPage();
-  const Bitmap before = page.SlikaA;
+  const Bitmap before = page.NormalPreview;
 
   ui.fontChoices.push_back(std::nullopt);
-  page.sbf1Click(Context());
+  page.OnNormalFontClicked(Context());
   EXPECT_TRUE(project.ProjectChanged);
   EXPECT_EQ(page.look.NormalFont, Font{});
-  EXPECT_EQ(page.SlikaA, before);
+  EXPECT_EQ(page.NormalPreview, before);
 
   project.ProjectChanged = false;
   Font red;
   red.color = 0x0000FF;
   red.bold = true;
   ui.fontChoices.push_back(red);
-  page.sbf1Click(Context());
+  page.OnNormalFontClicked(Context());
   EXPECT_TRUE(project.ProjectChanged);
   EXPECT_EQ(page.look.NormalFont, red);
-  EXPECT_EQ(page.SlikaA, Preview(LapsCopy(0), red, "Abcde"));
+  EXPECT_EQ(page.NormalPreview, Preview(TemplateCopy(0), red, "Abcde"));
 
   Font blue;
   blue.color = 0xFF0000;
   ui.fontChoices.push_back(blue);
-  page.sbf2Click(Context());
+  page.OnMouseOverFontClicked(Context());
   EXPECT_EQ(page.look.OverFont, blue);
-  EXPECT_EQ(page.SlikaB, Preview(LapsCopy(0), blue, "Abcde"));
+  EXPECT_EQ(page.MouseOverPreview, Preview(TemplateCopy(0), blue, "Abcde"));
   EXPECT_EQ(page.look.NormalFont, red);
 }
 
 TEST_F(ButtonPageHandlersTest, ChangingTheAlignmentRedrawsBothPreviews) {
   ThreeTemplates();
   EnterButtonPage();
-  page.cbalignChange(2, Context());
+  page.OnAlignChange(2, Context());
   EXPECT_EQ(page.look.Align, 2);
-  EXPECT_EQ(page.SlikaA, WithCaption(ReadPicture(LapsCopy(0)), page.look.NormalFont, "Abcde", 2));
-  EXPECT_EQ(page.SlikaB, WithCaption(ReadPicture(LapsCopy(0)), page.look.OverFont, "Abcde", 2));
-  EXPECT_NE(page.SlikaA, WithCaption(ReadPicture(LapsCopy(0)), page.look.NormalFont, "Abcde", 0));
+  EXPECT_EQ(page.NormalPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.NormalFont, "Abcde", 2));
+  EXPECT_EQ(page.MouseOverPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.OverFont, "Abcde", 2));
+  EXPECT_NE(page.NormalPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.NormalFont, "Abcde", 0));
   EXPECT_TRUE(project.ProjectChanged);
 
-  page.cbalignChange(-1, Context());
+  page.OnAlignChange(-1, Context());
   EXPECT_EQ(page.look.Align, 2);
 }
 
 TEST_F(ButtonPageHandlersTest, ThePreviewColourChangesOnlyOnOk) {
   ui.colorChoices.push_back(std::nullopt);
-  page.mtbarvaozadjaClick(Context());
+  page.OnPreviewColorClicked(Context());
   EXPECT_EQ(page.look.PreviewColor, 0xFFFFFFu);
   EXPECT_FALSE(project.ProjectChanged);
 
   ui.colorChoices.push_back(0x336699);
-  page.mtbarvaozadjaClick(Context());
+  page.OnPreviewColorClicked(Context());
   EXPECT_EQ(page.look.PreviewColor, 0x336699u);
   EXPECT_EQ(colorDialog.Color, 0x336699u);
   EXPECT_TRUE(project.ProjectChanged);

@@ -18,31 +18,31 @@ using ::testing::IsEmpty;
 // The user sees `seen` in the name box (if given), types `typed` and presses OK.
 std::function<void(DialogModel&)> TypeAndOk(Ui& ui, std::string typed, std::string* seen = nullptr) {
   return [&ui, typed, seen](DialogModel& model) {
-    auto& dialog = static_cast<Tfbfn&>(model);
+    auto& dialog = static_cast<ButtonsFolderNameDialog&>(model);
     if (seen) *seen = dialog.nameBox.Text();
-    dialog.FormShow();
+    dialog.OnShow();
     dialog.nameBox.SetText(typed);
-    dialog.OKClick(ui);
+    dialog.OnOkClicked(ui);
   };
 }
 
 TEST_F(ExportPageTest, NextPlacesTheLatestPicturesInTheProjectsFolderBesideTheHtml) {
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   page.ButtonsFolderName = "Bar_1";
   Write(site / "Bar_1" / "normal_9.png", "stale");  // from a longer list
   Write(site / "Bar_1" / "keep" / "a.txt", "sub-folders stay");
-  Write(Koda() / "normal_7.png", "from an older rendering");
+  Write(RenderedPicturesFolder() / "normal_7.png", "from an older rendering");
 
   Next();
   Next();
 
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(page.egumb, "Bar_1");
-  EXPECT_EQ(page.mc.front(), "<script>");
-  EXPECT_THAT(page.mc, ::testing::Contains("function roll_Bar_1(name, filename)"));
+  EXPECT_EQ(page.buttonsFolderNameBox, "Bar_1");
+  EXPECT_EQ(page.codeLines.front(), "<script>");
+  EXPECT_THAT(page.codeLines, ::testing::Contains("function roll_Bar_1(name, filename)"));
   std::set<std::string> expected = PicturesFor(2);
   expected.insert("keep");
-  EXPECT_EQ(Names(site / "Bar_1"), expected);  // Koda was emptied, the stale picture deleted
+  EXPECT_EQ(Names(site / "Bar_1"), expected);  // RenderedPicturesFolder was emptied, the stale picture deleted
   // Copying never overwrites, so the folder must have been emptied first.
   EXPECT_EQ(Read(site / "Bar_1" / "normal_1.png"), "normal 1 run 2");
   EXPECT_EQ(Read(site / "Bar_1" / "keep" / "a.txt"), "sub-folders stay");
@@ -50,10 +50,10 @@ TEST_F(ExportPageTest, NextPlacesTheLatestPicturesInTheProjectsFolderBesideTheHt
 
 TEST_F(ExportPageTest, MissingFolderWarnsOffersTheNameThenBrowsesAndPlaces) {
   page.ButtonsFolderName = "Proj_1";
-  page.epath = (root.path() / "gone").string();
+  page.htmlFileLocation = (root.path() / "gone").string();
   page.HtmlStartFolder = root.path().string();
   std::string seen;
-  ui.modalHandlers["Tfbfn"] = TypeAndOk(ui, "Renamed", &seen);
+  ui.modalHandlers["ButtonsFolderNameDialog"] = TypeAndOk(ui, "Renamed", &seen);
   ui.folderChoices.push_back(site.string());
 
   Next();
@@ -63,31 +63,31 @@ TEST_F(ExportPageTest, MissingFolderWarnsOffersTheNameThenBrowsesAndPlaces) {
   EXPECT_EQ(ui.messages[0].text, "HTML file location does not exist");
   EXPECT_EQ(seen, "Proj_1");
   EXPECT_THAT(ui.folderTitles, ElementsAre("Html File Location"));
-  EXPECT_THAT(ui.folderStarts, ElementsAre(page.HtmlStartFolder));  // epath names no folder
+  EXPECT_THAT(ui.folderStarts, ElementsAre(page.HtmlStartFolder));  // htmlFileLocation names no folder
   EXPECT_EQ(page.HtmlFolder, site.string());
-  EXPECT_EQ(page.epath, site.string());
+  EXPECT_EQ(page.htmlFileLocation, site.string());
   EXPECT_EQ(navigationShown, 1);
   EXPECT_EQ(nextRuns, 2);  // the browse step ran Next again
   EXPECT_EQ(page.ButtonsFolderName, "Renamed");
-  EXPECT_EQ(page.egumb, "Renamed");
+  EXPECT_EQ(page.buttonsFolderNameBox, "Renamed");
   EXPECT_EQ(Names(site), std::set<std::string>{"Renamed"});
   EXPECT_EQ(Names(site / "Renamed"), PicturesFor(2));
-  EXPECT_THAT(page.mc, ::testing::Contains("function roll_Renamed(name, filename)"));
+  EXPECT_THAT(page.codeLines, ::testing::Contains("function roll_Renamed(name, filename)"));
 }
 
 TEST_F(ExportPageTest, CancellingDialogAndBrowserLeavesTheMissingLineAndTheOldName) {
   page.ButtonsFolderName = "Proj_1";
-  ui.modalHandlers["Tfbfn"] = [](DialogModel& model) { static_cast<Tfbfn&>(model).CancelClick(); };
+  ui.modalHandlers["ButtonsFolderNameDialog"] = [](DialogModel& model) { static_cast<ButtonsFolderNameDialog&>(model).OnCancelClicked(); };
   ui.folderChoices.push_back(std::nullopt);
 
   Next();
 
-  EXPECT_THAT(page.mc, ElementsAre(std::string(kHtmlFolderMissingLine)));
+  EXPECT_THAT(page.codeLines, ElementsAre(std::string(kHtmlFolderMissingLine)));
   EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
-  EXPECT_EQ(page.egumb, "Proj_1");
+  EXPECT_EQ(page.buttonsFolderNameBox, "Proj_1");
   EXPECT_EQ(navigationShown, 0);
   EXPECT_EQ(nextRuns, 1);
-  EXPECT_TRUE(Names(Koda()).empty());  // RenderButtons renders nothing without a folder
+  EXPECT_TRUE(Names(RenderedPicturesFolder()).empty());  // RenderButtons renders nothing without a folder
   EXPECT_TRUE(Names(site).empty());
 }
 
@@ -95,10 +95,10 @@ TEST_F(ExportPageTest, BrowserStartsAtTheBoxFolderWhenItExistsElseAtTheProjectsS
   page.ButtonsFolderName = "Proj_1";
   page.HtmlStartFolder = "/project/start";
   ui.folderChoices = {std::nullopt, std::nullopt};
-  page.epath = site.string();
-  page.SpeedButton11Click(Context());
-  page.epath = (site / "no such folder").string();
-  page.SpeedButton11Click(Context());
+  page.htmlFileLocation = site.string();
+  page.OnBrowseHtmlFolderClicked(Context());
+  page.htmlFileLocation = (site / "no such folder").string();
+  page.OnBrowseHtmlFolderClicked(Context());
   EXPECT_THAT(ui.folderStarts, ElementsAre(site.string(), "/project/start"));
   EXPECT_EQ(nextRuns, 0);
   EXPECT_TRUE(page.HtmlFolder.empty());
@@ -106,24 +106,24 @@ TEST_F(ExportPageTest, BrowserStartsAtTheBoxFolderWhenItExistsElseAtTheProjectsS
 
 TEST_F(ExportPageTest, BrowsingWithoutANameDrawsOneAndMakesItsFolder) {
   ui.folderChoices.push_back(site.string());
-  page.SpeedButton11Click(Context());
+  page.OnBrowseHtmlFolderClicked(Context());
   EXPECT_TRUE(IsValidButtonsFolderName(page.ButtonsFolderName)) << page.ButtonsFolderName;
   EXPECT_EQ(Names(site / page.ButtonsFolderName), PicturesFor(2));
-  EXPECT_EQ(page.egumb, page.ButtonsFolderName);
+  EXPECT_EQ(page.buttonsFolderNameBox, page.ButtonsFolderName);
 }
 
 TEST_F(ExportPageTest, AcceptingAnEmptyNameEmptiesTheBoxAndNextDrawsAFreshNameFirst) {
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   page.ButtonsFolderName = "Old_name";
-  page.egumb = "Old_name";
+  page.buttonsFolderNameBox = "Old_name";
   std::string seen;
-  ui.modalHandlers["Tfbfn"] = TypeAndOk(ui, "", &seen);
+  ui.modalHandlers["ButtonsFolderNameDialog"] = TypeAndOk(ui, "", &seen);
 
-  page.sb303Click(Context());
+  page.OnChangeFolderNameClicked(Context());
 
   EXPECT_EQ(seen, "Old_name");
   EXPECT_EQ(page.ButtonsFolderName, "");
-  EXPECT_EQ(page.egumb, "");
+  EXPECT_EQ(page.buttonsFolderNameBox, "");
   EXPECT_TRUE(renders.empty());  // "Change" renders and copies nothing
   EXPECT_TRUE(Names(site).empty());
 
@@ -133,39 +133,39 @@ TEST_F(ExportPageTest, AcceptingAnEmptyNameEmptiesTheBoxAndNextDrawsAFreshNameFi
   const std::string fresh = renders[0].buttonsFolderName;
   EXPECT_TRUE(IsValidButtonsFolderName(fresh)) << fresh;
   EXPECT_EQ(page.ButtonsFolderName, fresh);
-  EXPECT_EQ(page.egumb, fresh);
+  EXPECT_EQ(page.buttonsFolderNameBox, fresh);
   EXPECT_EQ(Names(site), std::set<std::string>{fresh});
-  EXPECT_THAT(page.mc, ::testing::Contains("function roll_" + fresh + "(name, filename)"));
+  EXPECT_THAT(page.codeLines, ::testing::Contains("function roll_" + fresh + "(name, filename)"));
 }
 
 TEST_F(ExportPageTest, ChangeOffersAFreshNameWhenThereIsNoneAndCancelKeepsTheOld) {
   std::string seen;
-  ui.modalHandlers["Tfbfn"] = [&seen](DialogModel& model) {
-    auto& dialog = static_cast<Tfbfn&>(model);
+  ui.modalHandlers["ButtonsFolderNameDialog"] = [&seen](DialogModel& model) {
+    auto& dialog = static_cast<ButtonsFolderNameDialog&>(model);
     seen = dialog.nameBox.Text();
-    dialog.CancelClick();
+    dialog.OnCancelClicked();
   };
-  page.sb303Click(Context());
+  page.OnChangeFolderNameClicked(Context());
   EXPECT_TRUE(IsValidButtonsFolderName(seen)) << seen;
   EXPECT_EQ(page.ButtonsFolderName, "");  // offered, not taken
 
   page.ButtonsFolderName = "Kept";
-  page.sb303Click(Context());
+  page.OnChangeFolderNameClicked(Context());
   EXPECT_EQ(seen, "Kept");
   EXPECT_EQ(page.ButtonsFolderName, "Kept");
-  EXPECT_EQ(page.egumb, "Kept");
+  EXPECT_EQ(page.buttonsFolderNameBox, "Kept");
 }
 
 TEST_F(ExportPageTest, ChangeRefusesANameThatCouldReachAnotherFolder) {
-  ui.modalHandlers["Tfbfn"] = [this](DialogModel& model) {
-    auto& dialog = static_cast<Tfbfn&>(model);
+  ui.modalHandlers["ButtonsFolderNameDialog"] = [this](DialogModel& model) {
+    auto& dialog = static_cast<ButtonsFolderNameDialog&>(model);
     dialog.nameBox.SetText("../outside");
-    dialog.OKClick(ui);
+    dialog.OnOkClicked(ui);
     EXPECT_TRUE(dialog.IsOpen());
-    dialog.CancelClick();
+    dialog.OnCancelClicked();
   };
   page.ButtonsFolderName = "Kept";
-  page.sb303Click(Context());
+  page.OnChangeFolderNameClicked(Context());
   EXPECT_EQ(page.ButtonsFolderName, "Kept");
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "The folder name may only hold letters, digits and underscores.");
@@ -179,14 +179,14 @@ TEST_F(ExportPageTest, AnInvalidRestoredNameIsRefusedAndNeverUsedAsAPath) {
     fs::create_directories(html);
     ui.errors.clear();
     page.ButtonsFolderName = bad;
-    page.epath = html.string();
+    page.htmlFileLocation = html.string();
     Next();
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_THAT(ui.errors[0], HasSubstr("The buttons folder name \"" + bad + "\""));
-    EXPECT_THAT(page.mc, IsEmpty());
+    EXPECT_THAT(page.codeLines, IsEmpty());
 
     ui.folderChoices.push_back(html.string());
-    page.SpeedButton11Click(Context());  // makes no folder, and Next reports again
+    page.OnBrowseHtmlFolderClicked(Context());  // makes no folder, and Next reports again
     EXPECT_EQ(ui.errors.size(), 2u);
     EXPECT_EQ(page.ButtonsFolderName, bad);
 
@@ -199,20 +199,20 @@ TEST_F(ExportPageTest, AnInvalidRestoredNameIsRefusedAndNeverUsedAsAPath) {
 TEST_F(ExportPageTest, HtmlFolderAlwaysTakesANewNameAndMakesItsFolderWithoutCopying) {
   page.HtmlFolder = "/where/it/was";
   page.ButtonsFolderName = "Proj_1";
-  page.egumb = "Proj_1";
+  page.buttonsFolderNameBox = "Proj_1";
   ui.folderChoices = {std::nullopt, site.string()};
 
-  page.HTMLFolder1Click(Context());
+  page.OnHtmlFolderClicked(Context());
   EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
 
-  page.HTMLFolder1Click(Context());
+  page.OnHtmlFolderClicked(Context());
   EXPECT_THAT(ui.folderTitles, ElementsAre("Html File Location", "Html File Location"));
   EXPECT_THAT(ui.folderStarts, ElementsAre("/where/it/was", "/where/it/was"));
   EXPECT_EQ(page.HtmlFolder, site.string());
-  EXPECT_EQ(page.epath, site.string());
+  EXPECT_EQ(page.htmlFileLocation, site.string());
   EXPECT_NE(page.ButtonsFolderName, "Proj_1");
   EXPECT_TRUE(IsValidButtonsFolderName(page.ButtonsFolderName));
-  EXPECT_EQ(page.egumb, "Proj_1");  // until the next Next
+  EXPECT_EQ(page.buttonsFolderNameBox, "Proj_1");  // until the next Next
   EXPECT_EQ(Names(site), std::set<std::string>{page.ButtonsFolderName});
   EXPECT_TRUE(Names(site / page.ButtonsFolderName).empty());
   EXPECT_TRUE(renders.empty());
@@ -222,18 +222,18 @@ TEST_F(ExportPageTest, HtmlFolderAlwaysTakesANewNameAndMakesItsFolderWithoutCopy
 
 TEST_F(ExportPageTest, HtmlFolderReportsAPictureFolderThatCannotBeMade) {
   ui.folderChoices.push_back((site / "vanished").string());
-  page.HTMLFolder1Click(Context());
+  page.OnHtmlFolderClicked(Context());
   ASSERT_EQ(ui.errors.size(), 1u);
   EXPECT_THAT(ui.errors[0], HasSubstr(page.ButtonsFolderName));
 }
 
 TEST_F(ExportPageTest, CopyToClipboardEndsEveryLineWithCrLf) {
-  page.sb12Click(Context());
+  page.OnCopyToClipboardClicked(Context());
   ASSERT_TRUE(ui.clipboardText.has_value());
   EXPECT_EQ(*ui.clipboardText, "");
 
-  page.mc = {"<script>", " ", ""};
-  page.sb12Click(Context());
+  page.codeLines = {"<script>", " ", ""};
+  page.OnCopyToClipboardClicked(Context());
   EXPECT_EQ(*ui.clipboardText, "<script>\r\n \r\n\r\n");
 }
 

@@ -34,12 +34,12 @@ class ExportToHtmlTest : public ExportPageTest {
  protected:
   ExportToHtmlTest() {
     page.ButtonsFolderName = "Proj_1";
-    page.egumb = "Proj_1";
+    page.buttonsFolderNameBox = "Proj_1";
     exportSubPageShown = false;
   }
   void ExportTo(const fs::path& file) {
     ui.saveChoices.push_back(file.string());
-    page.ExporttoHTML1Click(Context());
+    page.OnExportToHtmlClicked(Context());
   }
 };
 
@@ -66,9 +66,9 @@ TEST_F(ExportToHtmlTest, WritesThePageAndASecondPictureFolderLeavingTheOlderOneA
 
   // The project's name survives the export's own name.
   EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
-  EXPECT_EQ(page.egumb, "Proj_1");
+  EXPECT_EQ(page.buttonsFolderNameBox, "Proj_1");
   EXPECT_FALSE(page.FullPageMode);
-  EXPECT_THAT(page.mc, IsEmpty());
+  EXPECT_THAT(page.codeLines, IsEmpty());
   EXPECT_EQ(nextRuns, 0);  // not on the export sub-page
   EXPECT_TRUE(ui.errors.empty());
 }
@@ -99,9 +99,9 @@ TEST_F(ExportToHtmlTest, ThePageIsThePageFormWithCrLfAfterEveryLine) {
   EXPECT_EQ(written, JoinLinesCrLf(BuildHtmlLines(expected, names.array)));
 }
 
-TEST_F(ExportToHtmlTest, OlderPicturesInKodaAreCopiedButThePageNamesOnlyTheCurrentEntries) {
+TEST_F(ExportToHtmlTest, OlderRenderedPicturesAreCopiedButThePageNamesOnlyTheCurrentEntries) {
   entries = 5;
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   Render();  // a list of five was rendered for the code form
   entries = 3;
   ExportTo(site / "bar.html");
@@ -138,20 +138,20 @@ TEST_F(ExportToHtmlTest, ANewPictureFolderNeverReusesAFolderThatIsAlreadyThere) 
 
 TEST_F(ExportToHtmlTest, OnTheExportSubPageNextRegeneratesTheCodeFormForTheProject) {
   exportSubPageShown = true;
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   ExportTo(root.path() / "elsewhere.html");
 
   EXPECT_EQ(nextRuns, 1);
   ASSERT_EQ(renders.size(), 2u);
   EXPECT_FALSE(renders[1].fullPage);
   EXPECT_EQ(renders[1].buttonsFolderName, "Proj_1");
-  EXPECT_THAT(page.mc, ::testing::Contains("function roll_Proj_1(name, filename)"));
+  EXPECT_THAT(page.codeLines, ::testing::Contains("function roll_Proj_1(name, filename)"));
   EXPECT_EQ(Names(site / "Proj_1"), PicturesFor(2));
 }
 
 TEST_F(ExportToHtmlTest, CancellingTheSaveDialogDoesNothing) {
   ui.saveChoices.push_back(std::nullopt);
-  page.ExporttoHTML1Click(Context());
+  page.OnExportToHtmlClicked(Context());
   EXPECT_TRUE(renders.empty());
   EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
   EXPECT_TRUE(Names(site).empty());
@@ -159,7 +159,7 @@ TEST_F(ExportToHtmlTest, CancellingTheSaveDialogDoesNothing) {
 
 TEST_F(ExportToHtmlTest, AFailedStepIsReportedAndTheProjectsNameAndCodeModeComeBack) {
   exportSubPageShown = true;
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   ExportTo(root.path() / "no such folder" / "bar.html");
   renderFails = true;
   ExportTo(site / "bar.html");
@@ -169,7 +169,7 @@ TEST_F(ExportToHtmlTest, AFailedStepIsReportedAndTheProjectsNameAndCodeModeComeB
   EXPECT_THAT(ui.errors[1], HasSubstr("cannot write a picture"));
   EXPECT_FALSE(page.FullPageMode);
   EXPECT_EQ(page.ButtonsFolderName, "Proj_1");
-  EXPECT_THAT(page.mc, IsEmpty());
+  EXPECT_THAT(page.codeLines, IsEmpty());
   EXPECT_EQ(nextRuns, 0);
   EXPECT_TRUE(Names(site).empty());
   EXPECT_FALSE(fs::exists(root.path() / "no such folder"));
@@ -181,7 +181,7 @@ TEST_F(ExportToHtmlTest, PreviewWritesAFreshPreviewAndOpensItInTheBrowser) {
   Write(preview / "glintexs" / "normal_7.png", "older picture");
   entries = 1;
 
-  page.SpeedButton7Click(Context());
+  page.OnPreviewClicked(Context());
 
   ASSERT_EQ(renders.size(), 1u);
   EXPECT_TRUE(renders[0].fullPage);
@@ -192,14 +192,14 @@ TEST_F(ExportToHtmlTest, PreviewWritesAFreshPreviewAndOpensItInTheBrowser) {
   EXPECT_THAT(written, HasSubstr("<BODY bgcolor=\"#FFFFFF\">\r\n"));
   EXPECT_THAT(ui.browserOpened, ElementsAre((preview / "preview.html").string()));
   EXPECT_FALSE(page.FullPageMode);
-  EXPECT_THAT(page.mc, IsEmpty());
+  EXPECT_THAT(page.codeLines, IsEmpty());
   EXPECT_EQ(page.ButtonsFolderName, "glintexs");  // the next Next uses it
-  EXPECT_EQ(page.egumb, "Proj_1");
+  EXPECT_EQ(page.buttonsFolderNameBox, "Proj_1");
 }
 
 TEST_F(ExportToHtmlTest, AFailedPreviewIsReportedAndNotOpened) {
   renderFails = true;
-  page.SpeedButton7Click(Context());
+  page.OnPreviewClicked(Context());
   EXPECT_EQ(ui.errors.size(), 1u);
   EXPECT_TRUE(ui.browserOpened.empty());
   EXPECT_FALSE(page.FullPageMode);
@@ -207,7 +207,7 @@ TEST_F(ExportToHtmlTest, AFailedPreviewIsReportedAndNotOpened) {
 
 TEST_F(ExportToHtmlTest, APreviewWithoutABrowserSaysWhereThePageIs) {
   ui.browserStarts = false;
-  page.SpeedButton7Click(Context());
+  page.OnPreviewClicked(Context());
   const fs::path file = fs::path(folders.PreviewFolder) / "preview.html";
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
@@ -231,16 +231,16 @@ TEST_F(ExportToHtmlTest, EveryWayOutWritesTheModernMarkupWithItsStyleSheet) {
   EXPECT_THAT(Read(site / folder / "glintex.css"), HasSubstr(".glintex-" + folder + " ul {"));
 
   // The preview and the code form follow the same choice.
-  page.SpeedButton7Click(Context());
+  page.OnPreviewClicked(Context());
   const fs::path preview = folders.PreviewFolder;
   EXPECT_THAT(Read(preview / "preview.html"), HasSubstr("<nav class=\"glintex-glintexs\">"));
   EXPECT_THAT(Read(preview / "glintexs" / "glintex.css"), HasSubstr(".glintex-glintexs ul {"));
 
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   page.ButtonsFolderName = "Proj_1";
   Next();
-  ASSERT_FALSE(page.mc.empty());
-  EXPECT_EQ(page.mc.front(), "<link rel=\"stylesheet\" href=\"Proj_1/glintex.css\">");
+  ASSERT_FALSE(page.codeLines.empty());
+  EXPECT_EQ(page.codeLines.front(), "<link rel=\"stylesheet\" href=\"Proj_1/glintex.css\">");
   EXPECT_TRUE(fs::exists(site / "Proj_1" / "glintex.css"));
 }
 
@@ -256,25 +256,25 @@ TEST_F(ExportToHtmlTest, ClassicExportsCarryNoStyleSheetLeftFromAModernOne) {
 
 TEST_F(ExportToHtmlTest, ChangingTheMarkupOnTheExportSubPageRegeneratesAndPlaces) {
   exportSubPageShown = true;
-  page.epath = site.string();
+  page.htmlFileLocation = site.string();
   Next();
-  ASSERT_EQ(page.mc.front(), "<script>");
-  page.cbmarkupChange(ExportMarkup::Modern, Context());
+  ASSERT_EQ(page.codeLines.front(), "<script>");
+  page.OnMarkupChange(ExportMarkup::Modern, Context());
   EXPECT_EQ(page.Markup, ExportMarkup::Modern);
-  EXPECT_EQ(page.mc.front(), "<link rel=\"stylesheet\" href=\"Proj_1/glintex.css\">");
+  EXPECT_EQ(page.codeLines.front(), "<link rel=\"stylesheet\" href=\"Proj_1/glintex.css\">");
   EXPECT_TRUE(fs::exists(site / "Proj_1" / "glintex.css"));
-  page.cbmarkupChange(ExportMarkup::Classic, Context());
-  EXPECT_EQ(page.mc.front(), "<script>");
+  page.OnMarkupChange(ExportMarkup::Classic, Context());
+  EXPECT_EQ(page.codeLines.front(), "<script>");
 
   // Away from the export sub-page, or without an HTML folder, only the
   // choice changes: no warning, no dialog.
   exportSubPageShown = false;
   const std::size_t rendered = renders.size();
-  page.cbmarkupChange(ExportMarkup::Modern, Context());
+  page.OnMarkupChange(ExportMarkup::Modern, Context());
   EXPECT_EQ(renders.size(), rendered);
   exportSubPageShown = true;
-  page.epath = (root.path() / "gone").string();
-  page.cbmarkupChange(ExportMarkup::Classic, Context());
+  page.htmlFileLocation = (root.path() / "gone").string();
+  page.OnMarkupChange(ExportMarkup::Classic, Context());
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(ui.modalShown.empty());
 }

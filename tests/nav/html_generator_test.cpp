@@ -170,7 +170,7 @@ TEST(BuildHtmlLinesTest, EmptyListAndNoOrientationLeaveOnlyTheTableFrame) {
 
 TEST(BuildHtmlLinesTest, LinkOpensWithWhatTheEntryHas) {
   struct Case {
-    TNavItem item;
+    NavItem item;
     std::string linkStart;
   };
   const Case cases[] = {

@@ -28,27 +28,27 @@ struct Shown {
 class NavigationListTest : public ::testing::Test {
  protected:
   // The next showings of the entry dialog run `user`, after noting what they show.
-  void OnDialog(std::function<void(Tfslide&)> user) {
-    ui.modalHandlers["Tfslide"] = [this, user](DialogModel& model) {
-      auto& dialog = static_cast<Tfslide&>(model);
-      shown.push_back({dialog.ename.Text(), dialog.eurl.Text(), dialog.cblink.Text(),
-                       dialog.ealt.Text(), dialog.elink.Text()});
+  void OnDialog(std::function<void(EntryDialog&)> user) {
+    ui.modalHandlers["EntryDialog"] = [this, user](DialogModel& model) {
+      auto& dialog = static_cast<EntryDialog&>(model);
+      shown.push_back({dialog.captionBox.Text(), dialog.urlBox.Text(), dialog.targetBox.Text(),
+                       dialog.altTextBox.Text(), dialog.linkTypeBox.Text()});
       user(dialog);
     };
   }
   // The user types the four values (URL and target as typed) and presses OK.
-  std::function<void(Tfslide&)> Type(TNavItem values) {
-    return [this, values](Tfslide& dialog) {
-      dialog.ename.SetText(values.Caption);
-      dialog.eurl.SetText(values.URL);
-      dialog.cblink.SetText(values.Target);
-      dialog.ealt.SetText(values.Alt);
-      dialog.bb2Click(project);
+  std::function<void(EntryDialog&)> Type(NavItem values) {
+    return [this, values](EntryDialog& dialog) {
+      dialog.captionBox.SetText(values.Caption);
+      dialog.urlBox.SetText(values.URL);
+      dialog.targetBox.SetText(values.Target);
+      dialog.altTextBox.SetText(values.Alt);
+      dialog.OnOkClicked(project);
     };
   }
-  void Add(const TNavItem& values) {
+  void Add(const NavItem& values) {
     OnDialog(Type(values));
-    list.sb1Click(context);
+    list.OnAddClicked(context);
   }
   void AddCaptions(const std::string& captions) {
     for (char c : captions) Add({std::string(1, c), "http://" + std::string(1, c), "", ""});
@@ -56,26 +56,26 @@ class NavigationListTest : public ::testing::Test {
   }
   std::string Captions() const {
     std::string all;
-    for (const TNavItem& e : list.Entries()) all += e.Caption;
+    for (const NavItem& e : list.Entries()) all += e.Caption;
     return all;
   }
 
   FakeUi ui;
-  TProjectState project;
-  Tfslide fslide;
+  ProjectState project;
+  EntryDialog entryDialog;
   NavigationList list;
-  NavigationListContext context{ui, project, fslide};
+  NavigationListContext context{ui, project, entryDialog};
   std::vector<Shown> shown;
 };
 
 TEST_F(NavigationListTest, AddClearsTheBoxesButTheTargetAndAppendsOnOk) {
   AddCaptions("A");
   // Leftovers of an earlier use of the dialog.
-  fslide.ename.SetText("old");
-  fslide.eurl.SetText("ftp://old");
-  fslide.ealt.SetText("old alt");
-  fslide.elink.SetItemIndex(2);
-  fslide.cblink.SetText("_top");
+  entryDialog.captionBox.SetText("old");
+  entryDialog.urlBox.SetText("ftp://old");
+  entryDialog.altTextBox.SetText("old alt");
+  entryDialog.linkTypeBox.SetItemIndex(2);
+  entryDialog.targetBox.SetText("_top");
   shown.clear();
 
   Add({"Home", "http://www.a.com/", "_top", "Home page"});
@@ -87,9 +87,9 @@ TEST_F(NavigationListTest, AddClearsTheBoxesButTheTargetAndAppendsOnOk) {
   EXPECT_EQ(shown[0].linkType, "Web Site");
   EXPECT_EQ(shown[0].target, "_top");
   ASSERT_EQ(list.Entries().size(), 2u);
-  EXPECT_EQ(list.Entries()[1], (TNavItem{"Home", "http://www.a.com/", "_top", "Home page"}));
+  EXPECT_EQ(list.Entries()[1], (NavItem{"Home", "http://www.a.com/", "_top", "Home page"}));
   EXPECT_TRUE(project.ProjectChanged);
-  EXPECT_EQ(ui.modalShown, (std::vector<std::string>{"Tfslide", "Tfslide"}));
+  EXPECT_EQ(ui.modalShown, (std::vector<std::string>{"EntryDialog", "EntryDialog"}));
 }
 
 TEST_F(NavigationListTest, ABarePrefixIsStoredEmptyByAddAndEdit) {
@@ -112,7 +112,7 @@ TEST_F(NavigationListTest, ABarePrefixIsStoredEmptyByAddAndEdit) {
 
     list.SetEntries({{"c", "http://before", "", ""}});
     OnDialog(Type({"c", c.typed, "", ""}));
-    list.SB5Click(context);
+    list.OnEditClicked(context);
     EXPECT_EQ(list.Entries()[0].URL, c.stored) << "Edit " << c.typed;
   }
 }
@@ -120,17 +120,17 @@ TEST_F(NavigationListTest, ABarePrefixIsStoredEmptyByAddAndEdit) {
 TEST_F(NavigationListTest, EditShowsTheWebPrefixAgainForAnEmptyUrl) {
   Add({"Home", "http://", "", ""});
   ASSERT_EQ(list.Entries()[0].URL, "");
-  OnDialog([](Tfslide& dialog) { dialog.bb1Click(); });
-  list.SB5Click(context);
+  OnDialog([](EntryDialog& dialog) { dialog.OnCancelClicked(); });
+  list.OnEditClicked(context);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1].url, "http://");
 }
 
 TEST_F(NavigationListTest, EditShowsTheEntryAndLeavesTheLinkTypeAlone) {
   list.SetEntries({{"Mail", "mailto:me@a.com", "_self", "Write"}});
-  fslide.elink.SetItemIndex(1);  // FTP left from an earlier use
-  OnDialog([this](Tfslide& dialog) { dialog.bb2Click(project); });
-  list.SB5Click(context);
+  entryDialog.linkTypeBox.SetItemIndex(1);  // FTP left from an earlier use
+  OnDialog([this](EntryDialog& dialog) { dialog.OnOkClicked(project); });
+  list.OnEditClicked(context);
 
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, "Mail");
@@ -138,7 +138,7 @@ TEST_F(NavigationListTest, EditShowsTheEntryAndLeavesTheLinkTypeAlone) {
   EXPECT_EQ(shown[0].target, "_self");
   EXPECT_EQ(shown[0].alt, "Write");
   EXPECT_EQ(shown[0].linkType, "FTP");
-  EXPECT_EQ(list.Entries()[0], (TNavItem{"Mail", "mailto:me@a.com", "_self", "Write"}));
+  EXPECT_EQ(list.Entries()[0], (NavItem{"Mail", "mailto:me@a.com", "_self", "Write"}));
   EXPECT_TRUE(project.ProjectChanged);
 }
 
@@ -149,19 +149,19 @@ TEST_F(NavigationListTest, EditChangesTheSelectedEntryOrElseTheFirst) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {&NavigationList::SB5Click, std::nullopt, "XBC"},
-      {&NavigationList::SB5Click, 2, "ABX"},
-      {&NavigationList::navilistDblClick, std::nullopt, "XBC"},
-      {&NavigationList::navilistDblClick, 1, "AXC"},
+      {&NavigationList::OnEditClicked, std::nullopt, "XBC"},
+      {&NavigationList::OnEditClicked, 2, "ABX"},
+      {&NavigationList::OnNavigationListDblClick, std::nullopt, "XBC"},
+      {&NavigationList::OnNavigationListDblClick, 1, "AXC"},
   };
   for (const Case& c : cases) {
     list.Clear();
     AddCaptions("ABC");
     list.Select(c.selected);
-    OnDialog([](Tfslide& dialog) {
-      dialog.ename.SetText("X");
-      TProjectState ignored;
-      dialog.bb2Click(ignored);
+    OnDialog([](EntryDialog& dialog) {
+      dialog.captionBox.SetText("X");
+      ProjectState ignored;
+      dialog.OnOkClicked(ignored);
     });
     (list.*c.handler)(context);
     EXPECT_EQ(Captions(), c.expected);
@@ -169,8 +169,8 @@ TEST_F(NavigationListTest, EditChangesTheSelectedEntryOrElseTheFirst) {
 }
 
 TEST_F(NavigationListTest, EditOnAnEmptyListShowsNothing) {
-  list.SB5Click(context);
-  list.navilistDblClick(context);
+  list.OnEditClicked(context);
+  list.OnNavigationListDblClick(context);
   EXPECT_TRUE(ui.modalShown.empty());
   EXPECT_FALSE(project.ProjectChanged);
 }
@@ -193,7 +193,7 @@ TEST_F(NavigationListTest, AddTakesOnlyAChosenTargetWhileEditKeepsTypedText) {
     Add({"c", "", c.typed, ""});
     EXPECT_EQ(list.Entries()[0].Target, c.byAdd) << c.typed;
     OnDialog(Type({"c", "", c.typed, ""}));
-    list.SB5Click(context);
+    list.OnEditClicked(context);
     EXPECT_EQ(list.Entries()[0].Target, c.byEdit) << c.typed;
   }
 }
@@ -201,9 +201,9 @@ TEST_F(NavigationListTest, AddTakesOnlyAChosenTargetWhileEditKeepsTypedText) {
 TEST_F(NavigationListTest, AddOffersTheTargetLeftByTheLastAddOrEdit) {
   Add({"A", "", "_top", ""});
   list.SetEntries({{"B", "", "_self", ""}});
-  OnDialog([this](Tfslide& dialog) { dialog.bb2Click(project); });
-  list.SB5Click(context);  // the box now holds the edited entry's target
-  list.sb1Click(context);  // the user leaves the target as offered
+  OnDialog([this](EntryDialog& dialog) { dialog.OnOkClicked(project); });
+  list.OnEditClicked(context);  // the box now holds the edited entry's target
+  list.OnAddClicked(context);  // the user leaves the target as offered
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[1].target, "_self");
   EXPECT_EQ(shown[2].target, "_self");
@@ -211,23 +211,23 @@ TEST_F(NavigationListTest, AddOffersTheTargetLeftByTheLastAddOrEdit) {
 }
 
 TEST_F(NavigationListTest, CancelEscapeOrTheFrameChangeNothing) {
-  const std::vector<std::function<void(Tfslide&)>> closers = {
-      [](Tfslide& dialog) { dialog.bb1Click(); },   // Cancel button or Escape
-      [](Tfslide& dialog) { dialog.FormClose(); },  // the window frame
-      [](Tfslide&) {},                              // the window went away unanswered
+  const std::vector<std::function<void(EntryDialog&)>> closers = {
+      [](EntryDialog& dialog) { dialog.OnCancelClicked(); },   // Cancel button or Escape
+      [](EntryDialog& dialog) { dialog.OnClose(); },  // the window frame
+      [](EntryDialog&) {},                              // the window went away unanswered
   };
-  for (const Handler handler : {&NavigationList::sb1Click, &NavigationList::SB5Click}) {
+  for (const Handler handler : {&NavigationList::OnAddClicked, &NavigationList::OnEditClicked}) {
     for (const auto& close : closers) {
       list.SetEntries({{"A", "http://a", "_top", "alt"}});
       Add({"B", "http://b", "", ""});  // an earlier OK must not count again
       project.ProjectChanged = false;
-      OnDialog([close](Tfslide& dialog) {
-        dialog.ename.SetText("changed");
-        dialog.eurl.SetText("ftp://changed");
+      OnDialog([close](EntryDialog& dialog) {
+        dialog.captionBox.SetText("changed");
+        dialog.urlBox.SetText("ftp://changed");
         close(dialog);
       });
       (list.*handler)(context);
-      EXPECT_EQ(list.Entries(), (std::vector<TNavItem>{{"A", "http://a", "_top", "alt"},
+      EXPECT_EQ(list.Entries(), (std::vector<NavItem>{{"A", "http://a", "_top", "alt"},
                                                         {"B", "http://b", "", ""}}));
       EXPECT_FALSE(project.ProjectChanged);
     }
@@ -237,11 +237,11 @@ TEST_F(NavigationListTest, CancelEscapeOrTheFrameChangeNothing) {
 TEST_F(NavigationListTest, EditWritesNothingWhenItsEntryWentAwayMeanwhile) {
   AddCaptions("AB");
   list.Select(1);
-  OnDialog([this](Tfslide& dialog) {
+  OnDialog([this](EntryDialog& dialog) {
     list.SetEntries({{"Z", "", "", ""}});
-    dialog.bb2Click(project);
+    dialog.OnOkClicked(project);
   });
-  list.SB5Click(context);
+  list.OnEditClicked(context);
   EXPECT_EQ(Captions(), "Z");
 }
 
@@ -260,7 +260,7 @@ TEST_F(NavigationListTest, RemoveDeletesTheSelectedEntryAndAlwaysMarksTheProject
     AddCaptions(c.before);
     list.Select(c.selected);
     ui.processEventsCalls = 0;
-    list.SB2Click(context);
+    list.OnRemoveClicked(context);
     EXPECT_EQ(Captions(), c.after) << c.before;
     EXPECT_EQ(list.Selected(), std::nullopt);
     EXPECT_TRUE(project.ProjectChanged);
@@ -281,14 +281,14 @@ class EventfulUi : public FakeUi {
 
 TEST(NavigationListRemove, SurvivesEventsThatShortenTheList) {
   EventfulUi ui;
-  TProjectState project;
-  Tfslide fslide;
+  ProjectState project;
+  EntryDialog entryDialog;
   NavigationList list;
   list.SetEntries({{"A", "", "", ""}, {"B", "", "", ""}, {"C", "", "", ""}, {"D", "", "", ""},
                    {"E", "", "", ""}});
   list.Select(4);
   ui.onEvents = [&] { list.SetEntries({{"X", "", "", ""}}); };
-  list.SB2Click({ui, project, fslide});
+  list.OnRemoveClicked({ui, project, entryDialog});
   ASSERT_EQ(list.Entries().size(), 1u);
   EXPECT_EQ(list.Entries()[0].Caption, "X");
   EXPECT_TRUE(project.ProjectChanged);
@@ -302,8 +302,8 @@ TEST_F(NavigationListTest, MovesSelectTheMovedEntryAndAlwaysMarkTheProject) {
     const char* after;
     std::optional<std::size_t> selectedAfter;
   };
-  const Handler up = &NavigationList::SB3Click;
-  const Handler down = &NavigationList::sb4Click;
+  const Handler up = &NavigationList::OnMoveUpClicked;
+  const Handler down = &NavigationList::OnMoveDownClicked;
   const std::vector<Case> cases = {
       {"ABCD", up, 2, "ACBD", 1},
       {"ABCD", up, 3, "ABDC", 2},
@@ -332,9 +332,9 @@ TEST_F(NavigationListTest, MovesSelectTheMovedEntryAndAlwaysMarkTheProject) {
 TEST_F(NavigationListTest, MovedEntriesKeepAllTheirValues) {
   list.SetEntries({{"A", "http://a", "_top", "a"}, {"B", "ftp://b", "", "b"}});
   list.Select(1);
-  list.SB3Click(context);
-  EXPECT_EQ(list.Entries()[0], (TNavItem{"B", "ftp://b", "", "b"}));
-  EXPECT_EQ(list.Entries()[1], (TNavItem{"A", "http://a", "_top", "a"}));
+  list.OnMoveUpClicked(context);
+  EXPECT_EQ(list.Entries()[0], (NavItem{"B", "ftp://b", "", "b"}));
+  EXPECT_EQ(list.Entries()[1], (NavItem{"A", "http://a", "_top", "a"}));
 }
 
 TEST_F(NavigationListTest, MoveListItemPositions) {
@@ -357,8 +357,8 @@ TEST_F(NavigationListTest, MoveListItemPositions) {
   }
 }
 
-std::vector<TNavItem> Numbered(std::size_t count) {
-  std::vector<TNavItem> entries(count);
+std::vector<NavItem> Numbered(std::size_t count) {
+  std::vector<NavItem> entries(count);
   for (std::size_t i = 0; i < count; ++i) entries[i].Caption = std::to_string(i);
   return entries;
 }
@@ -368,18 +368,18 @@ TEST_F(NavigationListTest, LongListsNeverMoveAnEntryOtherThanTheSelectedOne) {
   // still stay put rather than jump to the top.
   list.SetEntries(Numbered(65535));
   list.Select(65534);
-  list.sb4Click(context);
+  list.OnMoveDownClicked(context);
   EXPECT_EQ(list.Entries().front().Caption, "0");
   EXPECT_EQ(list.Entries().back().Caption, "65534");
   EXPECT_EQ(list.Selected(), 65534u);
 
   list.Select(0);
-  list.SB3Click(context);
+  list.OnMoveUpClicked(context);
   EXPECT_EQ(list.Entries().back().Caption, "0");
 
   // Positions beyond 16 bits cannot be moved; nothing else moves instead.
   list.SetEntries(Numbered(70000));
-  for (const Handler move : {&NavigationList::SB3Click, &NavigationList::sb4Click}) {
+  for (const Handler move : {&NavigationList::OnMoveUpClicked, &NavigationList::OnMoveDownClicked}) {
     list.Select(65536 + 4);  // 4 when cut to 16 bits
     project.ProjectChanged = false;
     (list.*move)(context);
@@ -391,8 +391,8 @@ TEST_F(NavigationListTest, LongListsNeverMoveAnEntryOtherThanTheSelectedOne) {
 }
 
 TEST_F(NavigationListTest, OrientationBoxesExcludeEachOtherButMayBothBeOff) {
-  EXPECT_TRUE(list.rbhorizontal());
-  EXPECT_FALSE(list.rbvertical());
+  EXPECT_TRUE(list.HorizontalChecked());
+  EXPECT_FALSE(list.VerticalChecked());
   struct Step {
     char click;
     bool horizontal, vertical;
@@ -403,33 +403,33 @@ TEST_F(NavigationListTest, OrientationBoxesExcludeEachOtherButMayBothBeOff) {
   };
   for (const Step& s : steps) {
     if (s.click == 'H') {
-      list.rbhorizontalClick();
+      list.OnHorizontalClicked();
     } else {
-      list.rbverticalClick();
+      list.OnVerticalClicked();
     }
-    EXPECT_EQ(list.rbhorizontal(), s.horizontal);
-    EXPECT_EQ(list.rbvertical(), s.vertical);
+    EXPECT_EQ(list.HorizontalChecked(), s.horizontal);
+    EXPECT_EQ(list.VerticalChecked(), s.vertical);
   }
   EXPECT_FALSE(project.ProjectChanged);
 
   // Set from code, as opening a project does.
   list.SetVerticalChecked(true);
-  EXPECT_FALSE(list.rbhorizontal());
+  EXPECT_FALSE(list.HorizontalChecked());
   list.SetHorizontalChecked(false);
-  EXPECT_TRUE(list.rbvertical());
+  EXPECT_TRUE(list.VerticalChecked());
   list.SetHorizontalChecked(true);
-  EXPECT_FALSE(list.rbvertical());
+  EXPECT_FALSE(list.VerticalChecked());
 }
 
 TEST_F(NavigationListTest, SliderLabelShowsThePositionWithinRange) {
-  EXPECT_EQ(list.TrackBar(), 4);
-  EXPECT_EQ(list.lspace(), "4");
+  EXPECT_EQ(list.Space(), 4);
+  EXPECT_EQ(list.SpaceLabel(), "4");
   const std::vector<std::pair<int, const char*>> moves = {
       {17, "17"}, {0, "0"}, {25, "25"}, {-3, "0"}, {26, "25"}};
   for (const auto& [position, label] : moves) {
-    list.TrackBarChange(position);
-    EXPECT_EQ(list.lspace(), label);
-    EXPECT_EQ(list.TrackBar(), std::stoi(label));
+    list.OnSpaceChange(position);
+    EXPECT_EQ(list.SpaceLabel(), label);
+    EXPECT_EQ(list.Space(), std::stoi(label));
   }
   EXPECT_FALSE(project.ProjectChanged);
 }
@@ -437,14 +437,14 @@ TEST_F(NavigationListTest, SliderLabelShowsThePositionWithinRange) {
 TEST_F(NavigationListTest, NewProjectEmptiesTheListAndResetsTheSlider) {
   AddCaptions("ABC");
   list.Select(1);
-  list.TrackBarChange(12);
-  list.rbverticalClick();
+  list.OnSpaceChange(12);
+  list.OnVerticalClicked();
   list.ResetForNewProject();
   EXPECT_TRUE(list.Entries().empty());
   EXPECT_EQ(list.Selected(), std::nullopt);
-  EXPECT_EQ(list.TrackBar(), 4);
-  EXPECT_EQ(list.lspace(), "4");
-  EXPECT_TRUE(list.rbvertical());  // orientation is kept
+  EXPECT_EQ(list.Space(), 4);
+  EXPECT_EQ(list.SpaceLabel(), "4");
+  EXPECT_TRUE(list.VerticalChecked());  // orientation is kept
 }
 
 TEST_F(NavigationListTest, OpeningReplacesTheEntriesAndSelectionFollowsThem) {

@@ -23,14 +23,14 @@ class RenderButtonsTest : public ButtonPageTest {
     htmlFileLocation = root.path().string();
     normalTemplate = Template(60, 24, 0xE0E0E0);
     overTemplate = Template(60, 24, 0x80C0FF);
-    page.look.NormalPicture = folders.LapsFolder + "/0.bmp";
-    page.look.OverPicture = folders.LapsFolder + "/1.bmp";
+    page.look.NormalPicture = folders.TemplateCopiesFolder + "/0.bmp";
+    page.look.OverPicture = folders.TemplateCopiesFolder + "/1.bmp";
     WritePicture(page.look.NormalPicture, normalTemplate);
     WritePicture(page.look.OverPicture, overTemplate);
     page.look.OverFont.color = 0x0000FF;
   }
   Bitmap Rendered(const std::string& name) const {
-    return ReadPicture(fs::path(folders.KodaFolder) / name);
+    return ReadPicture(fs::path(folders.RenderedPicturesFolder) / name);
   }
   // The template with `caption` drawn by the canvas at the position the
   // alignment rule gives (separate halvings, truncated).
@@ -151,26 +151,26 @@ TEST_F(RenderButtonsTest, NothingIsRenderedWithoutAnHtmlFolderOutsideAPageExport
       {root.path().string(), true, false, false},
   };
   for (const auto& c : cases) {
-    fs::remove_all(folders.KodaFolder);
-    fs::create_directories(folders.KodaFolder);
+    fs::remove_all(folders.RenderedPicturesFolder);
+    fs::create_directories(folders.RenderedPicturesFolder);
     htmlFileLocation = c.location;
     FullPageMode = c.fullPage;
     entries.clear();
     if (c.withEntries) entries = {{"A", "", "", ""}};
     page.RenderButtons(Context());
-    EXPECT_EQ(fs::exists(fs::path(folders.KodaFolder) / "normal_0.png"), c.rendered)
+    EXPECT_EQ(fs::exists(fs::path(folders.RenderedPicturesFolder) / "normal_0.png"), c.rendered)
         << "'" << c.location << "' full page " << c.fullPage;
-    EXPECT_EQ(fs::exists(fs::path(folders.KodaFolder) / "over_0.png"), c.rendered);
+    EXPECT_EQ(fs::exists(fs::path(folders.RenderedPicturesFolder) / "over_0.png"), c.rendered);
   }
 }
 
-TEST_F(RenderButtonsTest, OlderPicturesInKodaStayAndTheWorkPictureTakesTheLastSize) {
-  WritePicture(fs::path(folders.KodaFolder) / "normal_5.png", Bitmap(4, 4));
+TEST_F(RenderButtonsTest, OlderRenderedPicturesStayAndTheWorkPictureTakesTheLastSize) {
+  WritePicture(fs::path(folders.RenderedPicturesFolder) / "normal_5.png", Bitmap(4, 4));
   const Bitmap wide = Template(90, 30, 0x303030);
   WritePicture(page.look.OverPicture, wide);
   entries = {{"", "", "", ""}};
   page.RenderButtons(Context());
-  EXPECT_TRUE(fs::exists(fs::path(folders.KodaFolder) / "normal_5.png"));
+  EXPECT_TRUE(fs::exists(fs::path(folders.RenderedPicturesFolder) / "normal_5.png"));
   EXPECT_EQ(page.WorkPictureSize(), (Size{90, 30}));
 
   // A skipped rendering leaves the size as it was.
@@ -184,7 +184,7 @@ TEST_F(RenderButtonsTest, AMissingTemplateStopsWithAnErrorNamingIt) {
   page.look.OverPicture.clear();
   EXPECT_THROW(page.RenderButtons(Context()), std::runtime_error);
 
-  page.look.OverPicture = folders.LapsFolder + "/gone.bmp";
+  page.look.OverPicture = folders.TemplateCopiesFolder + "/gone.bmp";
   try {
     page.RenderButtons(Context());
     ADD_FAILURE() << "no error";
@@ -195,8 +195,8 @@ TEST_F(RenderButtonsTest, AMissingTemplateStopsWithAnErrorNamingIt) {
 
 // Long enough a bar that the pictures are encoded on two threads where the
 // machine has two cores.
-std::vector<TNavItem> LongBar(int count) {
-  std::vector<TNavItem> bar;
+std::vector<NavItem> LongBar(int count) {
+  std::vector<NavItem> bar;
   for (int i = 0; i < count; ++i) bar.push_back({"Page " + std::to_string(i), "", "", ""});
   return bar;
 }
@@ -204,21 +204,21 @@ std::vector<TNavItem> LongBar(int count) {
 TEST_F(RenderButtonsTest, APictureThatCannotBeWrittenStopsWithAnErrorNamingIt) {
   entries = LongBar(40);
   // A folder with a file in it cannot be replaced by a picture.
-  fs::create_directories(fs::path(folders.KodaFolder) / "over_17.png" / "inner");
+  fs::create_directories(fs::path(folders.RenderedPicturesFolder) / "over_17.png" / "inner");
   try {
     page.RenderButtons(Context());
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("over_17.png"), std::string::npos) << e.what();
   }
-  EXPECT_TRUE(fs::is_directory(fs::path(folders.KodaFolder) / "over_17.png"));
+  EXPECT_TRUE(fs::is_directory(fs::path(folders.RenderedPicturesFolder) / "over_17.png"));
 }
 
 TEST_F(RenderButtonsTest, ALongBarRendersEveryPictureAndNeverChangesAPlacedOne) {
   entries = LongBar(40);
   page.RenderButtons(Context());
   const fs::path placed = root.path() / "placed";
-  LinkOrCopyFolder(folders.KodaFolder, placed);
+  LinkOrCopyFolder(folders.RenderedPicturesFolder, placed);
 
   for (auto& entry : entries) entry.Caption += " again";
   page.RenderButtons(Context());
@@ -231,8 +231,8 @@ TEST_F(RenderButtonsTest, ALongBarRendersEveryPictureAndNeverChangesAPlacedOne) 
               Expected(overTemplate, page.look.OverFont, "Page " + n, 0))
         << i;
   }
-  const fs::path koda = folders.KodaFolder;
-  for (int i = 0; i < 40; ++i) EXPECT_TRUE(fs::exists(koda / ("normal_" + std::to_string(i) + ".png")));
+  const fs::path renderedPicturesFolder = folders.RenderedPicturesFolder;
+  for (int i = 0; i < 40; ++i) EXPECT_TRUE(fs::exists(renderedPicturesFolder / ("normal_" + std::to_string(i) + ".png")));
 }
 
 }  // namespace

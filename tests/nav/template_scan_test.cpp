@@ -22,7 +22,7 @@ class TemplateScanTest : public ButtonPageTest {
  protected:
   void ScanAndCopy(TemplateTables& t) {
     t.ScanTemplates(folders.ButtonsFolder);
-    t.CopyTemplatesToLaps(ui, texts, project.Loading, folders.LapsFolder);
+    t.MakeTemplateCopies(ui, texts, project.Loading, folders.TemplateCopiesFolder);
   }
   TemplateTables tables;
 };
@@ -46,14 +46,14 @@ TEST_F(TemplateScanTest, SizesAreListedOnceEachInTextOrder) {
   tables.ScanTemplates(folders.ButtonsFolder);
 
   EXPECT_EQ(tables.TemplateCount, 3);
-  EXPECT_THAT(tables.disponibile.Items(), ElementsAre("100X25", "88X31"));
+  EXPECT_THAT(tables.sizeList.Items(), ElementsAre("100X25", "88X31"));
   // Rows in name order, sizes as text, no copy yet.
-  const TemplateRow& first = tables.prvopolje.Row(0);
+  const TemplateRow& first = tables.templateTable.Row(0);
   EXPECT_EQ(first.Path, folders.ButtonsFolder + "/a.png");
   EXPECT_EQ(first.Width, "88");
   EXPECT_EQ(first.Height, "31");
   EXPECT_EQ(first.BmpPath, "");
-  EXPECT_EQ(tables.prvopolje.Row(2).Path, folders.ButtonsFolder + "/c.PNG");
+  EXPECT_EQ(tables.templateTable.Row(2).Path, folders.ButtonsFolder + "/c.PNG");
 }
 
 TEST_F(TemplateScanTest, OnlyReadablePngFilesAreTemplates) {
@@ -71,8 +71,8 @@ TEST_F(TemplateScanTest, OnlyReadablePngFilesAreTemplates) {
   ScanAndCopy(tables);
 
   EXPECT_EQ(tables.TemplateCount, 1);
-  EXPECT_EQ(tables.prvopolje.Row(0).Path, folders.ButtonsFolder + "/good.png");
-  EXPECT_THAT(tables.disponibile.Items(), ElementsAre("20X10"));
+  EXPECT_EQ(tables.templateTable.Row(0).Path, folders.ButtonsFolder + "/good.png");
+  EXPECT_THAT(tables.sizeList.Items(), ElementsAre("20X10"));
   EXPECT_TRUE(ui.messages.empty());
 }
 
@@ -87,8 +87,8 @@ TEST_F(TemplateScanTest, CopiesAreOpaqueBmpsOfTheTemplatesAndTheBarAdvancesPerRo
 
   ASSERT_EQ(tables.TemplateCount, 3);
   for (int n = 0; n < 3; ++n) {
-    const TemplateRow& row = tables.prvopolje.Row(static_cast<std::size_t>(n));
-    EXPECT_EQ(row.BmpPath, LapsCopy(n));
+    const TemplateRow& row = tables.templateTable.Row(static_cast<std::size_t>(n));
+    EXPECT_EQ(row.BmpPath, TemplateCopy(n));
     const Bitmap copy = ReadPicture(row.BmpPath);
     EXPECT_EQ(copy, ReadPicture(row.Path)) << row.Path;
     EXPECT_FALSE(copy.Transparent());
@@ -106,8 +106,8 @@ TEST_F(TemplateScanTest, CopiesAreRightWhenTheScanKeptNoPictures) {
   AddTemplate("b.png", 40, 16, 0x708090);
   ScanAndCopy(lean);
   ASSERT_EQ(lean.TemplateCount, 2);
-  EXPECT_EQ(ReadPicture(LapsCopy(0)), Template(30, 12, 0x102030));
-  EXPECT_EQ(ReadPicture(LapsCopy(1)), Template(40, 16, 0x708090));
+  EXPECT_EQ(ReadPicture(TemplateCopy(0)), Template(30, 12, 0x102030));
+  EXPECT_EQ(ReadPicture(TemplateCopy(1)), Template(40, 16, 0x708090));
 }
 
 TEST_F(TemplateScanTest, TemplatesTooLargeToOfferStayInTheTableWithoutACopy) {
@@ -118,11 +118,11 @@ TEST_F(TemplateScanTest, TemplatesTooLargeToOfferStayInTheTableWithoutACopy) {
   ScanAndCopy(tables);
 
   EXPECT_EQ(tables.TemplateCount, 4);
-  EXPECT_THAT(tables.disponibile.Items(), ElementsAre("200X150"));
-  EXPECT_EQ(tables.prvopolje.Row(1).Width, "201");
-  EXPECT_EQ(tables.prvopolje.Row(1).BmpPath, "");
-  EXPECT_FALSE(fs::exists(LapsCopy(1)));
-  EXPECT_FALSE(fs::exists(LapsCopy(3)));
+  EXPECT_THAT(tables.sizeList.Items(), ElementsAre("200X150"));
+  EXPECT_EQ(tables.templateTable.Row(1).Width, "201");
+  EXPECT_EQ(tables.templateTable.Row(1).BmpPath, "");
+  EXPECT_FALSE(fs::exists(TemplateCopy(1)));
+  EXPECT_FALSE(fs::exists(TemplateCopy(3)));
 
   // Even a size equal to one of them matches nothing.
   tables.FilterTemplates(200, 200);
@@ -163,10 +163,10 @@ TEST_F(TemplateScanTest, TheWarningComesFromTheTextsInForce) {
 }
 
 TEST_F(TemplateScanTest, TheScanAddsToTheSizeListButNeverEmptiesIt) {
-  tables.disponibile.Add("1X1");
+  tables.sizeList.Add("1X1");
   AddTemplate("a.png", 20, 10);
   tables.ScanTemplates(folders.ButtonsFolder);
-  EXPECT_THAT(tables.disponibile.Items(), ElementsAre("1X1", "20X10"));
+  EXPECT_THAT(tables.sizeList.Items(), ElementsAre("1X1", "20X10"));
 }
 
 TEST_F(TemplateScanTest, TheFilterSeesTheRowAfterTheLastOne) {
@@ -175,16 +175,16 @@ TEST_F(TemplateScanTest, TheFilterSeesTheRowAfterTheLastOne) {
   ScanAndCopy(tables);
 
   tables.FilterTemplates(20, 10);
-  EXPECT_THAT(tables.polje, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", LapsCopy(0)}));
+  EXPECT_THAT(tables.sizeMatches, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", TemplateCopy(0)}));
 
   // A newly saved template goes into row TemplateCount before the filter runs.
-  tables.prvopolje.SetRow(2, {"/new.png", "20", "10", LapsCopy(2)});
+  tables.templateTable.SetRow(2, {"/new.png", "20", "10", TemplateCopy(2)});
   tables.FilterTemplates(20, 10);
-  EXPECT_THAT(tables.polje, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", LapsCopy(0)},
-                                        SizeMatch{"/new.png", LapsCopy(2)}));
+  EXPECT_THAT(tables.sizeMatches, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", TemplateCopy(0)},
+                                        SizeMatch{"/new.png", TemplateCopy(2)}));
   // The filter starts afresh each time.
   tables.FilterTemplates(30, 10);
-  EXPECT_THAT(tables.polje, ElementsAre(SizeMatch{folders.ButtonsFolder + "/b.png", LapsCopy(1)}));
+  EXPECT_THAT(tables.sizeMatches, ElementsAre(SizeMatch{folders.ButtonsFolder + "/b.png", TemplateCopy(1)}));
 }
 
 TEST_F(TemplateScanTest, ARescanOfAShrunkFolderOffersNoLostTemplate) {
@@ -197,7 +197,7 @@ TEST_F(TemplateScanTest, ARescanOfAShrunkFolderOffersNoLostTemplate) {
   ScanAndCopy(tables);
   ASSERT_EQ(tables.TemplateCount, 1);
   tables.FilterTemplates(20, 10);
-  EXPECT_THAT(tables.polje, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", LapsCopy(0)}));
+  EXPECT_THAT(tables.sizeMatches, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", TemplateCopy(0)}));
 }
 
 TEST_F(TemplateScanTest, PickerRowHeightIsTheTallestMatchButAtLeastTen) {

@@ -22,8 +22,8 @@ namespace glintex::testing {
 class ProgramFolderFixture : public ::testing::Test {
  protected:
   ProgramFolderFixture()
-      : folders(TAppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/")) {
-    for (const std::string& f : {folders.DefaultButtonsFolder, folders.LapsFolder,
+      : folders(AppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/")) {
+    for (const std::string& f : {folders.DefaultButtonsFolder, folders.TemplateCopiesFolder,
                                  folders.ProjectFolder, folders.TempFolder, folders.PackFolder}) {
       std::filesystem::create_directories(f);
     }
@@ -81,7 +81,7 @@ class ProgramFolderFixture : public ::testing::Test {
   }
 
   TestFolder root;
-  TAppFolders folders;
+  AppFolders folders;
 };
 
 }  // namespace glintex::testing

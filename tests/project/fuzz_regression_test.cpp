@@ -40,7 +40,7 @@ TEST(FuzzRegressionTest, ComponentStreamInputs) {
     } catch (const ComponentStreamError&) {
       // Rejecting damaged input with an error is fine.
     }
-    TColorDialog dialog;
+    ColorDialogState dialog;
     try {
       ReadColorDialog(bytes, dialog);
     } catch (const ComponentStreamError&) {

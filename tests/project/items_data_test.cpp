@@ -38,7 +38,7 @@ TEST(ItemsDataTest, WritesATinyListByteForByte) {
 }
 
 TEST(ItemsDataTest, EntriesReadBackAsWritten) {
-  const std::vector<TNavItem> entries = {
+  const std::vector<NavItem> entries = {
       {"Home", "http://example.com/", "_blank", "Start page"},
       {"", "", "", ""},
       {"\xC5\xBD" "ivjo", "mailto:a@b.c", "_top", "\xE2\x82\xAC"},
@@ -67,10 +67,10 @@ TEST(ItemsDataTest, DecodesWindows1252AndAcceptsAnyNumberOfSubItems) {
   Entry(body, "two", {"u2", "t2"});
   const auto entries = ReadItemsData(Block(body));  // no sub-item image indexes: fine
   ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[0], (TNavItem{"\xC3\xA9t\xC3\xA9", "http://x/\xE2\x82\xAC", "", ""}));
-  EXPECT_EQ(entries[1], (TNavItem{"\xC3\xA9t\xC3\xA9", "", "", ""}));
-  EXPECT_EQ(entries[2], (TNavItem{"five", "u", "t", "a"}));
-  EXPECT_EQ(entries[3], (TNavItem{"two", "u2", "t2", ""}));
+  EXPECT_EQ(entries[0], (NavItem{"\xC3\xA9t\xC3\xA9", "http://x/\xE2\x82\xAC", "", ""}));
+  EXPECT_EQ(entries[1], (NavItem{"\xC3\xA9t\xC3\xA9", "", "", ""}));
+  EXPECT_EQ(entries[2], (NavItem{"five", "u", "t", "a"}));
+  EXPECT_EQ(entries[3], (NavItem{"two", "u2", "t2", ""}));
 }
 
 TEST(ItemsDataTest, DamagedBlocksAreRefused) {

@@ -15,13 +15,13 @@ namespace {
 
 using glintex::testing::StreamBytes;
 
-const std::vector<TListColumn> kColumns = {
+const std::vector<ListColumn> kColumns = {
     {"Caption", 150}, {"URL", 260}, {"Target", 100}, {"Alt", 100}};
 
 TEST(ListMemberTest, ColumnsAndEntriesReadBackAsWritten) {
-  const std::vector<TNavItem> entries = {{"One", "http://a/", "_self", "first"},
+  const std::vector<NavItem> entries = {{"One", "http://a/", "_self", "first"},
                                          {"Two", "", "", ""}};
-  const std::vector<TListColumn> translated = {{"Napis", 150}, {"Povezava \xC5\xA1", 260}};
+  const std::vector<ListColumn> translated = {{"Napis", 150}, {"Povezava \xC5\xA1", 260}};
   const ListMemberValues back = ReadListMember(WriteListMember(translated, entries));
   EXPECT_EQ(back.columns, translated);
   EXPECT_EQ(back.entries, entries);
@@ -84,10 +84,10 @@ TEST(ListMemberTest, ReadsThePlatformsFullForm) {
           .End()
           .End();
   const ListMemberValues values = ReadListMember(stream);
-  EXPECT_EQ(values.entries, (std::vector<TNavItem>{{"Home", "http://h/", "_top", "alt"}}));
+  EXPECT_EQ(values.entries, (std::vector<NavItem>{{"Home", "http://h/", "_top", "alt"}}));
   EXPECT_EQ(values.columns,
-            (std::vector<TListColumn>{{"Caption", 150},
-                                      {"\xC5\xA0" "ef", TListColumn::kDefaultWidth}}));
+            (std::vector<ListColumn>{{"Caption", 150},
+                                      {"\xC5\xA0" "ef", ListColumn::kDefaultWidth}}));
 }
 
 TEST(ListMemberTest, ForeignOrDamagedStreamsAreRefusedButOddColumnsSkipped) {
@@ -120,7 +120,7 @@ TEST(ListMemberTest, ForeignOrDamagedStreamsAreRefusedButOddColumnsSkipped) {
                                                              .Prop("Width", 6).Short("9")
                                                              .End()
                                                              .End()));
-  EXPECT_EQ(oddColumn.columns, (std::vector<TListColumn>{{"", TListColumn::kDefaultWidth}}));
+  EXPECT_EQ(oddColumn.columns, (std::vector<ListColumn>{{"", ListColumn::kDefaultWidth}}));
 }
 
 }  // namespace

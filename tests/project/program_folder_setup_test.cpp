@@ -108,7 +108,7 @@ TEST(ProgramFolderSetupTest, FirstStartCopiesShippedFilesAndCreatesEveryFolder) 
   env.home = t.path().string() + "/home";
   env.installedData = t.path() / "data";
 
-  const TAppFolders f = PrepareProgramFolder(env);
+  const AppFolders f = PrepareProgramFolder(env);
 
   const std::string pf = t.path().string() + "/home/.local/share/glintex/";
   EXPECT_EQ(f.ProgramFolder, pf);
@@ -120,7 +120,7 @@ TEST(ProgramFolderSetupTest, FirstStartCopiesShippedFilesAndCreatesEveryFolder) 
   EXPECT_EQ(ReadWholeFile(pf + "Buttons/blue.png"), "png");
   EXPECT_EQ(ReadWholeFile(pf + "Buttons/sub/x.png"), "png2");
   EXPECT_EQ(ReadWholeFile(pf + "language/Deutsch.jez"), "[Text]\n");
-  for (const std::string* folder : {&f.LapsFolder, &f.KodaFolder, &f.PreviewFolder, &f.ProjectFolder,
+  for (const std::string* folder : {&f.TemplateCopiesFolder, &f.RenderedPicturesFolder, &f.PreviewFolder, &f.ProjectFolder,
                                     &f.TempFolder, &f.PackFolder, &f.ConfigFolder}) {
     EXPECT_TRUE(fs::is_directory(*folder)) << *folder;
   }
@@ -156,7 +156,7 @@ TEST(ProgramFolderSetupTest, DataWithoutLanguageFolderGivesAnEmptyOne) {
   env.glintexHome = (t.path() / "pf").string();
   env.sourceData = t.path() / "data";
 
-  const TAppFolders f = PrepareProgramFolder(env);
+  const AppFolders f = PrepareProgramFolder(env);
 
   EXPECT_EQ(ReadWholeFile(f.ProgramFolder + "ena.inf"), "marker");
   EXPECT_TRUE(fs::is_directory(f.LanguageFolder));
@@ -168,14 +168,14 @@ TEST(ProgramFolderSetupTest, MissingWorkFoldersAreCreatedAgainAndABlockedOneIsRe
   TestFolder t;
   ProgramEnvironment env;
   env.glintexHome = (t.path() / "pf").string();
-  TAppFolders f = PrepareProgramFolder(env);
-  fs::remove_all(f.KodaFolder);
+  AppFolders f = PrepareProgramFolder(env);
+  fs::remove_all(f.RenderedPicturesFolder);
   fs::remove_all(f.TempFolder);
   f = PrepareProgramFolder(env);
-  EXPECT_TRUE(fs::is_directory(f.KodaFolder));
+  EXPECT_TRUE(fs::is_directory(f.RenderedPicturesFolder));
   EXPECT_TRUE(fs::is_directory(f.PackFolder));
 
-  fs::remove_all(f.LapsFolder);
+  fs::remove_all(f.TemplateCopiesFolder);
   t.Write("pf/Laps", "a file in the way");
   try {
     PrepareProgramFolder(env);

@@ -44,10 +44,10 @@ class ProjectFilesTest : public testing::ProgramFolderFixture {
     s.space = 9;
     s.horizontal = false;
     s.canvas = 0x123456;
-    s.bffpath = "/home/u/site";
-    s.map = "pics_1";
-    s.normalPicture = folders.LapsFolder + "/0.bmp";
-    s.overPicture = folders.LapsFolder + "/1.bmp";
+    s.htmlStartFolder = "/home/u/site";
+    s.buttonsFolderName = "pics_1";
+    s.normalPicture = folders.TemplateCopiesFolder + "/0.bmp";
+    s.overPicture = folders.TemplateCopiesFolder + "/1.bmp";
     return s;
   }
 
@@ -106,9 +106,9 @@ TEST_F(ProjectFilesTest, AnEmptyProjectWithoutPicturesHasFiveMembers) {
   SaveProjectFile(ProjectSnapshot{}, folders, file);
   EXPECT_THAT(MemberNames(file), ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat",
                                              "osnova.dat", "listfile.dat"));
-  const IniFile osnova = IniFile::FromText(MemberData(file, "osnova.dat"));
-  EXPECT_EQ(osnova.ReadString("Default", "itenum", "missing"), "0");
-  EXPECT_EQ(osnova.ReadSection("Default"), (std::vector<std::string>{"itenum", "canvas", "space",
+  const IniFile layoutFile = IniFile::FromText(MemberData(file, "osnova.dat"));
+  EXPECT_EQ(layoutFile.ReadString("Default", "itenum", "missing"), "0");
+  EXPECT_EQ(layoutFile.ReadSection("Default"), (std::vector<std::string>{"itenum", "canvas", "space",
                                                                      "typehv", "cbalign",
                                                                      "bffpath", "map"}));
   EXPECT_TRUE(ReadListMember(MemberData(file, "listfile.dat")).entries.empty());
@@ -185,7 +185,7 @@ TEST_F(ProjectFilesTest, ADamagedProjectLeavesTheProjectFolderAlone) {
 }
 
 TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
-  const TNavItem entry{"Domov", "http://d/", "_blank", "Na za\xC4\x8D" "etek"};
+  const NavItem entry{"Domov", "http://d/", "_blank", "Na za\xC4\x8D" "etek"};
   const std::string items = WriteItemsData({entry});
   const std::string list =
       StreamBytes()
@@ -234,8 +234,8 @@ TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
                   {"slikab.PNG", picture}});
 
   const LoadedProject loaded = OpenProjectFile(file, folders, OpenSource::Dialog, *random);
-  EXPECT_EQ(loaded.entries, std::vector<TNavItem>{entry});
-  EXPECT_EQ(loaded.columns, (std::vector<TListColumn>{{"Napis", 150}, {"URL", 260}}));
+  EXPECT_EQ(loaded.entries, std::vector<NavItem>{entry});
+  EXPECT_EQ(loaded.columns, (std::vector<ListColumn>{{"Napis", 150}, {"URL", 260}}));
   Font normal;
   loaded.normalFont->ApplyTo(normal);
   EXPECT_EQ(normal.name, "Tahoma");
@@ -248,8 +248,8 @@ TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
   EXPECT_EQ(loaded.space, 3);
   EXPECT_EQ(loaded.align, 1);
   EXPECT_EQ(loaded.horizontal, false);
-  EXPECT_EQ(loaded.bffpath, "C:\\Moje strani");
-  EXPECT_EQ(loaded.map, "slike");
+  EXPECT_EQ(loaded.htmlStartFolder, "C:\\Moje strani");
+  EXPECT_EQ(loaded.buttonsFolderName, "slike");
   // The program's own members arrive under their usual names.
   EXPECT_THAT(FilesIn(folders.ProjectFolder),
               ElementsAre(::testing::Key("FontFileA.dat"), ::testing::Key("FontFileB.dat"),
@@ -258,16 +258,16 @@ TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
 }
 
 TEST_F(ProjectFilesTest, MissingMembersKeepTheirDefaults) {
-  const fs::path osnovaOnly =
+  const fs::path layoutOnly =
       PackProject("a.glx", {{"osnova.dat", "[Default]\ntypehv=2\nspace=12\n"}});
-  const LoadedProject a = OpenProjectFile(osnovaOnly, folders, OpenSource::History, *random);
+  const LoadedProject a = OpenProjectFile(layoutOnly, folders, OpenSource::History, *random);
   EXPECT_EQ(a.normalFont, std::nullopt);
   EXPECT_EQ(a.overFont, std::nullopt);
   EXPECT_EQ(a.columns, std::nullopt);
   EXPECT_TRUE(a.entries.empty());
   EXPECT_EQ(a.space, 12);
   EXPECT_EQ(a.horizontal, false);  // 2 from the history: vertical
-  EXPECT_EQ(OpenProjectFile(osnovaOnly, folders, OpenSource::Dialog, *random).horizontal,
+  EXPECT_EQ(OpenProjectFile(layoutOnly, folders, OpenSource::Dialog, *random).horizontal,
             std::nullopt);
 
   const fs::path listOnly =
@@ -281,7 +281,7 @@ TEST_F(ProjectFilesTest, MissingMembersKeepTheirDefaults) {
   EXPECT_THAT(FilesIn(folders.ProjectFolder), ElementsAre(::testing::Key("listfile.dat")));
 }
 
-TEST_F(ProjectFilesTest, AMapThatIsNoFolderNameIsReplaced) {
+TEST_F(ProjectFilesTest, AButtonsFolderNameThatIsNoPlainNameIsReplaced) {
   struct Case {
     std::string map;
     bool kept;
@@ -290,7 +290,7 @@ TEST_F(ProjectFilesTest, AMapThatIsNoFolderNameIsReplaced) {
                                    {"a b", false}, {"\xC5\xA1" "ola", false}};
   for (const Case& c : cases) {
     const fs::path file = PackProject("m.glx", {{"osnova.dat", "[Default]\nmap=" + c.map + "\n"}});
-    const std::string map = OpenProjectFile(file, folders, OpenSource::Dialog, *random).map;
+    const std::string map = OpenProjectFile(file, folders, OpenSource::Dialog, *random).buttonsFolderName;
     if (c.kept) {
       EXPECT_EQ(map, c.map);
     } else {

@@ -19,7 +19,7 @@ class RecentProjectsTest : public ::testing::Test {
  protected:
   RecentProjectsTest()
       : folders(
-            TAppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/glintex/")),
+            AppFolders::ForProgramFolder(root.str() + "prog/", root.str() + "config/glintex/")),
         history(folders) {}
 
   // An existing project file.
@@ -39,7 +39,7 @@ class RecentProjectsTest : public ::testing::Test {
   }
 
   testing::TestFolder root;
-  TAppFolders folders;
+  AppFolders folders;
   RecentProjects history;
 };
 
@@ -53,7 +53,7 @@ TEST_F(RecentProjectsTest, WithoutAHistoryFileTheMenuIsEmpty) {
   EXPECT_FALSE(fs::exists(history.File()));  // nothing of it was written
   EXPECT_EQ(history.File(), root.path() / "config" / "glintex" / "Glintexsfiles.hst");
 
-  RecentProjects none(TAppFolders::ForProgramFolder(root.str()));  // no config folder
+  RecentProjects none(AppFolders::ForProgramFolder(root.str()));  // no config folder
   none.AddFile(Project("a.glx"));
   none.Build();
   EXPECT_TRUE(none.Menu().entries.empty());

@@ -35,26 +35,26 @@ class SettingsTest : public ::testing::Test {
   void Save() { SaveSettings(folders_, settings_, {"/a", "/b"}); }
 
   TestFolder t_;
-  TAppFolders folders_;
-  TSettings settings_;
+  AppFolders folders_;
+  Settings settings_;
   std::string pf_;
 };
 
 TEST_F(SettingsTest, FirstStartWithoutASettingsFileGivesEveryDefault) {
-  settings_.shendcolor = 1;
-  settings_.sesirina = 7;
-  settings_.CbBorder = true;
+  settings_.gradientEndColor = 1;
+  settings_.buttonWidth = 7;
+  settings_.BorderChecked = true;
   folders_.LanguageFile = "/x/Deutsch.jez";
   const LoadSettingsResult r = Load();
 
-  TSettings defaults;
+  Settings defaults;
   EXPECT_EQ(settings_, defaults);
-  EXPECT_EQ(settings_.shendcolor, 0xC08000u);
-  EXPECT_EQ(settings_.shbordercolor, 0xC08000u);
-  EXPECT_EQ(settings_.shbegincolor, 0xFFFFFFu);
-  EXPECT_EQ(settings_.panelslika, 0x808080u);
-  EXPECT_EQ(settings_.sesirina, 100);
-  EXPECT_EQ(settings_.sevisina, 25);
+  EXPECT_EQ(settings_.gradientEndColor, 0xC08000u);
+  EXPECT_EQ(settings_.borderColor, 0xC08000u);
+  EXPECT_EQ(settings_.gradientBeginColor, 0xFFFFFFu);
+  EXPECT_EQ(settings_.canvasPanelColor, 0x808080u);
+  EXPECT_EQ(settings_.buttonWidth, 100);
+  EXPECT_EQ(settings_.buttonHeight, 25);
   EXPECT_EQ(folders_.ButtonsFolder, pf_ + "Buttons");
   EXPECT_EQ(folders_.PreviousButtonsFolder, pf_ + "Buttons");
   EXPECT_EQ(folders_.LanguageFile, "English");
@@ -85,7 +85,7 @@ TEST_F(SettingsTest, ConfiguredButtonsFolderEmptyGivesWayMissingIsKept) {
   }
 }
 
-TEST_F(SettingsTest, EmptyPreviousbfBecomesTheButtonsFolder) {
+TEST_F(SettingsTest, EmptyPreviousFolderKeyBecomesTheButtonsFolder) {
   t_.Write("full/a.png", "png");
   const std::string full = (t_.path() / "full").string();
   WriteConfig("[Config]\nButtonpath=" + full + "\nPreviousbf=\n");
@@ -96,33 +96,33 @@ TEST_F(SettingsTest, EmptyPreviousbfBecomesTheButtonsFolder) {
   EXPECT_EQ(folders_.PreviousButtonsFolder, "/elsewhere");
 }
 
-TEST_F(SettingsTest, OkvirWinsOverShborderAndBothAreWrittenAlike) {
+TEST_F(SettingsTest, SecondBorderColorKeyWinsAndBothAreWrittenAlike) {
   WriteConfig("[Config]\nShborder=255\nOkvir=65280\n");
   Load();
-  EXPECT_EQ(settings_.shbordercolor, 65280u);
+  EXPECT_EQ(settings_.borderColor, 65280u);
   Save();
   EXPECT_EQ(Config().ReadInteger("Config", "Shborder", 0), 65280);
   EXPECT_EQ(Config().ReadInteger("Config", "Okvir", 0), 65280);
   // Okvir's own default wins over a lone Shborder.
   WriteConfig("[Config]\nShborder=255\n");
   Load();
-  EXPECT_EQ(settings_.shbordercolor, 0xC08000u);
+  EXPECT_EQ(settings_.borderColor, 0xC08000u);
 }
 
 TEST_F(SettingsTest, BorderIsWrittenButNeverRead) {
   WriteConfig("[Config]\nBorder=1\n");
   Load();
-  EXPECT_FALSE(settings_.CbBorder);
-  settings_.CbBorder = true;
+  EXPECT_FALSE(settings_.BorderChecked);
+  settings_.BorderChecked = true;
   Save();
   EXPECT_EQ(Config().ReadInteger("Config", "Border", -1), 1);
   Load();
-  EXPECT_FALSE(settings_.CbBorder);
+  EXPECT_FALSE(settings_.BorderChecked);
   Save();
   EXPECT_EQ(Config().ReadInteger("Config", "Border", -1), 0);
 }
 
-TEST_F(SettingsTest, ButtonpathIsWrittenFromTheRememberedFolderWhenItHoldsFourCharacters) {
+TEST_F(SettingsTest, ButtonsFolderIsWrittenFromTheRememberedFolderWhenItHoldsFourCharacters) {
   struct Case {
     std::string remembered;
     std::string written;
@@ -156,14 +156,14 @@ TEST_F(SettingsTest, UnusableValuesFallBackAndControlsLimitTheirRange) {
       "[LANGUAGE]\n"
       "file=\" /x/Fran\xE7" "ais.jez\"\n");
   Load();
-  EXPECT_EQ(settings_.shendcolor, 0xC08000u);
-  EXPECT_EQ(settings_.shbegincolor, 0xFFu);
-  EXPECT_EQ(settings_.panelslika, 0x808080u);
-  EXPECT_EQ(settings_.shbordercolor, 0xC08000u);
-  EXPECT_EQ(settings_.sesirina, 200);
-  EXPECT_EQ(settings_.sevisina, 32);
-  EXPECT_EQ(settings_.seycor, 0);
-  EXPECT_EQ(settings_.sexcor, 12);
+  EXPECT_EQ(settings_.gradientEndColor, 0xC08000u);
+  EXPECT_EQ(settings_.gradientBeginColor, 0xFFu);
+  EXPECT_EQ(settings_.canvasPanelColor, 0x808080u);
+  EXPECT_EQ(settings_.borderColor, 0xC08000u);
+  EXPECT_EQ(settings_.buttonWidth, 200);
+  EXPECT_EQ(settings_.buttonHeight, 32);
+  EXPECT_EQ(settings_.cornerY, 0);
+  EXPECT_EQ(settings_.cornerX, 12);
   EXPECT_EQ(folders_.LanguageFile, " /x/Fran\xC3\xA7" "ais.jez");
 }
 
@@ -186,7 +186,7 @@ TEST_F(SettingsTest, LoadEmptiesTheWorkFoldersAndLeavesTempAlone) {
 
 TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
   Load();
-  settings_.shendcolor = 0x0000FF;
+  settings_.gradientEndColor = 0x0000FF;
   settings_.ColorDialog.CustomColors[2] = 0x123456;
   t_.Write("pf/Koda/over_0.png", "x");
   SaveSettings(folders_, settings_, {"/a", "/b\xC3\xA9"});
@@ -200,7 +200,7 @@ TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
   EXPECT_FALSE(fs::exists(pf_ + "Koda/over_0.png"));
   EXPECT_EQ(LoadButtonsFolderListFile(pf_ + "buttlist.dat"), (std::vector<std::string>{"/a", "/b\xC3\xA9"}));
 
-  TSettings reread;
+  Settings reread;
   const LoadSettingsResult r = LoadSettings(folders_, reread);
   EXPECT_EQ(r.colorFileError, "");
   EXPECT_EQ(reread, settings_);
@@ -227,7 +227,7 @@ TEST_F(SettingsTest, MarkupIsKeptInTheExportSection) {
   settings_.markup = ExportMarkup::Modern;
   Save();
   EXPECT_EQ(Config().ReadString("Export", "Markup", ""), "modern");
-  TSettings reread;
+  Settings reread;
   LoadSettings(folders_, reread);
   EXPECT_EQ(reread.markup, ExportMarkup::Modern);
 }
@@ -253,7 +253,7 @@ TEST_F(SettingsTest, FailuresAreReportedAndLoseNothing) {
   // A settings file that cannot be read is never replaced by a save.
   fs::create_directories(pf_ + "glintex.cfg/inside");
   Load();
-  EXPECT_EQ(settings_.sesirina, 100);
+  EXPECT_EQ(settings_.buttonWidth, 100);
   EXPECT_THROW(Save(), std::runtime_error);
   EXPECT_TRUE(fs::is_directory(pf_ + "glintex.cfg/inside"));
 }

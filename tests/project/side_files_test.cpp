@@ -44,7 +44,7 @@ TEST(ColorNamesTest, IdentifiersAndStoredIntegersMapToColours) {
 }
 
 TEST(ColorDialogFileTest, WritesColorCustomColoursAndOptions) {
-  TColorDialog dialog;
+  ColorDialogState dialog;
   dialog.Color = 0x800000;
   dialog.CustomColors[0] = 0xC08000;
   dialog.CustomColors[15] = 0x0a0b0c;
@@ -68,7 +68,7 @@ TEST(ColorDialogFileTest, WritesColorCustomColoursAndOptions) {
 
   for (Color color : {0x000000u, 0x800000u, 0x123456u, 0xFFFFFFu}) {
     dialog.Color = color;
-    TColorDialog back;
+    ColorDialogState back;
     back.Color = 0x777777;
     ReadColorDialog(WriteColorDialog(dialog), back);
     EXPECT_EQ(back.Color, color == 0 ? 0x777777u : color);  // absent Color keeps the old one
@@ -92,7 +92,7 @@ TEST(ColorDialogFileTest, ReadsWhatOtherWritersProduce) {
                                  .End()
                                  .Prop("Options", 11).Short("cdFullOpen").End()
                                  .End().End();
-  TColorDialog dialog;
+  ColorDialogState dialog;
   dialog.Color = 0x112233;
   dialog.CustomColors.fill(0x445566);
   ReadColorDialog(stream, dialog);
@@ -106,10 +106,10 @@ TEST(ColorDialogFileTest, ReadsWhatOtherWritersProduce) {
 }
 
 TEST(ColorDialogFileTest, DamagedOrForeignStreamsLeaveTheDialogAlone) {
-  TColorDialog dialog;
+  ColorDialogState dialog;
   dialog.CustomColors[3] = 0x010203;
-  const TColorDialog before = dialog;
-  std::string good = WriteColorDialog(TColorDialog{});
+  const ColorDialogState before = dialog;
+  std::string good = WriteColorDialog(ColorDialogState{});
   EXPECT_THROW(ReadColorDialog(good.substr(0, good.size() - 5), dialog), ComponentStreamError);
   EXPECT_THROW(ReadColorDialog(WriteButtonsFolderList({"/x"}), dialog), ComponentStreamError);
   EXPECT_EQ(dialog, before);
@@ -188,7 +188,7 @@ TEST(ButtonsFolderListTest, ForeignOrDamagedListsAreErrors) {
                                      .Prop("Items.Strings", 1).Byte(2).Byte(5).End()
                                      .End().End();
   EXPECT_THROW(ReadButtonsFolderList(notStrings), ComponentStreamError);
-  EXPECT_THROW(ReadButtonsFolderList(WriteColorDialog(TColorDialog{})), ComponentStreamError);
+  EXPECT_THROW(ReadButtonsFolderList(WriteColorDialog(ColorDialogState{})), ComponentStreamError);
   EXPECT_THROW(ReadButtonsFolderList("TPF0"), ComponentStreamError);
 }
 

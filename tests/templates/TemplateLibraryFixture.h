@@ -19,7 +19,7 @@
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
 #include "project/ProgramFolderSetup.h"
-#include "project/TProjectState.h"
+#include "project/ProjectState.h"
 #include "support/TestFolder.h"
 #include "templates/TemplateLibrary.h"
 #include "ui/ShownPages.h"
@@ -28,7 +28,7 @@ namespace glintex::testing {
 
 class TemplateLibraryTest : public ::testing::Test {
  protected:
-  TemplateLibraryTest() : folders(TAppFolders::ForProgramFolder(root.str() + "prog/")) {
+  TemplateLibraryTest() : folders(AppFolders::ForProgramFolder(root.str() + "prog/")) {
     CreateFixedFolders(folders);
   }
 
@@ -36,8 +36,8 @@ class TemplateLibraryTest : public ::testing::Test {
     if (!library_) {
       if (!random) random = MakeSeededRandomSource(7);
       library_ = std::make_unique<TemplateLibrary>(TemplateLibraryContext{
-          ui, folders, project, texts, *random, shell, caption, statusPanel2, SBHTMLEnabled,
-          xinavigatorVisible, buttonnavigatorVisible, buttons, [this] { return ButtonContext(); },
+          ui, folders, project, texts, *random, shell, caption, statusPanel2, exportToHtmlEnabled,
+          navigationBarVisible, workshopBarVisible, buttons, [this] { return ButtonContext(); },
           [this]() -> const Bitmap& { return generatorPicture; },
           [this]() -> const Bitmap& { return editedPicture; }});
     }
@@ -72,34 +72,34 @@ class TemplateLibraryTest : public ::testing::Test {
   }
 
   // The first scan, as the main page area's first focus runs it.
-  void Scan() { buttons.nbookEnter(ButtonContext()); }
+  void Scan() { buttons.OnPageAreaEnter(ButtonContext()); }
   // The Button sub-page visited: its first size and both pickers.
   void EnterButtonPage() {
     shell.page = MainPage::Navigation;
     shell.subPage = WizardPage::Button;
     buttons.ChooseFirstSize(ButtonContext());
-    buttons.PageControlChange(ButtonContext());
+    buttons.OnWizardPageChange(ButtonContext());
   }
   void ChooseSize(const std::string& text) {
-    const auto& items = buttons.tables.disponibile.Items();
+    const auto& items = buttons.tables.sizeList.Items();
     const auto it = std::find(items.begin(), items.end(), text);
     ASSERT_NE(it, items.end()) << text;
-    buttons.tables.disponibile.SetItemIndex(static_cast<int>(it - items.begin()));
-    buttons.disponibileChange(ButtonContext());
+    buttons.tables.sizeList.SetItemIndex(static_cast<int>(it - items.begin()));
+    buttons.OnSizeChange(ButtonContext());
   }
   // The closed pickers paint their chosen rows, which records the chosen
   // template files.
   void PaintChosenRows() {
     Bitmap row(300, 200);
-    const Rect rect{0, 0, 300, buttons.lbnormal.ItemHeight()};
-    buttons.lbnormalDrawItem(buttons.lbnormal.ItemIndex(), row, rect, 0xFFFFFF);
-    buttons.lbmouseoverDrawItem(buttons.lbmouseover.ItemIndex(), row, rect, 0xFFFFFF);
+    const Rect rect{0, 0, 300, buttons.normalPicker.ItemHeight()};
+    buttons.OnNormalPickerDrawItem(buttons.normalPicker.ItemIndex(), row, rect, 0xFFFFFF);
+    buttons.OnMouseOverPickerDrawItem(buttons.mouseOverPicker.ItemIndex(), row, rect, 0xFFFFFF);
   }
   std::vector<std::string> ListedTemplates() const {
     std::vector<std::string> files;
     for (int r = 0; r < buttons.tables.TemplateCount; ++r) {
       files.push_back(
-          std::filesystem::path(buttons.tables.prvopolje.Row(static_cast<std::size_t>(r)).Path)
+          std::filesystem::path(buttons.tables.templateTable.Row(static_cast<std::size_t>(r)).Path)
               .filename()
               .string());
     }
@@ -108,21 +108,21 @@ class TemplateLibraryTest : public ::testing::Test {
 
   TestFolder root;
   FakeUi ui;
-  TAppFolders folders;
-  TProjectState project;
+  AppFolders folders;
+  ProjectState project;
   LanguageTexts texts;
-  TColorDialog colorDialog;
+  ColorDialogState colorDialog;
   std::unique_ptr<RandomSource> random;
 
   ShownPages shell;
   std::string caption = "Glintex";
   std::string statusPanel2;
-  bool SBHTMLEnabled = true;
-  bool xinavigatorVisible = true;
-  bool buttonnavigatorVisible = false;
+  bool exportToHtmlEnabled = true;
+  bool navigationBarVisible = true;
+  bool workshopBarVisible = false;
 
   ButtonPage buttons;
-  std::vector<TNavItem> entries;
+  std::vector<NavItem> entries;
   std::string htmlFileLocation;
   bool fullPageMode = false;
   Bitmap generatorPicture;

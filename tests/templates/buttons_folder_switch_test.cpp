@@ -24,15 +24,15 @@ TEST_F(ButtonsFolderSwitchTest, SwitchRescansAndListsANewFolderOnce) {
   library().SwitchButtonsFolder(other);
   EXPECT_EQ(folders.ButtonsFolder, other);
   EXPECT_EQ(folders.PreviousButtonsFolder, folders.DefaultButtonsFolder);
-  EXPECT_EQ(library().bffPath, other);
+  EXPECT_EQ(library().folderBrowserPath, other);
   EXPECT_EQ(caption, other);
-  EXPECT_EQ(library().fbutfol.Items(), std::vector<std::string>{other});
+  EXPECT_EQ(library().buttonsFolderDialog.Items(), std::vector<std::string>{other});
   // The list page of the wizard shows, with the tables of the new folder.
   EXPECT_EQ(shell.page, MainPage::Navigation);
   EXPECT_EQ(shell.subPage, WizardPage::List);
-  EXPECT_TRUE(xinavigatorVisible);
+  EXPECT_TRUE(navigationBarVisible);
   EXPECT_EQ(ListedTemplates(), (std::vector<std::string>{"b.png", "c.png"}));
-  EXPECT_EQ(buttons.tables.disponibile.Items(), std::vector<std::string>{"88X31"});
+  EXPECT_EQ(buttons.tables.sizeList.Items(), std::vector<std::string>{"88X31"});
   EXPECT_TRUE(buttons.RefilterNeeded);
   EXPECT_FALSE(ui.busyCursor);
 }
@@ -41,11 +41,11 @@ TEST_F(ButtonsFolderSwitchTest, AFolderListedInOtherCaseIsNotAddedAgainNorShownA
   // Linux names are case-sensitive: "OTHER" is a folder of its own, with a template.
   const std::string upper = Folder("OTHER");
   AddTemplate(upper, "d.png", 60, 20);
-  library().fbutfol.SetItems({other});
+  library().buttonsFolderDialog.SetItems({other});
 
   library().SwitchButtonsFolder(upper);
   EXPECT_EQ(folders.ButtonsFolder, upper);
-  EXPECT_EQ(library().fbutfol.Items(), std::vector<std::string>{other});
+  EXPECT_EQ(library().buttonsFolderDialog.Items(), std::vector<std::string>{other});
   EXPECT_EQ(caption, "Glintex");
   EXPECT_EQ(ListedTemplates(), std::vector<std::string>{"d.png"});
 }
@@ -54,31 +54,31 @@ TEST_F(ButtonsFolderSwitchTest, DefaultFolderSwitchesOnlyFromAnotherFolder) {
   // Already in the default folder, named in other case: nothing at all happens.
   folders.ButtonsFolder = folders.ProgramFolder + "BUTTONS";
   const int eventsBefore = ui.processEventsCalls;
-  library().DefaultButtonsFolder1Click();
+  library().OnDefaultButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, folders.ProgramFolder + "BUTTONS");
   EXPECT_EQ(folders.PreviousButtonsFolder, folders.DefaultButtonsFolder);
-  EXPECT_TRUE(SBHTMLEnabled);
+  EXPECT_TRUE(exportToHtmlEnabled);
   EXPECT_EQ(ui.processEventsCalls, eventsBefore);
   EXPECT_EQ(shell.subPage, WizardPage::Button);
 
   folders.ButtonsFolder = other;
-  library().DefaultButtonsFolder1Click();
+  library().OnDefaultButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(folders.PreviousButtonsFolder, other);
-  EXPECT_FALSE(SBHTMLEnabled);
+  EXPECT_FALSE(exportToHtmlEnabled);
   EXPECT_EQ(statusPanel2, "Buttons Folder: " + folders.DefaultButtonsFolder);
   EXPECT_EQ(ListedTemplates(), std::vector<std::string>{"a.png"});
 }
 
 TEST_F(ButtonsFolderSwitchTest, PreviousFolderTogglesBetweenTwoFolders) {
   library().SwitchButtonsFolder(other);
-  library().SAveProjectAs1Click();
+  library().OnPreviousButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(folders.PreviousButtonsFolder, other);
   EXPECT_EQ(ListedTemplates(), std::vector<std::string>{"a.png"});
   EXPECT_EQ(caption, other);  // no caption change
 
-  library().SAveProjectAs1Click();
+  library().OnPreviousButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, other);
   EXPECT_EQ(folders.PreviousButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(ListedTemplates(), (std::vector<std::string>{"b.png", "c.png"}));
@@ -89,7 +89,7 @@ TEST_F(ButtonsFolderSwitchTest, PreviousFolderDoesNothingFromAnEmptyFolder) {
   const std::string empty = Folder("empty");
   folders.ButtonsFolder = empty;
   const int eventsBefore = ui.processEventsCalls;
-  library().SAveProjectAs1Click();
+  library().OnPreviousButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, empty);
   EXPECT_EQ(folders.PreviousButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(ui.processEventsCalls, eventsBefore);
@@ -97,10 +97,10 @@ TEST_F(ButtonsFolderSwitchTest, PreviousFolderDoesNothingFromAnEmptyFolder) {
 }
 
 TEST_F(ButtonsFolderSwitchTest, ButtonsFolderMenuHidesTheWorkshopBarAndShowsTheDialog) {
-  buttonnavigatorVisible = true;
-  library().ButtonsFolder2Click();
-  EXPECT_FALSE(buttonnavigatorVisible);
-  EXPECT_TRUE(library().fbutfol.Visible());
+  workshopBarVisible = true;
+  library().OnButtonsFolderClicked();
+  EXPECT_FALSE(workshopBarVisible);
+  EXPECT_TRUE(library().buttonsFolderDialog.Visible());
 }
 
 }  // namespace

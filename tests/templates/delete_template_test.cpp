@@ -26,10 +26,10 @@ class DeleteTemplateTest : public TemplateLibraryTest {
     Scan();
     EnterButtonPage();
     ChooseSize("88X31");
-    buttons.lbnormal.SetItemIndex(1);
-    buttons.lbnormalClick();
-    buttons.lbmouseover.SetItemIndex(2);
-    buttons.lbmouseoverClick();
+    buttons.normalPicker.SetItemIndex(1);
+    buttons.OnNormalPickerClicked();
+    buttons.mouseOverPicker.SetItemIndex(2);
+    buttons.OnMouseOverPickerClicked();
     PaintChosenRows();
   }
   std::string previous;
@@ -37,11 +37,11 @@ class DeleteTemplateTest : public TemplateLibraryTest {
 
 TEST_F(DeleteTemplateTest, NoKeepsEverything) {
   ui.answers = {Answer::No};
-  library().sbdaClick();
+  library().OnDeleteNormalTemplateClicked();
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
   EXPECT_EQ(ui.messages[0].buttons, MessageButtons::YesNo);
-  EXPECT_EQ(ui.messages[0].text, "Delete button from folder ?");
+  EXPECT_EQ(ui.messages[0].text, "Delete button from folder?");
   EXPECT_EQ(PngFiles(folders.DefaultButtonsFolder).size(), 5u);
   EXPECT_EQ(folders.PreviousButtonsFolder, previous);
 }
@@ -52,31 +52,31 @@ TEST_F(DeleteTemplateTest, EachButtonDeletesItsPickersTemplateAndKeepsTheSize) {
     const char* deleted;
     std::vector<std::string> left;
   };
-  for (const Case& c : {Case{&TemplateLibrary::sbdaClick, "n.png", {"m.png", "o.png"}},
-                        Case{&TemplateLibrary::sbdbClick, "o.png", {"m.png"}}}) {
+  for (const Case& c : {Case{&TemplateLibrary::OnDeleteNormalTemplateClicked, "n.png", {"m.png", "o.png"}},
+                        Case{&TemplateLibrary::OnDeleteMouseOverTemplateClicked, "o.png", {"m.png"}}}) {
     SCOPED_TRACE(c.deleted);
     shell.subPage = WizardPage::List;
-    SBHTMLEnabled = true;
+    exportToHtmlEnabled = true;
     ui.answers = {Answer::Yes};
     (library().*c.click)();
     EXPECT_FALSE(fs::exists(folders.DefaultButtonsFolder + "/" + c.deleted));
     // The same folder rescanned, still showing the chosen size on the Button sub-page.
     EXPECT_EQ(shell.page, MainPage::Navigation);
     EXPECT_EQ(shell.subPage, WizardPage::Button);
-    EXPECT_FALSE(SBHTMLEnabled);
-    EXPECT_EQ(buttons.tables.disponibile.Text(), "88X31");
+    EXPECT_FALSE(exportToHtmlEnabled);
+    EXPECT_EQ(buttons.tables.sizeList.Text(), "88X31");
     EXPECT_EQ(buttons.look.Width, 88);
     std::vector<std::string> offered;
-    for (const SizeMatch& m : buttons.tables.polje) {
+    for (const SizeMatch& m : buttons.tables.sizeMatches) {
       offered.push_back(fs::path(m.TemplateFile).filename().string());
     }
     EXPECT_EQ(offered, c.left);
-    EXPECT_EQ(buttons.lbnormal.ItemIndex(), 0);
+    EXPECT_EQ(buttons.normalPicker.ItemIndex(), 0);
     EXPECT_EQ(statusPanel2, "Buttons Folder: " + folders.DefaultButtonsFolder);
-    EXPECT_EQ(library().bffPath, folders.DefaultButtonsFolder);
+    EXPECT_EQ(library().folderBrowserPath, folders.DefaultButtonsFolder);
     EXPECT_FALSE(ui.busyCursor);
     PaintChosenRows();
-    buttons.lbmouseover.SetItemIndex(static_cast<int>(c.left.size()) - 1);
+    buttons.mouseOverPicker.SetItemIndex(static_cast<int>(c.left.size()) - 1);
     PaintChosenRows();
   }
   EXPECT_TRUE(ui.errors.empty());
@@ -84,9 +84,9 @@ TEST_F(DeleteTemplateTest, EachButtonDeletesItsPickersTemplateAndKeepsTheSize) {
 
 TEST_F(DeleteTemplateTest, ThePreviousFolderNoLongerLeadsBack) {
   ui.answers = {Answer::Yes};
-  library().sbdaClick();
+  library().OnDeleteNormalTemplateClicked();
   EXPECT_EQ(folders.PreviousButtonsFolder, folders.DefaultButtonsFolder);
-  library().SAveProjectAs1Click();
+  library().OnPreviousButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(ListedTemplates(), (std::vector<std::string>{"a.png", "b.png", "m.png", "o.png"}));
 }
@@ -94,17 +94,17 @@ TEST_F(DeleteTemplateTest, ThePreviousFolderNoLongerLeadsBack) {
 TEST_F(DeleteTemplateTest, AFileAlreadyGoneIsSilent) {
   fs::remove(buttons.NormalTemplateFile);
   ui.answers = {Answer::Yes};
-  library().sbdaClick();
+  library().OnDeleteNormalTemplateClicked();
   EXPECT_TRUE(ui.errors.empty());
   EXPECT_EQ(ListedTemplates(), (std::vector<std::string>{"a.png", "b.png", "m.png", "o.png"}));
 }
 
 TEST_F(DeleteTemplateTest, TheButtonsAreEnabledWhileTheirPickerHasAChoice) {
-  EXPECT_TRUE(library().sbdaEnabled());
-  EXPECT_TRUE(library().sbdbEnabled());
-  buttons.lbmouseover.SetItemIndex(-1);
-  EXPECT_TRUE(library().sbdaEnabled());
-  EXPECT_FALSE(library().sbdbEnabled());
+  EXPECT_TRUE(library().DeleteNormalTemplateEnabled());
+  EXPECT_TRUE(library().DeleteMouseOverTemplateEnabled());
+  buttons.mouseOverPicker.SetItemIndex(-1);
+  EXPECT_TRUE(library().DeleteNormalTemplateEnabled());
+  EXPECT_FALSE(library().DeleteMouseOverTemplateEnabled());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(SaveAsTemplateTest, PixelOneOneIsTransparentAndADifferentCornerStaysOpaqu
     shell.page = page;
     (page == MainPage::NewButton ? generatorPicture : editedPicture) = FramedPicture();
     ASSERT_TRUE(library().SaveAsTemplate());
-    const std::string path = buttons.tables.prvopolje.Row(buttons.tables.TemplateCount - 1).Path;
+    const std::string path = buttons.tables.templateTable.Row(buttons.tables.TemplateCount - 1).Path;
     const Bitmap written = ReadPicture(path);
     EXPECT_EQ(written, FramedPicture());
     ASSERT_TRUE(written.HasFixedTransparentColor());
@@ -91,36 +91,36 @@ TEST_F(SaveAsTemplateTest, APictureWithoutPixelOneOneStaysOpaque) {
   shell.page = MainPage::Editor;
   editedPicture = Bitmap(1, 5, 0xFFFFFF);
   ASSERT_TRUE(library().SaveAsTemplate());
-  const Bitmap written = ReadPicture(buttons.tables.prvopolje.Row(3).Path);
+  const Bitmap written = ReadPicture(buttons.tables.templateTable.Row(3).Path);
   EXPECT_FALSE(written.Transparent());
 }
 
 TEST_F(SaveAsTemplateTest, NewTemplateJoinsTablesAndPickersAndTheUsersRowsComeBack) {
   ChooseSize("60X20");
-  buttons.lbnormal.SetItemIndex(1);
-  buttons.lbnormalClick();  // the user's rows: 1 normal, 0 mouse-over
+  buttons.normalPicker.SetItemIndex(1);
+  buttons.OnNormalPickerClicked();  // the user's rows: 1 normal, 0 mouse-over
   shell.page = MainPage::NewButton;
 
   ASSERT_TRUE(library().SaveAsTemplate());
   const TemplateTables& tables = buttons.tables;
   EXPECT_EQ(tables.TemplateCount, 4);
-  const TemplateRow& row = tables.prvopolje.Row(3);
+  const TemplateRow& row = tables.templateTable.Row(3);
   EXPECT_EQ(row.Width, "60");
   EXPECT_EQ(row.Height, "20");
-  EXPECT_EQ(row.BmpPath, folders.LapsFolder + "/3.bmp");
+  EXPECT_EQ(row.BmpPath, folders.TemplateCopiesFolder + "/3.bmp");
   EXPECT_EQ(ReadPicture(row.BmpPath), generatorPicture);
-  EXPECT_EQ(buttons.lbnormal.Count(), 3);  // offered at once, without a rescan
-  EXPECT_EQ(buttons.lbnormal.Items()[2], row.BmpPath);
-  EXPECT_EQ(buttons.lbnormal.ItemIndex(), 1);
-  EXPECT_EQ(buttons.lbmouseover.ItemIndex(), 0);
-  EXPECT_EQ(buttons.tables.disponibile.Text(), "60X20");
+  EXPECT_EQ(buttons.normalPicker.Count(), 3);  // offered at once, without a rescan
+  EXPECT_EQ(buttons.normalPicker.Items()[2], row.BmpPath);
+  EXPECT_EQ(buttons.normalPicker.ItemIndex(), 1);
+  EXPECT_EQ(buttons.mouseOverPicker.ItemIndex(), 0);
+  EXPECT_EQ(buttons.tables.sizeList.Text(), "60X20");
 
   // From the editor page the pickers start again at row 0.
   shell.page = MainPage::Editor;
   editedPicture = Bitmap(60, 20, 0x123456);
   ASSERT_TRUE(library().SaveAsTemplate());
-  EXPECT_EQ(buttons.lbnormal.Count(), 4);
-  EXPECT_EQ(buttons.lbnormal.ItemIndex(), 0);
+  EXPECT_EQ(buttons.normalPicker.Count(), 4);
+  EXPECT_EQ(buttons.normalPicker.ItemIndex(), 0);
 }
 
 struct SizeCase {
@@ -139,14 +139,14 @@ TEST_P(TemplateSizeTest, OnlySizesUpTo200By150JoinTheSizeList) {
   buttons.RescanNeeded = true;
   library().AddTemplateToLists(path);
   // A pending rescan gives way to the first size; both flags are done with.
-  EXPECT_EQ(buttons.tables.disponibile.ItemIndex(), 0);
+  EXPECT_EQ(buttons.tables.sizeList.ItemIndex(), 0);
   EXPECT_FALSE(buttons.RescanNeeded);
   EXPECT_FALSE(buttons.RefilterNeeded);
-  const TemplateRow& row = buttons.tables.prvopolje.Row(3);
+  const TemplateRow& row = buttons.tables.templateTable.Row(3);
   EXPECT_EQ(row.Path, path);
   EXPECT_EQ(row.Width, std::to_string(c.width));
   EXPECT_EQ(buttons.tables.TemplateCount, 4);
-  const auto& sizes = buttons.tables.disponibile.Items();
+  const auto& sizes = buttons.tables.sizeList.Items();
   const bool listed =
       std::find(sizes.begin(), sizes.end(),
                 std::to_string(c.width) + "X" + std::to_string(c.height)) != sizes.end();
@@ -199,15 +199,15 @@ TEST_F(SaveAsTemplateTest, OtherPagesWriteNothing) {
 
 // A folder that cannot take the file: the user is told which, the lists stay
 // as they were, the picture and the unsaved-changes flag stay.
-void ExpectRefused(const FakeUi& ui, const ButtonPage& buttons, const TProjectState& project,
+void ExpectRefused(const FakeUi& ui, const ButtonPage& buttons, const ProjectState& project,
                    const std::string& folder) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
   EXPECT_NE(ui.messages[0].text.find("\"" + folder + "\""), std::string::npos)
       << ui.messages[0].text;
   EXPECT_EQ(buttons.tables.TemplateCount, 3);
-  EXPECT_EQ(buttons.tables.prvopolje.Row(3).Path, "");
-  EXPECT_EQ(buttons.tables.disponibile.Items(), (std::vector<std::string>{"60X20", "88X31"}));
+  EXPECT_EQ(buttons.tables.templateTable.Row(3).Path, "");
+  EXPECT_EQ(buttons.tables.sizeList.Items(), (std::vector<std::string>{"60X20", "88X31"}));
   EXPECT_TRUE(project.ButtonChanged);
 }
 

@@ -33,7 +33,7 @@ TEST_P(SaveAsTest, TheExtensionChoosesTheFormat) {
   const ExtensionCase c = GetParam();
   const std::string target = Folder("out") + "/" + c.name;
   ui.saveChoices = {target};
-  library().sb13Click();
+  library().OnSaveAsClicked();
 
   EXPECT_EQ(ui.saveFilters.size(), 3u);
   EXPECT_EQ(ui.saveDefaultExtension, ".jpg");
@@ -77,13 +77,13 @@ class SaveAsDialogTest : public TemplateLibraryTest {};
 
 TEST_F(SaveAsDialogTest, OffersPngJpegAndBmpOnlyOnTheEditorPage) {
   shell.page = MainPage::NewButton;
-  library().sb13Click();  // no dialog: FakeUi would fail on an unexpected one
+  library().OnSaveAsClicked();  // no dialog: FakeUi would fail on an unexpected one
   EXPECT_TRUE(ui.saveTitles.empty());
 
   shell.page = MainPage::Editor;
   editedPicture = Bitmap(10, 10);
   ui.saveChoices = {std::nullopt};
-  library().sb13Click();
+  library().OnSaveAsClicked();
   ASSERT_EQ(ui.saveFilters.size(), 3u);
   EXPECT_EQ(ui.saveFilters[0].description, "PNG Image File");
   EXPECT_EQ(ui.saveFilters[0].pattern, "*.png");

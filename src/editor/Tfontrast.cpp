@@ -1,9 +1,0 @@
-#include "editor/Tfontrast.h"
-
-#include "effects/Contrast.h"
-
-namespace glintex {
-
-Tfontrast::Tfontrast() : SliderDialog(effects::AdjustContrast) {}
-
-}  // namespace glintex

@@ -1,0 +1,52 @@
+#include "project/LayoutMember.h"
+
+#include <algorithm>
+
+#include "project/ColorNames.h"
+
+namespace glintex {
+namespace {
+
+constexpr Color kCanvasDefault = 0xFFFFFF;
+constexpr int kSpaceDefault = 4;
+constexpr int kSpaceMin = 0;
+constexpr int kSpaceMax = 25;
+constexpr int kOrientationDefault = 1;
+constexpr int kAlignCount = 3;  // Center, Left, Right
+
+}  // namespace
+
+void WriteLayoutMember(IniFile& ini, const LayoutMemberValues& values) {
+  ini.EraseSection(kLayoutSection);
+  ini.WriteInteger(kLayoutSection, "itenum", values.entryCount);
+  ini.WriteInteger(kLayoutSection, "canvas", static_cast<int>(values.canvas));
+  ini.WriteInteger(kLayoutSection, "space", values.space);
+  ini.WriteInteger(kLayoutSection, "typehv", values.orientation);
+  ini.WriteInteger(kLayoutSection, "cbalign", values.align);
+  ini.WriteString(kLayoutSection, "bffpath", values.htmlStartFolder);
+  ini.WriteString(kLayoutSection, "map", values.buttonsFolderName);
+}
+
+LayoutMemberValues ReadLayoutMember(const IniFile& ini) {
+  LayoutMemberValues v;
+  v.entryCount = ini.ReadInteger(kLayoutSection, "itenum", 0);
+  const int canvas = ini.ReadInteger(kLayoutSection, "canvas", static_cast<int>(kCanvasDefault));
+  v.canvas = ColorFromStoredInteger(canvas).value_or(kCanvasDefault);
+  v.space =
+      std::clamp(ini.ReadInteger(kLayoutSection, "space", kSpaceDefault), kSpaceMin, kSpaceMax);
+  v.orientation = ini.ReadInteger(kLayoutSection, "typehv", kOrientationDefault);
+  const int align = ini.ReadInteger(kLayoutSection, "cbalign", 0);
+  v.align = align >= 0 && align < kAlignCount ? align : 0;
+  v.htmlStartFolder = ini.ReadString(kLayoutSection, "bffpath", "");
+  v.buttonsFolderName = ini.ReadString(kLayoutSection, "map", "");
+  return v;
+}
+
+std::optional<bool> HorizontalFromOrientation(int orientation, OpenSource source) {
+  if (source == OpenSource::History) return orientation == 1;
+  if (orientation == 1) return true;
+  if (orientation == 0) return false;
+  return std::nullopt;
+}
+
+}  // namespace glintex

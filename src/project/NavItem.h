@@ -1,0 +1,16 @@
+#pragma once
+// One entry of the navigation bar, in the order the project files store it.
+#include <string>
+
+namespace glintex {
+
+struct NavItem {
+  std::string Caption;  // drawn on the button pictures; may be empty
+  std::string URL;      // with its scheme prefix, or empty
+  std::string Target;   // "_blank", "_self", "_parent", "_top" or empty
+  std::string Alt;      // alternate text of the image; may be empty
+
+  friend bool operator==(const NavItem&, const NavItem&) = default;
+};
+
+}  // namespace glintex
