@@ -44,8 +44,7 @@ bool SameFolder(const std::string& a, const std::string& b) {
 bool ProjectCommands::QuerySaveProjectChanges() {
   if (!c_.project.ProjectChanged) return true;
   const Answer answer =
-      c_.ui.Message(MessageKind::Question,
-                    c_.texts.Text("Messages", "Saveprojectchanges", "Save project changes?"),
+      c_.ui.Message(MessageKind::Question, c_.texts.Text("Messages", "Saveprojectchanges"),
                     MessageButtons::YesNoCancel, Answer::Yes);
   if (answer == Answer::Cancel) return false;
   if (answer == Answer::Yes) return SaveProjectAs();
@@ -172,14 +171,12 @@ void ProjectCommands::ShowOpenedProject(OpenSource source, const std::string& fi
   c_.ui.SetBusyCursor(false);
   c_.hooks.selectProjectPictures();
 
-  c_.shell.statusPanels[2] =
-      c_.texts.Text("Statusbar", "Statusbarproject", "Buttons Folder: Project folder");
+  c_.shell.statusPanels[2] = c_.texts.Text("Statusbar", "Statusbarproject");
   c_.project.ProjectChanged = false;
   saveDialogFileName_ = file;
   c_.shell.statusPanels[0].clear();
   if (source == OpenSource::History) {
-    c_.shell.statusPanels[3] =
-        c_.texts.Text("Mainmenu", "DefaultButtonsfolder", "Default Buttons Folder F8");
+    c_.shell.statusPanels[3] = c_.texts.Text("Mainmenu", "DefaultButtonsfolder");
   }
 }
 

@@ -20,8 +20,8 @@ ButtonsFolderDialogContext TemplateLibrary::FolderDialogContext() {
 
 void TemplateLibrary::ShowNavigationPart() {
   c_.pages.page = MainPage::Navigation;
-  c_.navigationBarVisible = true;
-  c_.workshopBarVisible = false;
+  c_.wizardNavigatorVisible = true;
+  c_.workshopNavigatorVisible = false;
 }
 
 void TemplateLibrary::RescanButtonsFolder() {
@@ -51,7 +51,7 @@ void TemplateLibrary::SwitchButtonsFolder(std::string target) {
 void TemplateLibrary::OnDefaultButtonsFolderClicked() {
   AppFolders& folders = c_.folders;
   if (EqualsIgnoreAsciiCase(folders.ButtonsFolder, folders.DefaultButtonsFolder)) return;
-  c_.exportToHtmlEnabled = false;
+  c_.exportToHtmlButtonEnabled = false;
   folderBrowserPath = folders.ButtonsFolder;
   SwitchButtonsFolder(folders.DefaultButtonsFolder);
   c_.buttonsFolderPanel = ButtonsFolderStatusText(folders);
@@ -68,7 +68,7 @@ void TemplateLibrary::OnPreviousButtonsFolderClicked() {
 }
 
 void TemplateLibrary::OnButtonsFolderClicked() {
-  c_.workshopBarVisible = false;
+  c_.workshopNavigatorVisible = false;
   buttonsFolderDialog.Show();
 }
 

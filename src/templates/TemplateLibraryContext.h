@@ -32,9 +32,9 @@ struct TemplateLibraryContext {
   ShownPages& pages;
   std::string& caption;
   std::string& buttonsFolderPanel;
-  bool& exportToHtmlEnabled;
-  bool& navigationBarVisible;
-  bool& workshopBarVisible;
+  bool& exportToHtmlButtonEnabled;
+  bool& wizardNavigatorVisible;
+  bool& workshopNavigatorVisible;
 
   // The Button sub-page: the template tables, the size list and the pickers,
   // and the context its handlers take.

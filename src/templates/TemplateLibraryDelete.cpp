@@ -28,7 +28,7 @@ void TemplateLibrary::DeleteTemplate(Picker picker) {
   }
 
   c_.pages.subPage = WizardPage::Button;
-  c_.exportToHtmlEnabled = false;
+  c_.exportToHtmlButtonEnabled = false;
   folderBrowserPath = c_.folders.ButtonsFolder;
   {
     const BusyCursor busy(c_.ui);

@@ -36,8 +36,8 @@ class TemplateLibraryTest : public ::testing::Test {
     if (!library_) {
       if (!random) random = MakeSeededRandomSource(7);
       library_ = std::make_unique<TemplateLibrary>(TemplateLibraryContext{
-          ui, folders, project, texts, *random, shell, caption, statusPanel2, exportToHtmlEnabled,
-          navigationBarVisible, workshopBarVisible, buttons, [this] { return ButtonContext(); },
+          ui, folders, project, texts, *random, shell, caption, statusPanel2, exportToHtmlButtonEnabled,
+          wizardNavigatorVisible, workshopNavigatorVisible, buttons, [this] { return ButtonContext(); },
           [this]() -> const Bitmap& { return generatorPicture; },
           [this]() -> const Bitmap& { return editedPicture; }});
     }
@@ -117,9 +117,9 @@ class TemplateLibraryTest : public ::testing::Test {
   ShownPages shell;
   std::string caption = "Glintex";
   std::string statusPanel2;
-  bool exportToHtmlEnabled = true;
-  bool navigationBarVisible = true;
-  bool workshopBarVisible = false;
+  bool exportToHtmlButtonEnabled = true;
+  bool wizardNavigatorVisible = true;
+  bool workshopNavigatorVisible = false;
 
   ButtonPage buttons;
   std::vector<NavItem> entries;

@@ -30,7 +30,7 @@ TEST_F(ButtonsFolderSwitchTest, SwitchRescansAndListsANewFolderOnce) {
   // The list page of the wizard shows, with the tables of the new folder.
   EXPECT_EQ(shell.page, MainPage::Navigation);
   EXPECT_EQ(shell.subPage, WizardPage::List);
-  EXPECT_TRUE(navigationBarVisible);
+  EXPECT_TRUE(wizardNavigatorVisible);
   EXPECT_EQ(ListedTemplates(), (std::vector<std::string>{"b.png", "c.png"}));
   EXPECT_EQ(buttons.tables.sizeList.Items(), std::vector<std::string>{"88X31"});
   EXPECT_TRUE(buttons.RefilterNeeded);
@@ -57,7 +57,7 @@ TEST_F(ButtonsFolderSwitchTest, DefaultFolderSwitchesOnlyFromAnotherFolder) {
   library().OnDefaultButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, folders.ProgramFolder + "BUTTONS");
   EXPECT_EQ(folders.PreviousButtonsFolder, folders.DefaultButtonsFolder);
-  EXPECT_TRUE(exportToHtmlEnabled);
+  EXPECT_TRUE(exportToHtmlButtonEnabled);
   EXPECT_EQ(ui.processEventsCalls, eventsBefore);
   EXPECT_EQ(shell.subPage, WizardPage::Button);
 
@@ -65,7 +65,7 @@ TEST_F(ButtonsFolderSwitchTest, DefaultFolderSwitchesOnlyFromAnotherFolder) {
   library().OnDefaultButtonsFolderClicked();
   EXPECT_EQ(folders.ButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(folders.PreviousButtonsFolder, other);
-  EXPECT_FALSE(exportToHtmlEnabled);
+  EXPECT_FALSE(exportToHtmlButtonEnabled);
   EXPECT_EQ(statusPanel2, "Buttons Folder: " + folders.DefaultButtonsFolder);
   EXPECT_EQ(ListedTemplates(), std::vector<std::string>{"a.png"});
 }
@@ -97,9 +97,9 @@ TEST_F(ButtonsFolderSwitchTest, PreviousFolderDoesNothingFromAnEmptyFolder) {
 }
 
 TEST_F(ButtonsFolderSwitchTest, ButtonsFolderMenuHidesTheWorkshopBarAndShowsTheDialog) {
-  workshopBarVisible = true;
+  workshopNavigatorVisible = true;
   library().OnButtonsFolderClicked();
-  EXPECT_FALSE(workshopBarVisible);
+  EXPECT_FALSE(workshopNavigatorVisible);
   EXPECT_TRUE(library().buttonsFolderDialog.Visible());
 }
 

@@ -56,14 +56,14 @@ TEST_F(DeleteTemplateTest, EachButtonDeletesItsPickersTemplateAndKeepsTheSize) {
                         Case{&TemplateLibrary::OnDeleteMouseOverTemplateClicked, "o.png", {"m.png"}}}) {
     SCOPED_TRACE(c.deleted);
     shell.subPage = WizardPage::List;
-    exportToHtmlEnabled = true;
+    exportToHtmlButtonEnabled = true;
     ui.answers = {Answer::Yes};
     (library().*c.click)();
     EXPECT_FALSE(fs::exists(folders.DefaultButtonsFolder + "/" + c.deleted));
     // The same folder rescanned, still showing the chosen size on the Button sub-page.
     EXPECT_EQ(shell.page, MainPage::Navigation);
     EXPECT_EQ(shell.subPage, WizardPage::Button);
-    EXPECT_FALSE(exportToHtmlEnabled);
+    EXPECT_FALSE(exportToHtmlButtonEnabled);
     EXPECT_EQ(buttons.tables.sizeList.Text(), "88X31");
     EXPECT_EQ(buttons.look.Width, 88);
     std::vector<std::string> offered;
