@@ -49,7 +49,7 @@ struct ShellState : ShownPages {
 
   bool PreviewWanted = false;  // the floating preview window is wanted
 
-  // The normal preview normalPreview hides while the mouse rests on a preview, so
+  // The normal preview (normalPreview) hides while the mouse rests on a preview, so
   // the mouse-over preview beneath shows.
   bool NormalPreviewVisible = true;
   std::string currentHint;

@@ -79,11 +79,11 @@ EditAction ParseRgb(const StepText& step) {
   const effects::RgbOffset offset = RgbValues(words[1]);
   return [offset, cancel](EditSession& session) {
     RunDialogStep<RgbValuesDialog>(session, "rgb", &MainForm::OnRgbValuesClicked, cancel,
-                         [offset](RgbValuesDialog& dialog) {
-                           dialog.SetBar(RgbValuesDialog::Bar::Red, offset.red);
-                           dialog.SetBar(RgbValuesDialog::Bar::Green, offset.green);
-                           dialog.SetBar(RgbValuesDialog::Bar::Blue, offset.blue);
-                         });
+                                   [offset](RgbValuesDialog& dialog) {
+                                     dialog.SetBar(RgbValuesDialog::Bar::Red, offset.red);
+                                     dialog.SetBar(RgbValuesDialog::Bar::Green, offset.green);
+                                     dialog.SetBar(RgbValuesDialog::Bar::Blue, offset.blue);
+                                   });
   };
 }
 
@@ -99,9 +99,9 @@ EditAction ParseSwap(const StepText& step) {
   }
   return [radios, cancel](EditSession& session) {
     RunDialogStep<SwapColorsDialog>(session, "swap", &MainForm::OnSwapColorsClicked, cancel,
-                          [&radios](SwapColorsDialog& dialog) {
-                            for (const int radio : radios) dialog.OnRadioClicked(radio);
-                          });
+                                    [&radios](SwapColorsDialog& dialog) {
+                                      for (const int radio : radios) dialog.OnRadioClicked(radio);
+                                    });
   };
 }
 

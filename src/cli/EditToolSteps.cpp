@@ -257,7 +257,7 @@ EditAction ParsePalette(const StepText& step) {
     // A click as the mouse makes it: it arrives, presses and lets go.
     palette.OnWheelMouseMove(p.x, p.y);
     palette.OnWheelMouseDown(right ? ColorPalette::Button::Right : ColorPalette::Button::Left, p.x,
-                              p.y);
+                             p.y);
     palette.OnWheelMouseUp();
   };
 }

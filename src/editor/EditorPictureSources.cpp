@@ -57,7 +57,7 @@ void PictureEditor::OnNewClicked(const EditorContext& context) {
 }
 
 void PictureEditor::OnEditTemplateClicked(const EditorContext& context,
-                                      const std::string& templateFile) {
+                                          const std::string& templateFile) {
   // Read first, so that a missing or damaged template changes nothing.
   if (templateFile.empty()) {
     context.ui.ReportError("No button template is chosen.");

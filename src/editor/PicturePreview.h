@@ -24,7 +24,7 @@ class FullScreenPreview {
  public:
   // How much of the desktop's brightness goes: about 84 %.
   static constexpr int kDarkenAmount = 215;
-  // The close button closeButton: its side, its top and its left from the right edge.
+  // The close button (closeButton): its side, its top and its left from the right edge.
   static constexpr int kCloseSide = 33;
   static constexpr int kCloseTop = 8;
   static constexpr int kCloseFromRight = 65;
@@ -48,7 +48,7 @@ class FullScreenPreview {
 
 class PicturePreview {
  public:
-  // The window's start size and the bottom bar bottomBar's height.
+  // The window's start size and the height of its bottom bar (bottomBar).
   static constexpr Size kWindowSize{248, 225};
   static constexpr int kBottomBarHeight = 29;
 

@@ -4,7 +4,7 @@
 // It is made once and keeps its text, font, colour and positions between
 // showings.
 //
-// The preview panel previewPanel holds the picture at its real size (buttonPicture) and the
+// The preview panel (previewPanel) holds the picture at its real size (buttonPicture) and the
 // text as the label textLabel, whose top-left corner sits at buttonPicture's corner plus
 // the track-bar position, so the label shows where the text will land. The
 // label's size is the text's extent in its font, measured by the same text

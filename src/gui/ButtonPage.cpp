@@ -147,10 +147,11 @@ QWidget* ButtonPage::ButtonsGroup() {
   });
 
   using Page = glintex::ButtonPage;
-  normalPicker_ = Picker("normalPicker", &Page::normalPicker, &Page::OnNormalPickerDrawItem, &Page::OnNormalPickerChange,
-                     &Page::OnNormalPickerClicked);
-  mouseOverPicker_ = Picker("mouseOverPicker", &Page::mouseOverPicker, &Page::OnMouseOverPickerDrawItem,
-                        &Page::OnMouseOverPickerChange, &Page::OnMouseOverPickerClicked);
+  normalPicker_ = Picker("normalPicker", &Page::normalPicker, &Page::OnNormalPickerDrawItem,
+                         &Page::OnNormalPickerChange, &Page::OnNormalPickerClicked);
+  mouseOverPicker_ =
+      Picker("mouseOverPicker", &Page::mouseOverPicker, &Page::OnMouseOverPickerDrawItem,
+             &Page::OnMouseOverPickerChange, &Page::OnMouseOverPickerClicked);
 
   // A picker: its label, the list with the delete button beside it, and the
   // button that opens the chosen template in the editor.
@@ -221,7 +222,7 @@ void ButtonPage::Refresh() {
   ShowItems(*sizeBox_, page.tables.sizeList.Items(), page.tables.sizeList.ItemIndex());
   normalPicker_->ShowRows(page.normalPicker.Items(), page.normalPicker.ItemHeight(), page.normalPicker.ItemIndex());
   mouseOverPicker_->ShowRows(page.mouseOverPicker.Items(), page.mouseOverPicker.ItemHeight(),
-                         page.mouseOverPicker.ItemIndex());
+                             page.mouseOverPicker.ItemIndex());
   alignBox_->setCurrentIndex(page.look.Align);
   deleteNormal_->setEnabled(form_.templates.DeleteNormalTemplateEnabled());
   deleteMouseOver_->setEnabled(form_.templates.DeleteMouseOverTemplateEnabled());

@@ -126,7 +126,7 @@ void EditorPage::ReportPanelSize(QSize size) {
 
 void EditorPage::PlaceColorButton() {
   canvasColorButton_->move(canvasPanel_->width() - canvasColorButton_->width() - kCornerInset,
-               canvasPanel_->height() - canvasColorButton_->height() - kCornerInset);
+                           canvasPanel_->height() - canvasColorButton_->height() - kCornerInset);
 }
 
 void EditorPage::Refresh() {

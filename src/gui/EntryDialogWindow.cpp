@@ -54,7 +54,8 @@ EntryDialogWindow::EntryDialogWindow(MainForm& form, QWidget* parent)
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
   const std::pair<const char*, QWidget*> rows[] = {
-      {"captionLabel", captionBox_}, {"linkTypeLabel", linkTypeBox_}, {"urlLabel", urlBox_}, {"targetLabel", targetBox_}, {"altTextLabel", altTextBox_}};
+      {"captionLabel", captionBox_}, {"linkTypeLabel", linkTypeBox_}, {"urlLabel", urlBox_},
+      {"targetLabel", targetBox_},   {"altTextLabel", altTextBox_}};
   int row = 0;
   for (const auto& [label, box] : rows) {
     auto* caption = Named(new QLabel(this), label);

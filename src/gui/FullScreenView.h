@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen view (FullScreenPreview): a borderless window over the whole screen
 // that paints the core's darkened desktop copy and the button in its middle,
-// with the close button closeButton near the top right. A click anywhere closes it.
+// with the close button (closeButton) near the top right. A click anywhere closes it.
 #include <QWidget>
 #include <functional>
 

@@ -16,15 +16,18 @@ T* Named(T* widget, const char* name) {
   return widget;
 }
 
+// Reports a name that no control of `owner` has.
+[[noreturn]] inline void ThrowNoControlNamed(const QString& name, const QObject& owner) {
+  throw std::logic_error("no control named \"" + name.toStdString() + "\" in \"" +
+                         owner.objectName().toStdString() + "\"");
+}
+
 // The child of `parent` named `name` with type T; throws std::logic_error
 // when there is none.
 template <typename T>
 T* NamedChild(const QObject& parent, const QString& name) {
   T* child = parent.findChild<T*>(name);
-  if (child == nullptr) {
-    throw std::logic_error("no control named \"" + name.toStdString() + "\" in \"" +
-                           parent.objectName().toStdString() + "\"");
-  }
+  if (child == nullptr) ThrowNoControlNamed(name, parent);
   return child;
 }
 

@@ -188,7 +188,7 @@ void NavigationListPage::RefreshList() {
   const std::optional<std::size_t> selected = form_.navigation.Selected();
   if (selected) {
     list_->setCurrentItem(list_->topLevelItem(static_cast<int>(*selected)), 0,
-                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   } else {
     list_->selectionModel()->clear();
   }

@@ -47,13 +47,14 @@ PenBar::PenBar(MainForm& form, HandlerRunner run, QWidget* parent)
   penSizeEdit_->setAlignment(Qt::AlignCenter);
 
   clearBrushButton_ = Choice("clearBrushButton", "Shapes: outline only", ToolPicture::ClearBrush,
-                       &PictureEditor::OnClearBrushClicked);
+                             &PictureEditor::OnClearBrushClicked);
   solidBrushButton_ = Choice("solidBrushButton", "Shapes: filled", ToolPicture::SolidBrush,
-                       &PictureEditor::OnSolidBrushClicked);
-  thinOutlineButton_ = Choice("thinOutlineButton", "Thin outline while dragging", ToolPicture::ThinOutline,
-                   &PictureEditor::OnThinOutlineClicked);
-  penWideOutlineButton_ = Choice("penWideOutlineButton", "Pen-wide outline while dragging", ToolPicture::PenOutline,
-                  &PictureEditor::OnPenWideOutlineClicked);
+                             &PictureEditor::OnSolidBrushClicked);
+  thinOutlineButton_ = Choice("thinOutlineButton", "Thin outline while dragging",
+                              ToolPicture::ThinOutline, &PictureEditor::OnThinOutlineClicked);
+  penWideOutlineButton_ =
+      Choice("penWideOutlineButton", "Pen-wide outline while dragging", ToolPicture::PenOutline,
+             &PictureEditor::OnPenWideOutlineClicked);
   for (auto [a, b] : {std::pair{clearBrushButton_, solidBrushButton_}, std::pair{thinOutlineButton_, penWideOutlineButton_}}) {
     auto* group = new QButtonGroup(this);
     group->addButton(a);

@@ -153,7 +153,7 @@ void PicturePreviewWindow::closeEvent(QCloseEvent* event) {
 }
 
 PicturePreviewWindow* CreateTextAndPreviewWindows(MainForm& form, QtUi& ui, QWidget* mainWindow,
-                                          std::function<void()> refreshMain) {
+                                                  std::function<void()> refreshMain) {
   new TextDialogWindow(form, ui, mainWindow);
   auto* preview = new PicturePreviewWindow(form, ui, mainWindow, std::move(refreshMain));
   // Put at (10, 10) of the screen each time the editor is entered.

@@ -53,6 +53,6 @@ class PicturePreviewWindow : public QWidget {
 // its full-screen view; the main window calls it once and refreshes the
 // returned Preview with itself.
 PicturePreviewWindow* CreateTextAndPreviewWindows(MainForm& form, QtUi& ui, QWidget* mainWindow,
-                                          std::function<void()> refreshMain);
+                                                  std::function<void()> refreshMain);
 
 }  // namespace glintex::gui

@@ -29,7 +29,7 @@ namespace glintex::gui {
 
 namespace {
 
-// The preview panel previewPanel: white, a single border, the picture buttonPicture and the
+// The preview panel (previewPanel): white, a single border, the picture buttonPicture and the
 // label textLabel where the model puts them (the label over the picture).
 class TextPreviewPanel : public QWidget {
  public:
@@ -283,7 +283,7 @@ void TextDialogWindow::Load() {
   verticalEdit_->setText(QString::fromStdString(m.verticalText));
   buttonCenterCheck_->setChecked(m.buttonCenterChecked);
   const auto found = fontList_->findItems(QString::fromStdString(m.labelFont.name),
-                                              Qt::MatchFixedString);
+                                          Qt::MatchFixedString);
   if (!found.isEmpty()) fontList_->setCurrentItem(found.front());
   sizeBar_->setValue(m.fontSize());
   sizeEdit_->setText(QString::fromStdString(m.sizeText));

@@ -1,7 +1,5 @@
 #include "gui/WindowTexts.h"
 
-#include <stdexcept>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -13,6 +11,8 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "gui/NamedWidget.h"
 
 namespace glintex::gui {
 
@@ -100,10 +100,7 @@ QObject* FindInWindow(QWidget& window, const QString& name) {
 
 QObject& ControlInWindow(QWidget& window, const QString& name) {
   QObject* control = FindInWindow(window, name);
-  if (control == nullptr) {
-    throw std::logic_error("no control named \"" + name.toStdString() + "\" in \"" +
-                           window.objectName().toStdString() + "\"");
-  }
+  if (control == nullptr) ThrowNoControlNamed(name, window);
   return *control;
 }
 

@@ -36,7 +36,7 @@ void ButtonPage::OnPageAreaEnter(const ButtonPageContext& context) {
     DepthGuard guard(scanning_);
     tables.ScanTemplates(context.folders.ButtonsFolder);
     tables.MakeTemplateCopies(context.ui, context.texts, context.project.Loading,
-                               context.folders.TemplateCopiesFolder);
+                              context.folders.TemplateCopiesFolder);
   }
   context.ui.ProcessEvents();
 }

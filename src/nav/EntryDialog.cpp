@@ -15,7 +15,7 @@ void EntryDialog::OnLinkTypeChange() {
   const int type = linkTypeBox.ItemIndex();
   if (type < 0 || static_cast<std::size_t>(type) >= kLinkPrefixes.size()) return;
   urlBox.SetText(std::string(kLinkPrefixes[static_cast<std::size_t>(type)]) +
-               StripLinkPrefix(urlBox.Text()));
+                 StripLinkPrefix(urlBox.Text()));
 }
 
 void EntryDialog::OnUrlBoxEnter() {

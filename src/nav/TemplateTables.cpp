@@ -83,7 +83,7 @@ void TemplateTables::ScanTemplates(const std::string& buttonsFolder) {
 }
 
 void TemplateTables::MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool loading,
-                                         const std::string& templateCopiesFolder) {
+                                        const std::string& templateCopiesFolder) {
   if (TemplateCount == 0) {
     ui.HideProgress();
     if (!loading) {

@@ -55,7 +55,7 @@ class TemplateTables {
   // never offered gets no copy and keeps an empty column 3, as does one whose
   // copy fails. Hides the progress window at the end.
   void MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool loading,
-                           const std::string& templateCopiesFolder);
+                          const std::string& templateCopiesFolder);
 
   // Rebuilds `sizeMatches` from rows 0 .. TemplateCount of `templateTable` (one row
   // more than the scan counted: a newly saved template is written there

@@ -26,7 +26,7 @@ struct ThrowawayProgramFolder {
 
   ThrowawayProgramFolder()
       : folders(AppFolders::ForProgramFolder(dir.path().toStdString() + "/prog/",
-                                              dir.path().toStdString() + "/config/")) {
+                                             dir.path().toStdString() + "/config/")) {
     CreateFixedFolders(folders);
     std::filesystem::create_directories(folders.ConfigFolder);
     std::ofstream(folders.ProgramFolder + "ena.inf") << "Glintex program folder marker\n";

@@ -180,8 +180,9 @@ TEST_F(TemplateScanTest, TheFilterSeesTheRowAfterTheLastOne) {
   // A newly saved template goes into row TemplateCount before the filter runs.
   tables.templateTable.SetRow(2, {"/new.png", "20", "10", TemplateCopy(2)});
   tables.FilterTemplates(20, 10);
-  EXPECT_THAT(tables.sizeMatches, ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", TemplateCopy(0)},
-                                        SizeMatch{"/new.png", TemplateCopy(2)}));
+  EXPECT_THAT(tables.sizeMatches,
+              ElementsAre(SizeMatch{folders.ButtonsFolder + "/a.png", TemplateCopy(0)},
+                          SizeMatch{"/new.png", TemplateCopy(2)}));
   // The filter starts afresh each time.
   tables.FilterTemplates(30, 10);
   EXPECT_THAT(tables.sizeMatches, ElementsAre(SizeMatch{folders.ButtonsFolder + "/b.png", TemplateCopy(1)}));
