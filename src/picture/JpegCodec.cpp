@@ -12,8 +12,10 @@
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "picture/JpegHeader.h"
@@ -23,9 +25,9 @@
 namespace glintex {
 namespace {
 
-// Bounds libjpeg's own buffers, which for progressive pictures hold every
-// coefficient: about 9000 x 9000 in colour fits.
-constexpr long kJpegMemoryLimit = 512L << 20;
+// Bounds libjpeg's own buffers; the pictures that need big ones are refused
+// from their header by WholeImageBufferBytes first.
+constexpr long kJpegMemoryLimit = static_cast<long>(kMaxDecodeBytes);
 // A stream with more scans than this is hostile; real ones have a dozen.
 constexpr int kMaxScans = 500;
 
@@ -140,6 +142,25 @@ bool TooShortForSize(const jpeg_decompress_struct& cinfo, std::size_t bytes) {
   return std::uint64_t{bytes} * 4 < blocks;
 }
 
+// A progressive picture, or one whose first scan holds only some of the
+// components, is decoded through a buffer of every DCT coefficient: 128 bytes
+// for each 8 x 8 block of each component, the blocks rounded up to whole
+// sampling units as libjpeg allocates them. Zero for the others, which libjpeg
+// decodes a few rows at a time.
+std::uint64_t WholeImageBufferBytes(const jpeg_decompress_struct& cinfo) {
+  if (!cinfo.progressive_mode && cinfo.comps_in_scan >= cinfo.num_components) return 0;
+  std::uint64_t bytes = 0;
+  for (int i = 0; i < cinfo.num_components; ++i) {
+    const jpeg_component_info& c = cinfo.comp_info[i];
+    const auto roundUp = [](std::uint64_t n, int unit) {
+      return unit > 0 ? (n + unit - 1) / unit * unit : n;
+    };
+    bytes += roundUp(c.width_in_blocks, c.h_samp_factor) * roundUp(c.height_in_blocks, c.v_samp_factor) *
+             sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
 // Collects the compressed bytes in a std::string.
 struct JpegSink {
   jpeg_destination_mgr pub{};
@@ -220,6 +241,12 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view source) {
   if (TooShortForSize(cinfo, bytes.size())) {
     throw PictureError(source, "JPEG data is too short for a " + std::to_string(size.width) + " x " +
                                    std::to_string(size.height) + " picture");
+  }
+  const std::uint64_t pixelBytes = std::uint64_t(size.width) * std::uint64_t(size.height) * 3;
+  if (pixelBytes + WholeImageBufferBytes(cinfo) > kMaxDecodeBytes) {
+    throw PictureError(source, "JPEG picture is too large to decode (" + std::to_string(size.width) +
+                                   " x " + std::to_string(size.height) +
+                                   " pixels, stored progressively or in separate scans)");
   }
   bool cmyk = false;
   switch (cinfo.jpeg_color_space) {

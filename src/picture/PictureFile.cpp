@@ -1,7 +1,10 @@
 #include "picture/PictureFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <new>
+#include <string>
+#include <system_error>
 
 #include "base/AtomicFile.h"
 #include "picture/BmpCodec.h"
@@ -15,9 +18,10 @@
 namespace glintex {
 namespace {
 
-// Largest picture file read whole: far above any 16384 x 16384 picture's
-// compressed size.
-constexpr std::size_t kMaxPictureFileBytes = std::size_t{1} << 30;
+// Largest picture file read whole. With the largest picture decoded from it
+// (kMaxPicturePixels at three bytes each) it stays within kMaxDecodeBytes;
+// compressed pictures of that size are far smaller.
+constexpr std::size_t kMaxPictureFileBytes = std::size_t{64} << 20;
 
 std::string Lower(std::string s) {
   for (char& c : s) {
@@ -59,6 +63,13 @@ Bitmap DecodePicture(std::string_view bytes, std::string_view source) {
 }
 
 Bitmap ReadPicture(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t fileBytes = std::filesystem::file_size(path, error);
+  if (!error && fileBytes > kMaxPictureFileBytes) {
+    throw PictureError(path.string(), "picture file is too large (" + std::to_string(fileBytes >> 20) +
+                                          " MB; at most " + std::to_string(kMaxPictureFileBytes >> 20) +
+                                          " MB)");
+  }
   const std::string bytes = ReadWholeFile(path, kMaxPictureFileBytes);
   return DecodePicture(bytes, path.string());
 }

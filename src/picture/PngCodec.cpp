@@ -146,10 +146,26 @@ bool ReadPngRowByRow(png_structp png, png_bytep row, const PngRowConverter* conv
   return true;
 }
 
-// Reads all passes of an interlaced picture into `rows`.
-bool ReadPngImage(png_structp png, png_bytepp rows) {
+// Reads an interlaced picture pass by pass through `row`. libpng puts each
+// pass's pixels of a row at their final columns and leaves the others alone,
+// so converting the row and keeping only that pass's columns builds the
+// picture in `out` without a buffer of the whole raw image (up to eight bytes
+// a pixel). `rgb` holds one converted row.
+bool ReadPngPasses(png_structp png, int passes, png_bytep row, std::uint8_t* rgb,
+                   const PngRowConverter* convert, Bitmap* out) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_read_image(png, rows);
+  const int width = out->Width();
+  for (int pass = 0; pass < passes; ++pass) {
+    const int firstColumn = PNG_PASS_START_COL(pass);
+    const int step = PNG_PASS_COL_OFFSET(pass);
+    for (int y = 0; y < out->Height(); ++y) {
+      png_read_row(png, row, nullptr);
+      if (!PNG_ROW_IN_INTERLACE_PASS(y, pass) || firstColumn >= width) continue;
+      convert->Convert(row, rgb);
+      std::uint8_t* dst = out->Row(y);
+      for (int x = firstColumn; x < width; x += step) std::memcpy(dst + x * 3, rgb + x * 3, 3);
+    }
+  }
   return true;
 }
 
@@ -212,11 +228,11 @@ Bitmap DecodePng(std::string_view bytes, std::string_view source) {
     std::vector<png_byte> row(rowBytes);
     if (!ReadPngRowByRow(handle.png(), row.data(), &convert, &out)) ThrowReadError(job, source);
   } else {
-    std::vector<png_byte> raw(rowBytes * static_cast<std::size_t>(h.size.height));
-    std::vector<png_bytep> rows(static_cast<std::size_t>(h.size.height));
-    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = raw.data() + y * rowBytes;
-    if (!ReadPngImage(handle.png(), rows.data())) ThrowReadError(job, source);
-    for (int y = 0; y < h.size.height; ++y) convert.Convert(rows[static_cast<std::size_t>(y)], out.Row(y));
+    std::vector<png_byte> row(rowBytes);
+    std::vector<std::uint8_t> rgb(out.Stride());
+    if (!ReadPngPasses(handle.png(), passes, row.data(), rgb.data(), &convert, &out)) {
+      ThrowReadError(job, source);
+    }
   }
 
   if (auto c = convert.TransparentColor()) {

@@ -214,7 +214,8 @@ TEST(BmpRead, SizesAreCheckedBeforeAllocation) {
     const char* message;
   };
   for (const Case& c : {Case{20000, 1, "too large"}, Case{1, -16385, "too large"}, Case{-5, 3, "no pixels"},
-                        Case{5, 0, "no pixels"}, Case{10000, 10000, "truncated"},
+                        Case{5, 0, "no pixels"}, Case{9000, 9000, "too large"},
+                        Case{16384, 4097, "too large"}, Case{8192, 8192, "truncated"},
                         Case{5, std::numeric_limits<std::int32_t>::min(), "too large"}}) {
     std::string file = BuildBmp(BmpFile{});
     for (int i = 0; i < 4; ++i) {

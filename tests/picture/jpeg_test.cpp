@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -168,7 +169,8 @@ TEST(Jpeg, SizesAreCheckedBeforeAllocation) {
     const char* message;
   };
   for (const Case& c : {Case{20000, 10, "too large"}, Case{10, 16385, "too large"},
-                        Case{16000, 16000, "too short"}}) {
+                        Case{9000, 9000, "too large"}, Case{16000, 16000, "too large"},
+                        Case{8192, 8192, "too short"}}) {
     std::string jpeg = EncodeJpeg(Gradient(16, 16));
     SetFrameSize(jpeg, c.w, c.h);
     try {
@@ -184,6 +186,62 @@ TEST(Jpeg, SizesAreCheckedBeforeAllocation) {
   EXPECT_THROW(DecodeJpeg(empty), PictureError);
   EXPECT_THROW(DecodeJpeg("\xFF\xD8\xFF"), PictureError);
   EXPECT_THROW(DecodeJpeg("BM not a jpeg"), PictureError);
+}
+
+std::string WriteProgressiveJpeg(const Bitmap& picture) {
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr err{};
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(picture.Width());
+  cinfo.image_height = static_cast<JDIMENSION>(picture.Height());
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  while (cinfo.next_scanline < cinfo.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(picture.Row(static_cast<int>(cinfo.next_scanline)));
+    jpeg_write_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::string out(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return out;
+}
+
+// A progressive picture is decoded through a buffer of all its coefficients
+// (about as large as its pixels again): one that passes the size check but
+// would need more than the memory budget is refused from its header.
+TEST(Jpeg, ProgressivePicturesAreRefusedWhenTheirBuffersExceedTheBudget) {
+  const Bitmap original = Gradient(40, 24);
+  const std::string progressive = WriteProgressiveJpeg(original);
+  const Bitmap decoded = DecodeJpeg(progressive);
+  ASSERT_EQ(decoded.Width(), 40);
+  ASSERT_EQ(decoded.Height(), 24);
+  int worst = 0;
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 40 * 3; ++x) worst = std::max(worst, std::abs(decoded.Row(y)[x] - original.Row(y)[x]));
+  }
+  EXPECT_LE(worst, 24);
+
+  const std::size_t sof = FindMarker(progressive, 0xC2);
+  ASSERT_NE(sof, std::string::npos);
+  std::string huge = progressive;
+  // 8000 x 8000: 64 million pixels, within the size check.
+  huge[sof + 5] = huge[sof + 7] = static_cast<char>(8000 >> 8);
+  huge[sof + 6] = huge[sof + 8] = static_cast<char>(8000 & 0xFF);
+  try {
+    DecodeJpeg(huge, "huge.jpg");
+    ADD_FAILURE() << "no error";
+  } catch (const PictureError& e) {
+    EXPECT_NE(std::string(e.what()).find("too large to decode"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("huge.jpg"), std::string::npos) << e.what();
+  }
 }
 
 PictureSize HeaderSize(const std::string& bytes) {

@@ -128,5 +128,17 @@ TEST_F(PictureFileTest, SizeComesFromTheHeaderAlone) {
   EXPECT_NE(ErrorOf([&] { ReadPictureSize(Put("wide.bmp", wide)); }).find("too large"), std::string::npos);
 }
 
+// A file too large to hold a picture the readers accept is refused before it
+// is read: the file here is sparse, so the test costs no disk space.
+TEST_F(PictureFileTest, RefusesFilesLargerThanAnyAcceptedPicture) {
+  const fs::path p = Put("big.png", EncodePng(Sample()));
+  fs::resize_file(p, (std::uintmax_t{64} << 20) + 1);
+  const std::string error = ErrorOf([&] { ReadPicture(p); });
+  EXPECT_NE(error.find("picture file is too large"), std::string::npos) << error;
+  EXPECT_NE(error.find("big.png"), std::string::npos) << error;
+  fs::resize_file(p, 0);
+  EXPECT_EQ(ErrorOf([&] { ReadPicture(p); }).find("too large"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace glintex

@@ -279,8 +279,12 @@ TEST(PngDamage, SizesAreCheckedBeforeDecoding) {
     std::uint32_t width, height;
     const char* message;
   };
+  // Sides up to 16384 and up to 64 megapixels in all (8192 x 8192) pass the
+  // header; such a picture is then refused for its far too short image data.
   for (const Case& c : {Case{20000, 1, "too large"}, Case{1, 16385, "too large"}, Case{0, 5, "no pixels"},
-                        Case{0x80000000u, 1, "too large"}, Case{16384, 16384, "too short"}}) {
+                        Case{0x80000000u, 1, "too large"}, Case{9000, 9000, "too large"},
+                        Case{16384, 4097, "too large"}, Case{16384, 16384, "too large"},
+                        Case{8192, 8192, "too short"}}) {
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     try {
       DecodePng(testing::HandMadePng(c.width, c.height, 8, 2, row), "big.png");
