@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generator/GradientStyle.h"
+#include "ui/ColorChoice.h"
 
 namespace glintex {
 
@@ -60,13 +61,7 @@ void NewButtonPage::OnBorderClicked(bool checked) {
 void NewButtonPage::OnStyleChosen(int index) {
   if (!GradientStyleAt(index)) return;
   settings_.styleIndex = index;
-  styleText_ = std::string(kGradientStyleList[static_cast<std::size_t>(index)].text);
   Repaint();
-}
-
-void NewButtonPage::OnStyleTextChange(const std::string& text) {
-  styleText_ = text;
-  settings_.styleIndex.reset();
 }
 
 void NewButtonPage::SetShift(int position) {
@@ -90,7 +85,7 @@ void NewButtonPage::SetBorderWidth(int width) {
 }
 
 void NewButtonPage::ChooseSwatchColor(const NewButtonPageContext& context, Color& swatch) {
-  if (context.ui.ChooseColor(context.colorDialog)) swatch = context.colorDialog.Color & 0xFFFFFF;
+  ChooseColorFor(context.ui, context.colorDialog, swatch);
   Repaint();  // a cancelled dialog repaints all the same
 }
 
@@ -112,7 +107,7 @@ void NewButtonPage::OnBackgroundColorMouseDown(const NewButtonPageContext& conte
 }
 
 void NewButtonPage::OnBackdropColorClicked(const NewButtonPageContext& context) {
-  if (context.ui.ChooseColor(context.colorDialog)) backdrop_ = context.colorDialog.Color & 0xFFFFFF;
+  ChooseColorFor(context.ui, context.colorDialog, backdrop_);
 }
 
 void NewButtonPage::ReadFromSettings(const Settings& in) {

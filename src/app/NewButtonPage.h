@@ -11,6 +11,7 @@
 
 #include "app/NewButtonPageContext.h"
 #include "generator/Gradient.h"
+#include "generator/GradientStyle.h"
 #include "generator/PaintButton.h"
 #include "lang/LanguageTexts.h"
 #include "picture/Bitmap.h"
@@ -44,8 +45,12 @@ class NewButtonPage {
   Color BeginColor() const { return settings_.begin; }
   Color EndColor() const { return settings_.end; }
   Color BorderColor() const { return settings_.borderColor; }
-  const std::string& StyleText() const { return styleText_; }
+  // The entry of the Style list chosen last; none before the first choice.
   std::optional<int> StyleIndex() const { return settings_.styleIndex; }
+  // The entry the Style box shows: the one chosen last, else the style in use.
+  int ShownStyleIndex() const {
+    return settings_.styleIndex.value_or(GradientStyleIndex(gradient_.Style()));
+  }
   bool Reverse() const { return settings_.reverse; }
   bool Antialias() const { return settings_.antialias; }
   int Shift() const { return settings_.shift; }
@@ -83,12 +88,9 @@ class NewButtonPage {
   // and the swatch disabled. Repaints.
   void OnBorderClicked(bool checked);
 
-  // An entry of the Style list is chosen: its text shows and it repaints.
-  // An index outside the list is ignored.
+  // An entry of the Style list is chosen (the box offers only its entries):
+  // it shows and it repaints. An index outside the list is ignored.
   void OnStyleChosen(int index);
-  // Text typed into the Style box: no entry is selected any more, and nothing
-  // repaints; the style in use stays until an entry is chosen.
-  void OnStyleTextChange(const std::string& text);
 
   // The three track bars share one handler; each setter takes the position
   // (kept within the bar's range) and runs it.
@@ -125,7 +127,6 @@ class NewButtonPage {
   void ChooseSwatchColor(const NewButtonPageContext& context, Color& swatch);
 
   PaintButtonSettings settings_;
-  std::string styleText_{"Linear Vertical"};
   bool border_ = false;
   Color backdrop_ = 0xFFFFFF;
   Gradient gradient_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/ColorChoice.h"
+
 namespace glintex {
 
 ColorPalette::ColorPalette() { OnWheelBrightnessChange(kMaxBrightness); }
@@ -42,21 +44,12 @@ void ColorPalette::OnWheelBrightnessChange(int position) {
   wheelBrightnessText_ = std::to_string(wheelBrightness_);
 }
 
-namespace {
-
-void ChoosePanelColor(Ui& ui, ColorDialogState& colorDialog, Color& panel) {
-  colorDialog.Color = panel;
-  if (ui.ChooseColor(colorDialog)) panel = colorDialog.Color & 0xFFFFFF;
-}
-
-}  // namespace
-
 void ColorPalette::OnForegroundClicked(Ui& ui, ColorDialogState& colorDialog) {
-  ChoosePanelColor(ui, colorDialog, foreground_);
+  ChooseColorFor(ui, colorDialog, foreground_);
 }
 
 void ColorPalette::OnBackgroundClicked(Ui& ui, ColorDialogState& colorDialog) {
-  ChoosePanelColor(ui, colorDialog, background_);
+  ChooseColorFor(ui, colorDialog, background_);
 }
 
 void ColorPalette::HintChanged(const std::string& hint) {

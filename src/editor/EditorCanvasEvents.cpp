@@ -4,6 +4,7 @@
 // FreehandTools.cpp, ShapeTools.cpp and PlacePicture.cpp.
 #include "editor/PictureEditor.h"
 #include "effects/FlipMirror.h"
+#include "ui/ColorChoice.h"
 
 namespace glintex {
 namespace {
@@ -126,8 +127,7 @@ void PictureEditor::OnMirrorRightClicked(const EditorContext& context) {
 }
 
 void PictureEditor::OnCanvasColorClicked(const EditorContext& context) {
-  if (!context.ui.ChooseColor(context.colorDialog)) return;
-  canvasPanelColor = context.colorDialog.Color & 0xFFFFFF;
+  if (!ChooseColorFor(context.ui, context.colorDialog, canvasPanelColor)) return;
   context.previewColor = canvasPanelColor;
 }
 

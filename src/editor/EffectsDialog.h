@@ -1,10 +1,10 @@
 #pragma once
 // The Effects tool window: a sorted list of the eighteen effects (`effectList`),
-// a strength bar `strengthBar` (0..10, 1 at first), the editor's undo and redo, Close
-// and Apply. Each Apply runs the chosen effect on WorkingBitmap and commits it
-// as one undo step. The window is made once; the chosen entry, the strength
-// and the "Transparent" box (unchecked at first) keep their values between
-// openings.
+// a strength bar `strengthBar` (0..10, 1 at first) with its value read out,
+// the editor's undo and redo, Close and Apply. Each Apply runs the chosen
+// effect on WorkingBitmap and commits it as one undo step. The window is made
+// once; the chosen entry, the strength and the "Transparent" box (unchecked
+// at first) keep their values between openings.
 #include <string>
 #include <vector>
 
@@ -26,8 +26,9 @@ class EffectsDialog : public ModalDialog {
   // The user selects an entry (-1 clears the selection).
   void OnEffectSelected(int index);
 
-  // The strength v.
+  // The strength v, and its read-out beside the bar.
   int strength() const { return strengthBar_.Position(); }
+  std::string strengthText() const { return std::to_string(strength()); }
   // The user moves the bar; v follows it (SetStrength).
   void SetStrength(int position) { strengthBar_.SetPosition(position); }
 

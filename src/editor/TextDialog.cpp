@@ -3,6 +3,8 @@
 #include "editor/CentredOffset.h"
 #include "editor/PictureEditor.h"
 #include "editor/TextColorStrip.h"
+#include "editor/TypedNumber.h"
+#include "ui/ColorChoice.h"
 
 namespace glintex {
 
@@ -15,14 +17,17 @@ Size TextDialog::LabelSize() const {
   return canvas.TextExtent(Text);
 }
 
-Bitmap TextDialog::LabelPicture() const {
-  const Size size = LabelSize();
-  Bitmap label(size.width, size.height, kColorWindow);
-  Canvas canvas(label);
+void TextDialog::DrawText(Bitmap& picture) const {
+  Canvas canvas(picture);
   canvas.font = labelFont;
   canvas.brush.style = BrushStyle::Clear;
-  canvas.TextOut(0, 0, Text);
-  return label;
+  canvas.TextOut(xPosition(), yPosition(), Text);
+}
+
+Bitmap TextDialog::PreviewPicture() const {
+  Bitmap preview = buttonPicture;
+  DrawText(preview);
+  return preview;
 }
 
 void TextDialog::OnShow() {
@@ -101,10 +106,63 @@ void TextDialog::OnFontClicked(const std::string& family) {
 }
 
 void TextDialog::SetFontSize(int points) {
-  if (!sizeBar_.SetPosition(points)) return;
+  if (sizeBar_.SetPosition(points)) ApplyFontSize(points);
+}
+
+void TextDialog::ApplyFontSize(int points) {
+  sizeBar_.SetPosition(points);
   sizeText = std::to_string(fontSize());
   labelFont.SetPoints(fontSize());
   KeepCentred();
+}
+
+void TextDialog::OnHorizontalTextChange(const std::string& text) {
+  const std::optional<int> x = ReadTypedNumber(text);
+  if (x && *x >= kPositionMin && *x <= xPositionMax()) {
+    OnHorizontalBarEnter();
+    SetXPosition(*x);
+  }
+  horizontalText = text;
+}
+
+void TextDialog::OnVerticalTextChange(const std::string& text) {
+  const std::optional<int> y = ReadTypedNumber(text);
+  if (y && *y >= kPositionMin && *y <= yPositionMax()) {
+    OnVerticalBarEnter();
+    SetYPosition(*y);
+  }
+  verticalText = text;
+}
+
+void TextDialog::OnSizeTextChange(const std::string& text) {
+  const std::optional<int> size = ReadTypedNumber(text);
+  // The font takes the size even when the bar is already there: at first
+  // the bar stands at 7 while the font is 8 points.
+  if (size && *size >= kSizeMin && *size <= kSizeMax) ApplyFontSize(*size);
+  sizeText = text;
+}
+
+void TextDialog::OnHorizontalTextDone() {
+  if (const std::optional<int> x = ReadTypedNumber(horizontalText); x && *x != xPosition()) {
+    OnHorizontalBarEnter();
+    SetXPosition(*x);
+  }
+  horizontalText = std::to_string(xPosition());
+}
+
+void TextDialog::OnVerticalTextDone() {
+  if (const std::optional<int> y = ReadTypedNumber(verticalText); y && *y != yPosition()) {
+    OnVerticalBarEnter();
+    SetYPosition(*y);
+  }
+  verticalText = std::to_string(yPosition());
+}
+
+void TextDialog::OnSizeTextDone() {
+  if (const std::optional<int> size = ReadTypedNumber(sizeText); size && *size != labelFont.Points()) {
+    ApplyFontSize(*size);
+  }
+  sizeText = std::to_string(labelFont.Points());
 }
 
 void TextDialog::OnStyleChange(int index) {
@@ -139,19 +197,18 @@ void TextDialog::OnColorStripMouseMove(int x, int y, bool leftHeld) {
 
 void TextDialog::OnChooseColorClicked() {
   if (!IsOpen()) return;
-  ColorDialogState& dialog = context().editorContext.colorDialog;
-  if (context().ui.ChooseColor(dialog)) labelFont.color = dialog.Color & 0xFFFFFF;
+  ChooseColorFor(context().ui, context().editorContext.colorDialog, labelFont.color);
 }
 
 void TextDialog::OnOkClicked() {
   if (!IsOpen()) return;
+  OnHorizontalTextDone();
+  OnVerticalTextDone();
+  OnSizeTextDone();
   const AdjustContext& c = context();
   PictureEditor& editor = c.editor;
   c.project.ButtonChanged = true;
-  Canvas canvas(editor.EditedPicture);
-  canvas.font = labelFont;
-  canvas.brush.style = BrushStyle::Clear;
-  canvas.TextOut(xPosition(), yPosition(), Text);
+  DrawText(editor.EditedPicture);
   // The working copy is rebuilt from the real-size picture at its own size.
   Bitmap enlarged;
   if (StretchToSize(editor.EditedPicture, editor.WorkingBitmap.Width(),

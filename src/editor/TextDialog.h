@@ -4,11 +4,16 @@
 // It is made once and keeps its text, font, colour and positions between
 // showings.
 //
-// The preview panel (previewPanel) holds the picture at its real size (buttonPicture) and the
-// text as the label textLabel, whose top-left corner sits at buttonPicture's corner plus
-// the track-bar position, so the label shows where the text will land. The
-// label's size is the text's extent in its font, measured by the same text
-// layer that draws it.
+// The preview panel (previewPanel) holds the picture at its real size (buttonPicture) with
+// the text drawn on it exactly as OK will draw it (PreviewPicture). The label
+// is the text's box: its corner (labelPos) sits at buttonPicture's corner plus
+// the track-bar position, and its size is the text's extent in its font,
+// measured by the same text layer that draws it; centring works on it.
+//
+// The Horizontal, Vertical and Size boxes take typed numbers: a whole number
+// within the box's range takes effect as it is typed; Return, leaving the box
+// or OK settles the box (a number outside the range goes to the range's
+// nearest end, anything else gives way to the value in force).
 #include <string>
 #include <vector>
 
@@ -40,10 +45,10 @@ class TextDialog : public ModalDialog {
   Point buttonPicturePos;               // buttonPicture's corner in the panel
   Font labelFont;              // the label's font: the one OK draws with
   Point labelPos;              // the label's corner in the panel
-  std::string horizontalText = "0";     // x, read-only
-  std::string verticalText = "0";     // y, read-only
+  std::string horizontalText = "0";     // the Horizontal box: x, as typed or shown
+  std::string verticalText = "0";       // the Vertical box: y, as typed or shown
   bool buttonCenterChecked = false;             // "Button Center"
-  std::string sizeText = "8";  // the size bar's read-out
+  std::string sizeText = "8";  // the Size box beside the size bar, as typed or shown
   int styleIndex = kRegular;
   bool underlineChecked = false;
   bool strikeOutChecked = false;
@@ -57,8 +62,10 @@ class TextDialog : public ModalDialog {
   int fontSize() const { return sizeBar_.Position(); }
   // The label's size: the text's extent (an empty text is as high as a line).
   Size LabelSize() const;
-  // The label as the panel shows it: the text in its font on the panel's white.
-  Bitmap LabelPicture() const;
+  // What the preview panel shows at buttonPicturePos: buttonPicture with the
+  // text drawn as OK draws it (clear background, cut off at the edges).
+  // Throws std::runtime_error when no font can draw the text.
+  Bitmap PreviewPicture() const;
 
   // The user moves a track bar (its change handler runs when it moves).
   void SetXPosition(int position);
@@ -72,8 +79,22 @@ class TextDialog : public ModalDialog {
   // A click on "Button Center" toggles it and centres both ways.
   void OnButtonCenterClicked();
 
+  // Text typed into the Horizontal, Vertical and Size boxes. A whole number
+  // within the range takes effect at once (a position as if its bar were
+  // entered and moved, which unchecks "Button Center"); the box keeps the
+  // text as typed either way.
+  void OnHorizontalTextChange(const std::string& text);
+  void OnVerticalTextChange(const std::string& text);
+  void OnSizeTextChange(const std::string& text);
+  // Return or leaving a box: a number outside the range takes the range's
+  // nearest end, anything else is dropped; the box then shows the value in force.
+  void OnHorizontalTextDone();
+  void OnVerticalTextDone();
+  void OnSizeTextDone();
+
   void OnTextChange(const std::string& text);
   void OnFontClicked(const std::string& family);
+  // The size bar moves (its change handler runs only when it really moves).
   void SetFontSize(int points);
   void OnStyleChange(int index);
   void OnUnderlineClicked();
@@ -88,8 +109,9 @@ class TextDialog : public ModalDialog {
   void OnColorStripDblClick() { OnChooseColorClicked(); }
   void OnChooseColorClicked();
 
-  // Cancel: nothing changes. OK: the text onto EditedPicture at (xPosition, yPosition)
-  // with a clear brush, WorkingBitmap rebuilt from it, the button changed.
+  // Cancel: nothing changes. OK: the three number boxes settled as by Return,
+  // then the text onto EditedPicture at (xPosition, yPosition) with a clear
+  // brush, WorkingBitmap rebuilt from it, the button changed.
   void OnCancelClicked() { Close(ModalResult::Cancel); }
   void OnOkClicked();
 
@@ -105,6 +127,10 @@ class TextDialog : public ModalDialog {
   void OnVerticalBarChange();
   // Re-centres after a change of text or font while "Button Center" is checked.
   void KeepCentred();
+  // The font size := `points`, whether or not the bar moves.
+  void ApplyFontSize(int points);
+  // The text in labelFont at (xPosition, yPosition) on `picture`, as OK draws it.
+  void DrawText(Bitmap& picture) const;
 
   TrackBar horizontalBar_{kPositionMin, 0, 0};
   TrackBar verticalBar_{kPositionMin, 0, 0};

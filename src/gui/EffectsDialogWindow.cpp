@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -35,6 +36,7 @@ EffectsDialogWindow::EffectsDialogWindow(MainForm& form, QtUi& ui, QWidget* pare
       transparentCheck_(Named(new QCheckBox(this), "transparentCheck")),
       effectList_(Named(new QListWidget(this), "effectList")),
       strengthBar_(Named(new QSlider(Qt::Horizontal, this), "strengthBar")),
+      strengthValue_(Named(new QLabel(this), "strengthValueLabel")),
       undo_(Named(new QToolButton(this), "undoButton")),
       redo_(Named(new QToolButton(this), "redoButton")),
       close_(Named(new QPushButton(this), "closeButton")),
@@ -54,6 +56,10 @@ EffectsDialogWindow::EffectsDialogWindow(MainForm& form, QtUi& ui, QWidget* pare
   strengthBar_->setTickPosition(QSlider::TicksBothSides);
   strengthBar_->setTickInterval(1);
   strengthBar_->setPageStep(1);
+  // The caption's text comes from the language; this is its English.
+  auto* strengthLabel = Named(new QLabel(QStringLiteral("Strength"), this), "strengthLabel");
+  strengthLabel->setBuddy(strengthBar_);
+  strengthValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   undo_->setIcon(ToolGlyph(ToolPicture::Undo));
   redo_->setIcon(ToolGlyph(ToolPicture::Redo));
   for (QToolButton* button : {undo_, redo_}) {
@@ -72,6 +78,12 @@ EffectsDialogWindow::EffectsDialogWindow(MainForm& form, QtUi& ui, QWidget* pare
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(transparentCheck_);
   layout->addWidget(effectList_);
+  // The caption at the left and the value at the right above the bar.
+  auto* strength = new QHBoxLayout;
+  strength->addWidget(strengthLabel);
+  strength->addStretch();
+  strength->addWidget(strengthValue_);
+  layout->addLayout(strength);
   layout->addWidget(strengthBar_);
   layout->addLayout(history);
   layout->addLayout(buttons);
@@ -82,7 +94,10 @@ EffectsDialogWindow::EffectsDialogWindow(MainForm& form, QtUi& ui, QWidget* pare
   });
   connect(effectList_, &QListWidget::currentRowChanged, this,
           [this](int row) { model_->OnEffectSelected(row); });
-  connect(strengthBar_, &QSlider::valueChanged, this, [this](int position) { model_->SetStrength(position); });
+  connect(strengthBar_, &QSlider::valueChanged, this, [this](int position) {
+    model_->SetStrength(position);
+    strengthValue_->setText(QString::fromStdString(model_->strengthText()));
+  });
   connect(apply_, &QPushButton::clicked, this, [this] { Forward([this] { model_->OnApplyClicked(); }); });
   connect(undo_, &QToolButton::clicked, this,
           [this] { Forward([this] { model_->OnUndoClicked(); }); });
@@ -134,6 +149,7 @@ void EffectsDialogWindow::ShowModel() {
   effectList_->setCurrentRow(model_->selectedEffect());
   if (model_->selectedEffect() < 0) effectList_->clearSelection();
   strengthBar_->setValue(model_->strength());
+  strengthValue_->setText(QString::fromStdString(model_->strengthText()));
 }
 
 void EffectsDialogWindow::ShowTranslucency() {

@@ -1,7 +1,8 @@
 #pragma once
 // The "Effects" tool window: stays on top, shown modally by the editor's
 // effects button. From top to bottom: the "Transparent" box `transparentCheck`, the
-// sorted effects list `effectList`, the strength bar `strengthBar` (0..10), the
+// sorted effects list `effectList`, the caption `strengthLabel` ("Strength") with
+// the value `strengthValueLabel` and below them the strength bar `strengthBar` (0..10), the
 // editor's undo (`undoButton`) and redo (`redoButton`), "Close" (`closeButton`)
 // and "Apply" (`applyButton`). Every event goes to the core's EffectsDialog model, then
 // the main window is redrawn at once so the canvas shows the result. The
@@ -14,6 +15,7 @@
 #include "gui/ModalWindow.h"
 
 class QCheckBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QSlider;
@@ -52,6 +54,7 @@ class EffectsDialogWindow : public QDialog, public ModalWindow {
   QCheckBox* transparentCheck_;
   QListWidget* effectList_;
   QSlider* strengthBar_;
+  QLabel* strengthValue_;
   QToolButton* undo_;
   QToolButton* redo_;
   QPushButton* close_;

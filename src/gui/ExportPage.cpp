@@ -114,6 +114,7 @@ void ExportPage::Refresh() {
   if (markupBox_->currentIndex() != markup) markupBox_->setCurrentIndex(markup);
   const QString code = CodeText(page.codeLines);
   if (codeBox_->toPlainText() != code) codeBox_->setPlainText(code);
+  codeBox_->setPlaceholderText(QString::fromStdString(page.CodeHint()));
 }
 
 }  // namespace glintex::gui

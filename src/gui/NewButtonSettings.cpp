@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -126,19 +125,15 @@ QGroupBox* NewButtonSettings::GradientGroup() {
   AddRow(*grid, Named(new QLabel(group), "beginColorLabel"), beginSwatch_);
   AddRow(*grid, Named(new QLabel(group), "endColorLabel"), endSwatch_);
 
+  // A list to choose from, not a box to type into.
   styleBox_ = Named(new QComboBox(group), "styleBox");
-  styleBox_->setEditable(true);
-  styleBox_->setInsertPolicy(QComboBox::NoInsert);
-  styleBox_->setCompleter(nullptr);  // a typed text is the user's own, never completed
+  styleBox_->setEditable(false);
   styleBox_->setFixedWidth(kBoxWidth);
   for (const GradientStyleEntry& entry : kGradientStyleList) {
     styleBox_->addItem(QString::fromUtf8(entry.text.data(), static_cast<int>(entry.text.size())));
   }
   connect(styleBox_, &QComboBox::activated, this,
           [this](int index) { Run([this, index] { form_.newButton.OnStyleChosen(index); }); });
-  connect(styleBox_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-    Run([this, text] { form_.newButton.OnStyleTextChange(text.toStdString()); });
-  });
   AddRow(*grid, Named(new QLabel(group), "styleLabel"), styleBox_);
 
   shiftSlider_ = Slider("shiftSlider", PaintButtonSettings::kMaxShift, 5, &NewButtonPage::SetShift);
@@ -199,13 +194,7 @@ void NewButtonSettings::Refresh() {
   beginSwatch_->SetColor(page.BeginColor());
   endSwatch_->SetColor(page.EndColor());
   borderSwatch_->SetColor(page.BorderColor());
-  {
-    const QSignalBlocker quiet(styleBox_);
-    styleBox_->setCurrentIndex(page.StyleIndex().value_or(-1));
-    const QString text = QString::fromStdString(page.StyleText());
-    // Rewriting the text while the user types in it would move the caret.
-    if (styleBox_->currentText() != text) styleBox_->setEditText(text);
-  }
+  Show<QComboBox, int>(*styleBox_, &QComboBox::setCurrentIndex, page.ShownStyleIndex());
   Show<QAbstractButton, bool>(*reverseCheck_, &QAbstractButton::setChecked, page.Reverse());
   Show<QAbstractButton, bool>(*antialiasCheck_, &QAbstractButton::setChecked, page.Antialias());
   Show<QAbstractButton, bool>(*borderCheck_, &QAbstractButton::setChecked, page.Border());

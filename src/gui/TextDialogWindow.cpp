@@ -29,8 +29,8 @@ namespace glintex::gui {
 
 namespace {
 
-// The preview panel (previewPanel): white, a single border, the picture buttonPicture and the
-// label textLabel where the model puts them (the label over the picture).
+// The preview panel (previewPanel): white, a single border, and the picture
+// with the text as OK will draw it where the model puts it.
 class TextPreviewPanel : public QWidget {
  public:
   explicit TextPreviewPanel(QWidget* parent) : QWidget(parent) {
@@ -38,13 +38,15 @@ class TextPreviewPanel : public QWidget {
   }
   void Show(const TextDialog* model) {
     model_ = model;
-    label_ = QImage();
-    try {
-      if (model_) label_ = ToQImage(model_->LabelPicture());
-    } catch (const std::runtime_error&) {
-      // No font can draw the text: the panel shows the picture alone.
+    picture_ = QImage();
+    if (model_ != nullptr) {
+      try {
+        picture_ = ToQImage(model_->PreviewPicture());
+      } catch (const std::runtime_error&) {
+        // No font can draw the text: the panel shows the picture alone.
+        picture_ = ToQImage(model_->buttonPicture);
+      }
     }
-    buttonPicture_ = model_ ? ToQImage(model_->buttonPicture) : QImage();
     update();
   }
 
@@ -54,8 +56,7 @@ class TextPreviewPanel : public QWidget {
     p.fillRect(rect(), Qt::white);
     if (model_ != nullptr) {
       p.setClipRect(1, 1, TextDialog::kPanelSize.width, TextDialog::kPanelSize.height);
-      p.drawImage(1 + model_->buttonPicturePos.x, 1 + model_->buttonPicturePos.y, buttonPicture_);
-      p.drawImage(1 + model_->labelPos.x, 1 + model_->labelPos.y, label_);
+      p.drawImage(1 + model_->buttonPicturePos.x, 1 + model_->buttonPicturePos.y, picture_);
       p.setClipping(false);
     }
     p.setPen(palette().color(QPalette::Dark));
@@ -64,8 +65,7 @@ class TextPreviewPanel : public QWidget {
 
  private:
   const TextDialog* model_ = nullptr;
-  QImage buttonPicture_;
-  QImage label_;
+  QImage picture_;
 };
 
 // The colour strip colorStrip: a press, a drag with the left button and a
@@ -104,10 +104,16 @@ QSlider* PositionBar(QWidget* parent, const char* name, Qt::Orientation orientat
   return bar;
 }
 
-QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name) {
+// A box the user types a whole number into; the model reads and settles it.
+QLineEdit* NumberEdit(QWidget* parent, const char* name) {
   auto* edit = Named(new QLineEdit(parent), name);
-  edit->setReadOnly(true);
+  edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
   return edit;
+}
+
+void ShowText(QLineEdit& edit, const std::string& text) {
+  const QString shown = QString::fromStdString(text);
+  if (edit.text() != shown) edit.setText(shown);
 }
 
 }  // namespace
@@ -144,10 +150,10 @@ void TextDialogWindow::BuildControls() {
   horizontalBar_->setGeometry(8, 264, TextDialog::kPanelSize.width + 2, 24);
 
   Named(new QLabel(this), "horizontalLabel")->setGeometry(8, 296, 70, 22);
-  horizontalEdit_ = ReadOnlyEdit(this, "horizontalEdit");
+  horizontalEdit_ = NumberEdit(this, "horizontalEdit");
   horizontalEdit_->setGeometry(80, 294, 50, 24);
   Named(new QLabel(this), "verticalLabel")->setGeometry(150, 296, 60, 22);
-  verticalEdit_ = ReadOnlyEdit(this, "verticalEdit");
+  verticalEdit_ = NumberEdit(this, "verticalEdit");
   verticalEdit_->setGeometry(212, 294, 50, 24);
 
   auto* positionGroup = Named(new QGroupBox(this), "positionGroup");
@@ -178,7 +184,7 @@ void TextDialogWindow::BuildControls() {
   sizeBar_->setRange(TextDialog::kSizeMin, TextDialog::kSizeMax);
   sizeBar_->setTickPosition(QSlider::NoTicks);
   sizeBar_->setGeometry(366, 290, 100, 24);
-  sizeEdit_ = ReadOnlyEdit(this, "sizeEdit");
+  sizeEdit_ = NumberEdit(this, "sizeEdit");
   sizeEdit_->setGeometry(472, 290, 41, 24);
 
   Named(new QLabel(this), "fontStyleLabel")->setGeometry(366, 320, 147, 20);
@@ -223,6 +229,22 @@ void TextDialogWindow::BindControls() {
   connect(textEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     Act([t = text.toStdString()](TextDialog& m) { m.OnTextChange(t); });
   });
+  // The number boxes: typing takes effect at once, Return or leaving settles.
+  connect(horizontalEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Act([t = text.toStdString()](TextDialog& m) { m.OnHorizontalTextChange(t); });
+  });
+  connect(horizontalEdit_, &QLineEdit::editingFinished, this,
+          [this] { Act([](TextDialog& m) { m.OnHorizontalTextDone(); }); });
+  connect(verticalEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Act([t = text.toStdString()](TextDialog& m) { m.OnVerticalTextChange(t); });
+  });
+  connect(verticalEdit_, &QLineEdit::editingFinished, this,
+          [this] { Act([](TextDialog& m) { m.OnVerticalTextDone(); }); });
+  connect(sizeEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    Act([t = text.toStdString()](TextDialog& m) { m.OnSizeTextChange(t); });
+  });
+  connect(sizeEdit_, &QLineEdit::editingFinished, this,
+          [this] { Act([](TextDialog& m) { m.OnSizeTextDone(); }); });
   connect(horizontalBar_, &QSlider::valueChanged, this, [this](int v) {
     if (!loading_) Act([v](TextDialog& m) { m.SetXPosition(v); });
   });
@@ -274,19 +296,20 @@ void TextDialogWindow::Load() {
   if (model_ == nullptr) return;
   loading_ = true;
   const TextDialog& m = *model_;
-  if (textEdit_->text().toStdString() != m.Text) textEdit_->setText(QString::fromStdString(m.Text));
+  ShowText(*textEdit_, m.Text);
   horizontalBar_->setMaximum(m.xPositionMax());
   verticalBar_->setMaximum(m.yPositionMax());
   horizontalBar_->setValue(m.xPosition());
   verticalBar_->setValue(m.yPosition());
-  horizontalEdit_->setText(QString::fromStdString(m.horizontalText));
-  verticalEdit_->setText(QString::fromStdString(m.verticalText));
+  // Rewriting a box while the user types in it would move the caret.
+  ShowText(*horizontalEdit_, m.horizontalText);
+  ShowText(*verticalEdit_, m.verticalText);
   buttonCenterCheck_->setChecked(m.buttonCenterChecked);
   const auto found = fontList_->findItems(QString::fromStdString(m.labelFont.name),
                                           Qt::MatchFixedString);
   if (!found.isEmpty()) fontList_->setCurrentItem(found.front());
   sizeBar_->setValue(m.fontSize());
-  sizeEdit_->setText(QString::fromStdString(m.sizeText));
+  ShowText(*sizeEdit_, m.sizeText);
   styleBox_->setCurrentIndex(m.styleIndex);
   underlineCheck_->setChecked(m.underlineChecked);
   strikeOutCheck_->setChecked(m.strikeOutChecked);

@@ -1,6 +1,7 @@
 #pragma once
 // The Text dialog: shows the core's TextDialog model modally and forwards the
-// text, the position bars (and entering them), the centring buttons,
+// text, the position bars (and entering them), the Horizontal, Vertical and
+// Size boxes (typing, and Return or leaving them), the centring buttons,
 // "Button Center", the font list, size, style, underline, strike-out, the
 // colour strip and its colour button, OK and Cancel to the model's handlers.
 // The preview panel and the strip paint the model's pictures.

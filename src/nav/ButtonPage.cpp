@@ -9,6 +9,7 @@
 #include "nav/ButtonCaption.h"
 #include "nav/ButtonRenderer.h"
 #include "picture/PictureFile.h"
+#include "ui/ColorChoice.h"
 #include "project/ProjectMembers.h"
 
 namespace glintex {
@@ -218,8 +219,7 @@ void ButtonPage::OnAlignChange(int itemIndex, const ButtonPageContext& context) 
 }
 
 void ButtonPage::OnPreviewColorClicked(const ButtonPageContext& context) {
-  if (!context.ui.ChooseColor(context.colorDialog)) return;
-  look.PreviewColor = context.colorDialog.Color;
+  if (!ChooseColorFor(context.ui, context.colorDialog, look.PreviewColor)) return;
   // The page colour is saved with the project; closing must not drop it unasked.
   context.project.ProjectChanged = true;
 }

@@ -97,6 +97,8 @@ std::optional<fs::path> ExportPage::PictureFolderIn(const fs::path& folder) cons
 void ExportPage::GenerateCode(const ExportContext& context) {
   codeLines.clear();
   RunReportingErrors(context.ui, [&] { codeLines = Generate(context); });
+  // No folder chosen yet is not a missing folder: no code and no warning.
+  if (htmlFileLocation.empty() && !FullPageMode) codeLines.clear();
 }
 
 void ExportPage::RenderAndGenerate(const ExportContext& context) {

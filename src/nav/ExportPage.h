@@ -39,6 +39,14 @@ class ExportPage {
   std::string buttonsFolderNameBox;              // the read-only "Buttons Folder Name" box
   bool FullPageMode = false;      // true only while a page is exported or previewed
   std::vector<std::string> codeLines;    // the code box, one line per element
+  // The code box's hint while no HTML folder has been chosen yet (the
+  // location box is empty); the language files replace it.
+  std::string noFolderHint = "Choose a folder for the HTML file to see its code here.";
+  // What the code box shows while it holds no code: noFolderHint until an
+  // HTML folder is chosen, else nothing.
+  std::string CodeHint() const {
+    return codeLines.empty() && htmlFileLocation.empty() ? noFolderHint : std::string();
+  }
   ButtonsFolderNameDialog buttonsFolderNameDialog;                     // the Buttons Folder Name dialog
   // When set, "Export to HTML" names its picture folder so instead of
   // drawing a fresh name (the command line's --folder-name). Must be a valid
@@ -55,12 +63,13 @@ class ExportPage {
   // reported and leaves codeLines empty.
   void RenderAndGenerate(const ExportContext& context);
   // The code form into codeLines for the current names (BuildHtmlCode): only the
-  // "does not exist" line when htmlFileLocation names no folder.
+  // "does not exist" line when htmlFileLocation names no folder, and nothing
+  // (the code box shows CodeHint) while no folder has been chosen.
   void GenerateCode(const ExportContext& context);
   // Next on the export sub-page, after generating: with a code box that is
   // not empty, either copies Koda into the picture folder beside htmlFileLocation or,
   // when that folder is missing, warns, offers the name dialog and runs the
-  // browse step.
+  // browse step. With no folder chosen yet the code box is empty: nothing pops up.
   void PlacePictures(const ExportContext& context);
 
   // The browse button: choose the HTML folder, make its picture folder, run Next.

@@ -39,6 +39,20 @@ TEST_F(EffectsWindowTest, StartsOpaqueSortedUnselectedAtStrengthOne) {
   EXPECT_EQ(window.effectNames().front(), "Anti Alias");
 }
 
+TEST_F(EffectsWindowTest, TheStrengthReadOutFollowsTheBarWithinItsRange) {
+  EffectsDialog& window = dialogs.effectsDialog;
+  EXPECT_EQ(window.strengthText(), "1");
+  struct Case {
+    int moved;
+    const char* shown;
+  };
+  for (const Case c : {Case{7, "7"}, Case{10, "10"}, Case{0, "0"}, Case{11, "10"}, Case{-3, "0"}}) {
+    window.SetStrength(c.moved);
+    EXPECT_EQ(window.strengthText(), c.shown) << c.moved;
+    EXPECT_EQ(window.strengthText(), std::to_string(window.strength())) << c.moved;
+  }
+}
+
 TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
   OpenEffects([&](EffectsDialog& w) {
     EXPECT_EQ(editor.CurrentTool, kToolEffectsOpen);

@@ -42,6 +42,7 @@ class FakeUi : public Ui {
   std::vector<std::string> errors;
   std::vector<std::string> folderTitles;
   std::vector<std::string> folderStarts;
+  std::vector<Color> colorStarts;  // the colour each colour dialog opened on
   std::vector<std::string> saveTitles;
   std::vector<FileFilter::Entry> saveFilters;  // every entry of the last save dialog
   std::vector<FileFilter::Entry> openFilters;  // every entry of the last open dialog
@@ -93,6 +94,7 @@ class FakeUi : public Ui {
     return Pop(saveChoices, "save dialog");
   }
   bool ChooseColor(ColorDialogState& dialog) override {
+    colorStarts.push_back(dialog.Color);
     auto c = Pop(colorChoices, "colour dialog");
     if (!c) return false;
     dialog.Color = *c;

@@ -39,7 +39,7 @@ TEST(NewButtonPage, StartsWithTheValuesOfTheGroup) {
   EXPECT_EQ(p.BeginColor(), 0xFFFFFFu);
   EXPECT_EQ(p.EndColor(), 0xC08000u);
   EXPECT_EQ(p.BorderColor(), 0xC08000u);
-  EXPECT_EQ(p.StyleText(), "Linear Vertical");
+  EXPECT_EQ(p.ShownStyleIndex(), 0) << "Linear Vertical";
   EXPECT_FALSE(p.StyleIndex().has_value());
   EXPECT_EQ(p.PainterGradient().Style(), GradientStyle::LinearVertical);
   EXPECT_FALSE(p.Reverse());
@@ -263,26 +263,21 @@ TEST(NewButtonPage, BackdropButtonSetsThePreviewColourWithoutRepainting) {
   EXPECT_EQ(f.page.BackgroundColor(), 0xFFFFFFu);
 }
 
-TEST(NewButtonPage, TypedStyleTextKeepsTheStyleInUse) {
+TEST(NewButtonPage, AChosenStyleShowsAndPaintsAndIndicesOutsideTheListAreIgnored) {
   PageFixture f;
   f.page.OnStyleChosen(2);
-  EXPECT_EQ(f.page.StyleText(), "Diamond");
+  EXPECT_EQ(f.page.ShownStyleIndex(), 2);
   EXPECT_EQ(f.page.StyleIndex(), 2);
+  EXPECT_EQ(f.page.PainterGradient().Style(), GradientStyle::Diamond);
   const Bitmap diamond = f.edited;
 
   f.edited = Bitmap(5, 5, 0x123456);
-  f.page.OnStyleTextChange("Radial Something");
-  EXPECT_EQ(f.edited.Width(), 5);  // typing repaints nothing
-  EXPECT_EQ(f.page.StyleText(), "Radial Something");
-  EXPECT_FALSE(f.page.StyleIndex().has_value());
-
-  f.page.OnAntialiasClicked(false);  // any repaint
-  EXPECT_TRUE(f.edited == diamond);
-  EXPECT_EQ(f.page.PainterGradient().Style(), GradientStyle::Diamond);
-
   f.page.OnStyleChosen(13);  // not an entry
   f.page.OnStyleChosen(-1);
-  EXPECT_EQ(f.page.StyleText(), "Radial Something");
+  EXPECT_EQ(f.edited.Width(), 5) << "nothing repaints";
+  EXPECT_EQ(f.page.ShownStyleIndex(), 2);
+  f.page.OnAntialiasClicked(false);  // any repaint
+  EXPECT_TRUE(f.edited == diamond);
   EXPECT_EQ(f.page.PainterGradient().Style(), GradientStyle::Diamond);
 }
 

@@ -67,7 +67,7 @@ void NewButtonPageTest::everyChangeRepaintsAtOnce() {
   QVERIFY(f.ShowPage());
   QCOMPARE(f.Shown().size(), QSize(100, 25));
   auto* style = f.Find<QComboBox>("styleBox");
-  QCOMPARE(style->currentIndex(), -1);
+  QCOMPARE(style->currentIndex(), 0);  // the style in use before any choice
   QCOMPARE(style->currentText(), QStringLiteral("Linear Vertical"));
   QVERIFY(!f.Find<ColorSwatch>("borderColorSwatch")->isEnabled());
   // Y rounds only corners that X made round: a full ellipse first.

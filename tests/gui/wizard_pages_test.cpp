@@ -213,7 +213,8 @@ void WizardPagesTest::missingFolderWarningShowsOverTheExportPage() {
   glintex::testing::WhenModalShows(
       [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
       [](QWidget& dialog) { static_cast<QDialog&>(dialog).reject(); }, browsed);
-  f.WalkToTheCode("");
+  // A folder that was chosen and has gone since (none chosen at all only hints).
+  f.WalkToTheCode(f.program.MakeFolder("site") + "/gone");
   QVERIFY(warned);
   QCOMPARE(page, QStringLiteral("exportPage"));
   QVERIFY(code.startsWith(QStringLiteral("HTML file location does not exist")));

@@ -339,8 +339,10 @@ TEST_F(ButtonPageHandlersTest, ChangingTheAlignmentRedrawsBothPreviews) {
 }
 
 TEST_F(ButtonPageHandlersTest, ThePreviewColourChangesOnlyOnOk) {
+  colorDialog.Color = 0x000000;  // chosen last somewhere else
   ui.colorChoices.push_back(std::nullopt);
   page.OnPreviewColorClicked(Context());
+  EXPECT_THAT(ui.colorStarts, ElementsAre(0xFFFFFFu)) << "the dialog opened on the page colour";
   EXPECT_EQ(page.look.PreviewColor, 0xFFFFFFu);
   EXPECT_FALSE(project.ProjectChanged);
 

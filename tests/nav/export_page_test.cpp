@@ -77,6 +77,7 @@ TEST_F(ExportPageTest, MissingFolderWarnsOffersTheNameThenBrowsesAndPlaces) {
 
 TEST_F(ExportPageTest, CancellingDialogAndBrowserLeavesTheMissingLineAndTheOldName) {
   page.ButtonsFolderName = "Proj_1";
+  page.htmlFileLocation = (root.path() / "gone").string();
   ui.modalHandlers["ButtonsFolderNameDialog"] = [](DialogModel& model) { static_cast<ButtonsFolderNameDialog&>(model).OnCancelClicked(); };
   ui.folderChoices.push_back(std::nullopt);
 
