@@ -15,6 +15,7 @@ struct MenuItem {
   const char* name;      // object name of the item; nullptr for a separator
   const char* shortcut;  // portable key text, or nullptr
   bool visible = true;
+  const char* text = nullptr;  // English text set here; the language table may replace it
 };
 
 constexpr const char* kMenus[] = {"fileMenu", "editMenu", "viewMenu", "optionalMenu", "helpMenu"};
@@ -41,6 +42,8 @@ constexpr MenuItem kItems[] = {
     {"viewMenu", nullptr, nullptr},
     {"viewMenu", "htmlFolderItem", nullptr},
     {"optionalMenu", "languagesItem", nullptr},
+    {"helpMenu", "gettingStartedItem", "F1", true, "Getting Started"},
+    {"helpMenu", nullptr, nullptr},
     {"helpMenu", "aboutItem", nullptr},
 };
 
@@ -51,6 +54,7 @@ QAction* NewItem(QMainWindow& window, const MenuItem& entry) {
   } else {
     item->setObjectName(QString::fromLatin1(entry.name));
   }
+  if (entry.text != nullptr) item->setText(QString::fromLatin1(entry.text));
   if (entry.shortcut != nullptr) {
     item->setShortcut(
         QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText));

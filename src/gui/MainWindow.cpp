@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "app/GettingStarted.h"
 #include "gui/AboutDialogWindow.h"
 #include "gui/ButtonBar.h"
 #include "gui/ButtonPage.h"
@@ -242,6 +243,9 @@ void MainWindow::BindMenu() {
   Bind("buttonsFolderItem", [this] { form_.templates.OnButtonsFolderClicked(); });
   Bind("defaultButtonsFolderItem", [this] { form_.templates.OnDefaultButtonsFolderClicked(); });
   Bind("htmlFolderItem", [this] { form_.exportPage.OnHtmlFolderClicked(form_.ExportCtx()); });
+  Bind("gettingStartedItem", [this] {
+    OpenGettingStarted(ui_, ProgramEnvironment::Current(), form_.texts);
+  });
   Bind("aboutItem", [this] { about_->exec(); });
   Bind("languagesItem", [this] { form_.OnLanguagesClicked(); ApplyLanguage(); });
 
