@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/ModelTexts.h"
 #include "app/NavigationListColumns.h"
 #include "lang/LanguageFile.h"
 #include "nav/HtmlCodeInput.h"
@@ -77,6 +78,7 @@ std::string MainForm::OnCreate() {
   shell.subPage = WizardPage::List;
   shell.statusPanels[2] = loaded.statusText;
   ApplyLanguage();
+  shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
   return problem;
 }
 
@@ -94,15 +96,13 @@ void MainForm::OnLanguagesClicked() {
 }
 
 void MainForm::ApplyLanguage() {
+  // Status panel 3 shows its link only on the pages that show it.
+  const bool defaultFolderShown = !shell.statusPanels[3].empty();
   texts = LoadLanguageTexts(folders.LanguageFile);
-  shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
+  if (defaultFolderShown) shell.statusPanels[3] = texts.Text("Mainmenu", "DefaultButtonsfolder");
   shell.statusPanels[2] = texts.Text("Statusbar", "Buttonsfolder") + " " + folders.ButtonsFolder;
   newButton.ApplyTexts(texts);
-  editor.messages.PasteAsNewImage = texts.Text("Messages", "Pasteasnewimage");
-  editor.messages.SaveButtonChangesAsTemplate =
-      texts.Text("Messages", "Savebuttonchangesastemplate");
-  editor.messages.MaxButtonSize =
-      texts.Text("Messages", "Maxbuttonsizeis200x180pixels");
+  ApplyTextsToModels(texts, *this);
   listColumns = NavigationListColumns(texts);
 }
 
@@ -121,7 +121,7 @@ void MainForm::OnPageAreaEntered() { buttons.OnPageAreaEnter(ButtonContext()); }
 
 void MainForm::OnViewMenuOpened() {
   ui_.ProcessEvents();
-  ui_.SetProgressCaption("Progress");
+  ui_.SetProgressCaption(texts.Text("Mainmenu2", "Progress"));
 }
 
 void MainForm::OnTranslucencyClicked() {

@@ -9,8 +9,11 @@
 namespace glintex {
 namespace {
 
-const FileFilter kProjectFilter{"Glintex File", "*.glx"};
 constexpr const char* kProjectExtension = ".glx";
+
+FileFilter ProjectFilter(const LanguageTexts& texts) {
+  return {texts.Text("Filedialogs", "GlintexFile"), "*.glx"};
+}
 
 // Sets the loading flag and the busy cursor for the length of an open.
 class LoadingScope {
@@ -63,7 +66,7 @@ bool ProjectCommands::SaveProject() {
 
 bool ProjectCommands::SaveProjectAs() {
   const auto file =
-      c_.ui.ChooseSaveFile("", kProjectFilter, kProjectExtension, saveDialogFileName_);
+      c_.ui.ChooseSaveFile("", ProjectFilter(c_.texts), kProjectExtension, saveDialogFileName_);
   if (!file) {
     c_.ui.ProcessEvents();
     EmptySaveFolders(c_.folders);
@@ -105,7 +108,7 @@ void ProjectCommands::OpenProject(OpenSource source, std::string file) {
   c_.hooks.clearExportEdits();
   if (!QuerySaveProjectChanges()) return;
   if (source == OpenSource::Dialog) {
-    const auto chosen = c_.ui.ChooseOpenFile("", kProjectFilter, openDialogFileName_);
+    const auto chosen = c_.ui.ChooseOpenFile("", ProjectFilter(c_.texts), openDialogFileName_);
     if (!chosen) {
       saveDialogFileName_.clear();
       c_.shell.statusPanels[0].clear();

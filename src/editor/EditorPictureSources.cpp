@@ -8,11 +8,6 @@
 namespace glintex {
 namespace {
 
-const FileFilter kOpenPictureFilter{
-    "All",
-    "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png",
-    {{"Jpg", "*.jpg;*.jpeg"}, {"Bitmaps", "*.bmp"}, {"Png File", "*.png"}}};
-
 // Reads `file` for the editor; reports a failure and returns nothing.
 std::optional<Bitmap> ReadOrReport(const EditorContext& context, const std::string& file) {
   try {
@@ -26,7 +21,7 @@ std::optional<Bitmap> ReadOrReport(const EditorContext& context, const std::stri
 }  // namespace
 
 void PictureEditor::OnOpenClicked(const EditorContext& context) {
-  const std::optional<std::string> file = context.ui.ChooseOpenFile("", kOpenPictureFilter, "");
+  const std::optional<std::string> file = context.ui.ChooseOpenFile("", messages.OpenPictureFilter(), "");
   if (!file) return;
   // Only the known extensions are read; any other name keeps the picture.
   if (PictureFormatFromExtension(*file)) {
@@ -60,7 +55,7 @@ void PictureEditor::OnEditTemplateClicked(const EditorContext& context,
                                           const std::string& templateFile) {
   // Read first, so that a missing or damaged template changes nothing.
   if (templateFile.empty()) {
-    context.ui.ReportError("No button template is chosen.");
+    context.ui.ReportError(messages.NoTemplateChosen);
     return;
   }
   std::optional<Bitmap> picture = ReadOrReport(context, templateFile);

@@ -37,11 +37,18 @@ struct EditorMessages {
   std::string PasteAsNewImage = "Paste as new image?";
   std::string SaveButtonChangesAsTemplate = "Save button changes as template?";
   std::string MaxButtonSize = "Max button size is 200 x 180 pixels";
-  // The captions of the place-picture tool's file filter.
+  std::string NoTemplateChosen = "No button template is chosen.";
+  // The captions of the picture file filter of Open and the place-picture tool.
   std::string FilterAll = "All";
   std::string FilterJpg = "Jpg";
   std::string FilterBitmaps = "Bitmaps";
   std::string FilterPng = "Png File";
+
+  FileFilter OpenPictureFilter() const {
+    return {FilterAll,
+            "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png",
+            {{FilterJpg, "*.jpg;*.jpeg"}, {FilterBitmaps, "*.bmp"}, {FilterPng, "*.png"}}};
+  }
 };
 
 class PictureEditor {

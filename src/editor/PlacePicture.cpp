@@ -14,12 +14,8 @@ void PictureEditor::OnPlacePictureClicked(const EditorContext& context) {
   // No press is under way while a button is clicked; a stale one would let
   // the next tool draw at mere moves.
   MouseDrawing = false;
-  const FileFilter filter{messages.FilterAll,
-                          "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png",
-                          {{messages.FilterJpg, "*.jpg;*.jpeg"},
-                           {messages.FilterBitmaps, "*.bmp"},
-                           {messages.FilterPng, "*.png"}}};
-  const std::optional<std::string> file = context.ui.ChooseOpenFile("", filter, "");
+  const std::optional<std::string> file =
+      context.ui.ChooseOpenFile("", messages.OpenPictureFilter(), "");
   if (!file) return;
   // Read before anything changes, so a refused file leaves all as it was.
   std::optional<Bitmap> picture;

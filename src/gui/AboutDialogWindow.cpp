@@ -98,7 +98,6 @@ AboutDialogWindow::AboutDialogWindow(const LanguageTexts& texts, QWidget* parent
   layout->addSpacing(6);
   layout->addLayout(buttons);
 
-  ApplyDesignCaptions(*this, "AboutDialog");
   ApplyLanguage();
 }
 

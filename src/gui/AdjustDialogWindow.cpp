@@ -53,7 +53,6 @@ AdjustDialogWindow::AdjustDialogWindow(const char* formName, MainForm& form, QtU
 }
 
 void AdjustDialogWindow::ApplyLanguage() {
-  ApplyDesignCaptions(*this, formName_);
   ApplyTexts(*this, formName_, form_.texts);
 }
 

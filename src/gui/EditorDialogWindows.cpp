@@ -38,6 +38,8 @@ EditorDialogWindows::~EditorDialogWindows() {
 }
 
 void EditorDialogWindows::ApplyLanguage() {
+  brightnessWindow_->ApplyLanguage();
+  contrastWindow_->ApplyLanguage();
   rgbValuesWindow_->ApplyLanguage();
   swapColorsWindow_->ApplyLanguage();
   effectsWindow_->ApplyLanguage();

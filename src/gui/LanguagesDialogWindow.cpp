@@ -76,7 +76,10 @@ LanguagesDialogWindow::~LanguagesDialogWindow() {
   ui_.UnregisterModal(form_.languagesDialog.Kind());
 }
 
-void LanguagesDialogWindow::ApplyLanguage() { ApplyTexts(*this, "LanguagesDialog", form_.texts); }
+void LanguagesDialogWindow::ApplyLanguage() {
+  ApplyTexts(*this, "LanguagesDialog", form_.texts);
+  downloadLanguagesWindow_->ApplyLanguage();
+}
 
 void LanguagesDialogWindow::RunModal(DialogModel& model) {
   // Registered for the LanguagesDialog kind only.

@@ -36,6 +36,7 @@
 #include "gui/NewButtonPage.h"
 #include "gui/PanelStatusBar.h"
 #include "gui/PicturePreviewWindow.h"
+#include "gui/QtOwnTexts.h"
 #include "gui/QtUi.h"
 #include "gui/WindowTexts.h"
 
@@ -96,7 +97,6 @@ MainWindow::MainWindow(MainForm& form, QtUi& ui)
   new LanguagesDialogWindow(form_, ui_, this);
   editorDialogs_ = new EditorDialogWindows(*this, form_, ui_);  // unregisters as it goes
 
-  ApplyDesignCaptions(*this, "MainForm");
   ApplyLanguage();
   Refresh();
   // The editor places its canvas by the canvas panel's size, which it needs
@@ -269,6 +269,7 @@ void MainWindow::DisableUnbound() {
 }
 
 QStringList MainWindow::ApplyLanguage() {
+  UseQtTextsFor(form_.texts.Text("Language2", "Locale"));
   const QStringList missing = ApplyTexts(*this, "MainForm", form_.texts);
   entryDialog_->ApplyLanguage();
   buttonsFolderDialog_->ApplyLanguage();

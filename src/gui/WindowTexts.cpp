@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -17,31 +18,6 @@
 namespace glintex::gui {
 
 namespace {
-
-struct DesignCaption {
-  std::string_view window;
-  std::string_view name;
-  std::string_view text;
-};
-
-// Texts the language files never replace.
-constexpr DesignCaption kDesignCaptions[] = {
-    {"MainForm", "saveItem", "Save"},
-    {"MainForm", "previousButtonsFolderItem", "Previous Buttons Folder"},
-    {"MainForm", "hiddenSaveItem", "Save"},
-    {"MainForm", "clearHistoryFilesItem", "Clear History Files"},
-    {"MainForm", "previewInBrowserButton", "Preview in Browser"},
-    {"MainForm", "fileGroup", " File "},
-    {"MainForm", "buttonsFolderNameLabel", "Buttons Folder Name:"},
-    {"MainForm", "changeNameButton", "Change"},
-    {"MainForm", "cornerXLabel", "X"},
-    {"MainForm", "cornerYLabel", "Y"},
-    {"AboutDialog", "versionLabel", "Version 1.01"},
-    {"BrightnessDialog", "caption", "Brightness"},
-    {"BrightnessDialog", "adjustmentLabel", "Brightness"},
-    {"ContrastDialog", "caption", "Contrast"},
-    {"ContrastDialog", "adjustmentLabel", "Contrast"},
-};
 
 // Targets kept by the core: status panel texts and message fields.
 bool IsCoreTarget(std::string_view target) {
@@ -75,9 +51,23 @@ void SetCaption(QObject* target, const QString& text) {
   }
 }
 
-// Lists of texts that fill one control: combo items, list headings, memo lines.
+void SetHint(QObject* target, const QString& text) {
+  if (auto* widget = qobject_cast<QWidget*>(target)) {
+    widget->setToolTip(text);
+  } else if (auto* action = qobject_cast<QAction*>(target)) {
+    action->setToolTip(text);
+  }
+}
+
+// Lists of texts that fill one control: combo items, list entries, list
+// headings, memo lines.
 void SetList(QObject* target, const QStringList& texts) {
-  if (auto* combo = qobject_cast<QComboBox*>(target)) {
+  if (auto* list = qobject_cast<QListWidget*>(target)) {
+    // Entries keep their place and the selection: only their texts change.
+    for (int row = 0; row < list->count() && row < texts.size(); ++row) {
+      list->item(row)->setText(texts[row]);
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(target)) {
     const int index = combo->currentIndex();
     combo->clear();
     combo->addItems(texts);
@@ -104,17 +94,6 @@ QObject& ControlInWindow(QWidget& window, const QString& name) {
   return *control;
 }
 
-void ApplyDesignCaptions(QWidget& window, std::string_view windowName) {
-  for (const DesignCaption& c : kDesignCaptions) {
-    if (c.window != windowName) continue;
-    if (c.name == "caption") {
-      window.setWindowTitle(Qs(c.text));
-      continue;
-    }
-    SetCaption(&ControlInWindow(window, Qs(c.name)), Qs(c.text));
-  }
-}
-
 QStringList ApplyTexts(QWidget& window, std::string_view windowName, const LanguageTexts& texts) {
   QStringList missing;
   std::vector<std::pair<QString, QStringList>> lists;  // in the order first met
@@ -128,6 +107,14 @@ QStringList ApplyTexts(QWidget& window, std::string_view windowName, const Langu
       }
       const qsizetype dot = target.indexOf(QLatin1Char('.'));
       const QString name = dot < 0 ? target : target.left(dot);
+      if (target.endsWith(QLatin1String(".hint"))) {
+        if (QObject* control = FindInWindow(window, name)) {
+          SetHint(control, text);
+        } else {
+          missing << name;
+        }
+        continue;
+      }
       if (dot >= 0) {
         auto it = std::find_if(lists.begin(), lists.end(),
                                [&](const auto& l) { return l.first == name; });

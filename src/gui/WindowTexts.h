@@ -1,11 +1,9 @@
 #pragma once
-// Puts a window's texts on its controls. Design captions are the fixed
-// English texts a window is laid out with (items no language replaces, like
-// File > Save or the Brightness window's title, named "caption" there too);
-// the language texts then come from the built-in table by
-// target: a control's object name, "caption" for the window title, or a role
-// ("<combo>.item", "navigationList.column", "creditsText.line"). Targets that name the
-// core's own state (status texts, messages) are not a window's to set.
+// Puts a window's texts on its controls, from the built-in table by target:
+// a control's object name, "caption" for the window title, "<control>.hint"
+// for its tool hint, or a list role ("<combo>.item", "<list>.item",
+// "navigationList.column", "creditsText.line"). Targets that name the core's
+// own state (status texts, messages) are not a window's to set.
 #include <QStringList>
 #include <QWidget>
 #include <string_view>
@@ -13,9 +11,6 @@
 #include "lang/LanguageTexts.h"
 
 namespace glintex::gui {
-
-// Throws std::logic_error for a design caption whose control does not exist.
-void ApplyDesignCaptions(QWidget& window, std::string_view windowName);
 
 // Returns the control names of the table that the window does not hold.
 QStringList ApplyTexts(QWidget& window, std::string_view windowName, const LanguageTexts& texts);

@@ -4,13 +4,10 @@
 #include "ui/BusyCursor.h"
 
 namespace glintex {
-namespace {
 
-void TellFailure(Ui& ui) {
-  ui.Message(MessageKind::Information, kDownloadFailedMessage, MessageButtons::Ok);
+void DownloadLanguagesDialog::TellFailure(Ui& ui) const {
+  ui.Message(MessageKind::Information, failureMessage, MessageButtons::Ok);
 }
-
-}  // namespace
 
 void DownloadLanguagesDialog::LoadStoredIndex(const LanguageDialogContext& context) {
   items_ = context.downloader.StoredIndex();

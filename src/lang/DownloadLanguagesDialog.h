@@ -2,12 +2,14 @@
 // The Download Languages dialog: the sorted list `languageList` of the languages the
 // server offers, fetched each time the dialog is shown, and a double-click
 // that downloads one into the language folder and closes the dialog. Every
-// failure shows the fixed "Error in file download." and leaves the list and
-// the stored files as they were. Transfers block, under the busy cursor.
+// failure shows `failureMessage` ("Error in file download." in English) and
+// leaves the list and the stored files as they were. Transfers block, under
+// the busy cursor.
 #include <string>
 #include <vector>
 
 #include "lang/LanguageDialogContext.h"
+#include "lang/LanguageDownload.h"
 #include "ui/Ui.h"
 
 namespace glintex {
@@ -15,6 +17,9 @@ namespace glintex {
 class DownloadLanguagesDialog : public DialogModel {
  public:
   const char* Kind() const override { return "DownloadLanguagesDialog"; }
+
+  // The text every failure shows; the language in force replaces it.
+  std::string failureMessage = kDownloadFailedMessage;
 
   // The list keeps the last index loaded between showings.
   const std::vector<std::string>& Items() const { return items_; }
@@ -35,6 +40,7 @@ class DownloadLanguagesDialog : public DialogModel {
 
  private:
   void LoadStoredIndex(const LanguageDialogContext& context);
+  void TellFailure(Ui& ui) const;
 
   std::vector<std::string> items_;
   int selected_ = -1;

@@ -20,8 +20,9 @@ std::vector<TextTarget> TextTargets(const LanguageTexts& texts) {
       if (target.empty()) continue;
       if (target == "message") {
         target = "message." + std::string(e.key);
-      } else if (target.find('.') != std::string::npos) {
-        // "alignBox.item" numbers the combo's items; other roles keep their name.
+      } else if (target.find('.') != std::string::npos && !target.ends_with(".hint")) {
+        // "alignBox.item" numbers the combo's items; other list roles keep
+        // their name. A tool hint ("pencilButton.hint") is one text, unnumbered.
         const std::string list =
             target.ends_with(".item") ? target.substr(0, target.size() - 5) : target;
         target = list + "[" + std::to_string(nextItem[{std::string(e.window), list}]++) + "]";

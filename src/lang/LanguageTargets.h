@@ -3,7 +3,8 @@
 // target of the built-in table, with the text it receives. A table entry
 // that serves several controls gives one line for each; the items of a
 // drop-down, the list's columns and the About box's lines are numbered in
-// table order ("alignBox[0]", "navigationList.column[0]"); message texts are named after their keys
+// table order ("alignBox[0]", "navigationList.column[0]"); a tool hint keeps
+// its target ("pencilButton.hint"); message texts are named after their keys
 // ("message.Pasteasnewimage").
 #include <string>
 #include <vector>

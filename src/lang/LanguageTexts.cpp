@@ -26,4 +26,18 @@ void LanguageTexts::SetOverride(std::string_view section, std::string_view key,
   overrides_[MakeKey(section, key)] = std::move(text);
 }
 
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+  std::string out;
+  auto part = parts.begin();
+  std::size_t from = 0;
+  while (part != parts.end()) {
+    const std::size_t at = pattern.find("%s", from);
+    if (at == std::string_view::npos) break;
+    out.append(pattern.substr(from, at - from)).append(*part++);
+    from = at + 2;
+  }
+  out.append(pattern.substr(from));
+  return out;
+}
+
 }  // namespace glintex

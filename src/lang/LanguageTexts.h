@@ -3,6 +3,7 @@
 // chosen language file. Sections and keys are compared without case. A
 // missing file, section or key gives the built-in text; an empty value in the
 // file gives an empty text.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,5 +36,10 @@ class LanguageTexts {
   static Key MakeKey(std::string_view section, std::string_view key);
   std::map<Key, std::string> overrides_;
 };
+
+// `pattern` with each "%s" replaced by the next of `parts`, in order. A "%s"
+// beyond the parts stays as it is; parts beyond the last "%s" are left out.
+// A part is never searched again, so a "%s" inside it stays.
+std::string FillIn(std::string_view pattern, std::initializer_list<std::string_view> parts);
 
 }  // namespace glintex

@@ -48,9 +48,8 @@ bool RunReportingErrors(Ui& ui, Step&& step) {
   }
 }
 
-std::string InvalidNameText(const std::string& name) {
-  return "The buttons folder name \"" + name +
-         "\" may only hold letters, digits and underscores; choose another with \"Change\".";
+std::string InvalidNameText(const ExportContext& context, const std::string& name) {
+  return FillIn(context.texts.Text("Messages2", "InvalidFolderName"), {name});
 }
 
 }  // namespace
@@ -117,7 +116,7 @@ void ExportPage::PlacePictures(const ExportContext& context) {
     buttonsFolderNameBox = ButtonsFolderName;
     const std::optional<fs::path> pictureFolder = PictureFolderIn(htmlFileLocation);
     if (!pictureFolder) {
-      context.ui.ReportError(InvalidNameText(ButtonsFolderName));
+      context.ui.ReportError(InvalidNameText(context, ButtonsFolderName));
       return;
     }
     EmptyFolderFiles(*pictureFolder);
@@ -143,7 +142,7 @@ void ExportPage::EditNameInDialog(const ExportContext& context) {
 void ExportPage::OnBrowseHtmlFolderClicked(const ExportContext& context) {
   const std::string start = IsFolder(htmlFileLocation) ? htmlFileLocation : HtmlStartFolder;
   const std::optional<std::string> chosen =
-      context.ui.ChooseFolder(std::string(kHtmlLocationTitle), start);
+      context.ui.ChooseFolder(context.texts.Text("Filedialogs", "HtmlFileLocation"), start);
   if (!chosen) return;
   HtmlFolder = *chosen;
   htmlFileLocation = *chosen;
@@ -164,7 +163,7 @@ void ExportPage::OnChangeFolderNameClicked(const ExportContext& context) {
 
 void ExportPage::OnHtmlFolderClicked(const ExportContext& context) {
   const std::optional<std::string> chosen =
-      context.ui.ChooseFolder(std::string(kHtmlLocationTitle), HtmlFolder);
+      context.ui.ChooseFolder(context.texts.Text("Filedialogs", "HtmlFileLocation"), HtmlFolder);
   if (!chosen) return;
   HtmlFolder = *chosen;
   htmlFileLocation = *chosen;
@@ -173,8 +172,8 @@ void ExportPage::OnHtmlFolderClicked(const ExportContext& context) {
   std::error_code ec;
   fs::create_directory(pictureFolder, ec);
   if (ec) {
-    context.ui.ReportError("Cannot create the folder \"" + pictureFolder.string() +
-                           "\": " + ec.message());
+    context.ui.ReportError(FillIn(context.texts.Text("Messages2", "CannotCreateFolder"),
+                                  {pictureFolder.string(), ec.message()}));
   }
 }
 
@@ -187,7 +186,8 @@ void ExportPage::WritePage(const ExportContext& context, const fs::path& pageFil
 void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
   const std::string remembered = ButtonsFolderName;
   const std::optional<std::string> chosen =
-      context.ui.ChooseSaveFile(std::string(kExportTitle), {"HTML Files", "*.html"}, ".html",
+      context.ui.ChooseSaveFile(context.texts.Text("Filedialogs", "ExportToHtml"),
+                                {context.texts.Text("Filedialogs", "HtmlFiles"), "*.html"}, ".html",
                                 std::string(kExportFileName));
   if (!chosen) return;
   const fs::path pageFile = *chosen;

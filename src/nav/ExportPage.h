@@ -24,8 +24,6 @@
 
 namespace glintex {
 
-inline constexpr std::string_view kHtmlLocationTitle = "Html File Location";
-inline constexpr std::string_view kExportTitle = "Export To HTML";
 inline constexpr std::string_view kExportFileName = "Untitled1";
 inline constexpr std::string_view kPreviewFolderName = "glintexs";
 inline constexpr std::string_view kPreviewPageName = "preview.html";

@@ -64,7 +64,8 @@ void ButtonsFolderDialog::OnActivate() {
 }
 
 void ButtonsFolderDialog::OnAddClicked(const ButtonsFolderDialogContext& context) {
-  const auto picked = context.ui.ChooseFolder(kBrowserTitle, context.folders.ButtonsFolder);
+  const auto picked = context.ui.ChooseFolder(context.texts.Text("Filedialogs", "ButtonsFolder"),
+                                              context.folders.ButtonsFolder);
   if (!picked) return;
   const BusyCursor busy(context.ui);
   context.folders.PreviousButtonsFolder = context.folders.ButtonsFolder;

@@ -18,8 +18,6 @@ namespace glintex {
 
 class ButtonsFolderDialog {
  public:
-  static constexpr const char* kBrowserTitle = "Buttons Folder";
-
   // The creation step: the list as kept in `listFile` ("buttlist.dat"), none
   // selected; a missing file gives an empty list. Returns what went wrong
   // reading the file (the list is then empty), or an empty text.

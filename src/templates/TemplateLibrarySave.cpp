@@ -30,8 +30,12 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return fs::path(a + "/").lexically_normal() == fs::path(b + "/").lexically_normal();
 }
 
-const FileFilter kSaveAsFilter = {
-    "PNG Image File", "*.png", {{"JPEG Image File", "*.jpg"}, {"BMP Image File", "*.bmp"}}};
+FileFilter SaveAsFilter(const LanguageTexts& texts) {
+  return {texts.Text("Filedialogs", "PngImageFile"),
+          "*.png",
+          {{texts.Text("Filedialogs", "JpegImageFile"), "*.jpg"},
+           {texts.Text("Filedialogs", "BmpImageFile"), "*.bmp"}}};
+}
 constexpr const char* kSaveAsDefaultExtension = ".jpg";
 
 }  // namespace
@@ -53,7 +57,7 @@ bool TemplateLibrary::WriteTemplateFile(const std::string& path, const Bitmap& p
   } catch (const std::exception& e) {
     c_.ui.Message(
         MessageKind::Warning,
-        "The template could not be saved in the folder \"" + folder + "\".\n\n" + e.what(),
+        FillIn(c_.texts.Text("Messages2", "TemplateNotSaved"), {folder}) + "\n\n" + e.what(),
         MessageButtons::Ok);
     return false;
   }
@@ -120,7 +124,7 @@ void TemplateLibrary::AddTemplateToLists(const std::string& path) {
 
 void TemplateLibrary::OnSaveAsClicked() {
   if (c_.pages.page != MainPage::Editor) return;
-  const auto chosen = c_.ui.ChooseSaveFile("", kSaveAsFilter, kSaveAsDefaultExtension, "");
+  const auto chosen = c_.ui.ChooseSaveFile("", SaveAsFilter(c_.texts), kSaveAsDefaultExtension, "");
   if (!chosen) return;
   const auto format = PictureFormatFromExtension(*chosen);
   if (!format) return;

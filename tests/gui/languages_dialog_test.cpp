@@ -183,6 +183,12 @@ void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
         continue;
       }
       const QString name = target.section('.', 0, 0);
+      if (target.endsWith(".hint")) {
+        auto* control = qobject_cast<QWidget*>(glintex::gui::FindInWindow(*window->second, name));
+        if (control == nullptr) missing << name;
+        else QCOMPARE(control->toolTip(), expected);
+        continue;
+      }
       const int index = target.contains('.') ? nextItem[{std::string(e.window), name}]++ : 0;
       QObject* control = glintex::gui::FindInWindow(*window->second, name);
       if (control == nullptr) {
@@ -195,8 +201,8 @@ void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
   QCOMPARE(missing, QStringList());
   QCOMPARE(align->currentIndex(), 2);
   QCOMPARE(align->itemText(0), QString());
-  // The download dialog keeps the texts it was made with.
-  QCOMPARE(NamedChild<QDialog>(f.window, "DownloadLanguagesDialog")->windowTitle(), QStringLiteral("Download Languages"));
+  // The download dialog follows the language too.
+  QCOMPARE(NamedChild<QDialog>(f.window, "DownloadLanguagesDialog")->windowTitle(), QStringLiteral("Language.DownloadLanguages"));
 }
 
 QTEST_MAIN(LanguagesDialogTest)
