@@ -374,9 +374,9 @@ void EditorDialogsTest::textsComeFromTheTable() {
   QCOMPARE(Fixture::In<QCheckBox>(windows.swap(), "transparentCheck")->text(), QStringLiteral("Durchsichtig"));
   QCOMPARE(Fixture::In<QPushButton>(windows.effects(), "applyButton")->text(),
            QStringLiteral("Anwenden"));
-  // Brightness and Contrast keep the texts they were made with.
+  // Brightness and Contrast follow the language too; their titles keep theirs.
   QCOMPARE(Fixture::In<QCheckBox>(windows.brightness(), "transparentCheck")->text(),
-           QStringLiteral("Transparent"));
+           QStringLiteral("Durchsichtig"));
   QCOMPARE(windows.brightness().windowTitle(), QStringLiteral("Brightness"));
 }
 
