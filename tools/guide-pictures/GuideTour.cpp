@@ -169,8 +169,8 @@ void GuideTour::Generator() {
   Find<QCheckBox>("borderCheck")->click();
   ui_.colors.push_back(MakeColor(29, 92, 57));
   emit Find<gui::ColorSwatch>("borderColorSwatch")->pressed();
-  Find<QSlider>("cornerXSlider")->setValue(8);
-  Find<QSlider>("cornerYSlider")->setValue(8);
+  Find<QSlider>("cornerXSlider")->setValue(6);
+  Find<QSlider>("cornerYSlider")->setValue(2);
   Find<QCheckBox>("antialiasCheck")->click();
   Click("workshopButton");  // the status bar shows the new size
   Settle();
