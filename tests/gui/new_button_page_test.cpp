@@ -80,8 +80,7 @@ void NewButtonPageTest::everyChangeRepaintsAtOnce() {
     QTest::keyClicks(width, "80");
     QCOMPARE(f.Shown().width(), 80);
   } else if (control == "styleBox") {
-    // The first entry is the style already in use; the second paints anew.
-    QTest::keyClick(style, Qt::Key_Down);
+    // The box shows the style in use; the next entry paints anew.
     QTest::keyClick(style, Qt::Key_Down);
     QCOMPARE(style->currentText(), QStringLiteral("Linear Horizontal"));
   } else if (control == "shiftSlider") {
