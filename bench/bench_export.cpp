@@ -12,6 +12,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/FolderTools.h"
+#include "generator/Gradient.h"
+#include "generator/PaintButton.h"
 #include "nav/ButtonRenderer.h"
 #include "nav/ExportFiles.h"
 #include "nav/HtmlGenerator.h"
@@ -102,6 +104,52 @@ void BM_ExportBar(benchmark::State& state) {
   state.SetLabel(markup == ExportMarkup::Modern ? "modern" : "classic");
 }
 BENCHMARK(BM_ExportBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The modern export of the same bar from generator-made templates, at 1x
+// only and at 1x, 2x and 3x (fourteen times the pixels): the templates are
+// painted again at each density and their corners made transparent.
+void BM_ExportBarDensities(benchmark::State& state) {
+  ExportFolder bench;
+  PaintButtonSettings design;
+  design.width = 100;
+  design.height = 25;
+  design.borderWidth = 1;
+  design.cornerX = 8;
+  design.cornerY = 2;
+  design.antialias = true;
+  design.styleIndex = 0;
+  Gradient gradient;
+  WritePicture(bench.look.NormalPicture, PaintButton(design, gradient));
+  PaintButtonSettings over = design;
+  over.reverse = true;
+  WritePicture(bench.look.OverPicture, PaintButton(over, gradient));
+  ButtonRenderOptions options;
+  options.transparentBackground = true;
+  options.normalDesign = design;
+  options.overDesign = over;
+  options.densities = state.range(0) == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3};
+  int run = 0;
+  for (auto _ : state) {
+    EmptyFolderFiles(bench.RenderedPicturesFolder());
+    const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options);
+    HtmlCodeInput input;
+    input.Entries = bench.entries;
+    input.PictureWidth = size.width;
+    input.PictureHeight = size.height;
+    input.ButtonsFolderName = "DENSE_" + std::to_string(run++);
+    input.FullPageMode = true;
+    input.Markup = ExportMarkup::Modern;
+    input.Densities = options.densities;
+    WriteFileAtomically(fs::path(bench.RenderedPicturesFolder()) / kModernStyleSheetName,
+                        BuildModernStyleSheet(input), WriteMode::WorkFile);
+    WritePageAndPictures(bench.Site() / (input.ButtonsFolderName + ".html"),
+                         JoinLinesCrLf(BuildModernLines(input)), bench.RenderedPicturesFolder(),
+                         bench.Site() / input.ButtonsFolderName);
+  }
+  state.SetItemsProcessed(state.iterations() * 200 * static_cast<std::int64_t>(options.densities.size()));
+  state.SetLabel(state.range(0) == 1 ? "1x" : "1x+2x+3x");
+}
+BENCHMARK(BM_ExportBarDensities)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // One 100 x 25 button picture encoded as PNG: the reused encoder of the
 // export against a fresh libpng writer per picture.

@@ -12,7 +12,7 @@ namespace glintex {
 ButtonPageContext MainForm::ButtonContext() {
   return {ui_,           folders,          project,          settings.ColorDialog,
           texts,         shell,            navigation.Entries(), exportPage.htmlFileLocation,
-          exportPage.FullPageMode, exportPage.Markup};
+          exportPage.FullPageMode, exportPage.Markup, exportPage.Densities};
 }
 
 ExportContext MainForm::ExportCtx() {
@@ -50,15 +50,18 @@ TemplateLibraryContext MainForm::TemplatesContext() {
                                  shell,
                                  shell.caption,
                                  shell.statusPanels[2],
+                                 shell.statusPanels[3],
                                  shell.ExportToHtmlButtonEnabled,
                                  shell.wizardNavigatorVisible,
                                  shell.workshopNavigatorVisible,
                                  buttons,
                                  {},
                                  {},
+                                 {},
                                  {}};
   context.buttonContext = [this] { return ButtonContext(); };
   context.generatorPicture = [this]() -> const Bitmap& { return newButton.PngImage(); };
+  context.generatorDesign = [this] { return newButton.Design(); };
   // The one place that names the editor's picture.
   context.editedPicture = [this]() -> const Bitmap& { return editor.EditedPicture; };
   return context;
@@ -70,6 +73,7 @@ std::string MainForm::OnCreate() {
   newButton.ReadFromSettings(settings);
   editor.ReadFromSettings(settings);
   exportPage.Markup = settings.markup;
+  exportPage.Densities = settings.densities;
   std::string problem = loaded.colorFileError;
   const std::string listProblem = templates.buttonsFolderDialog.OnCreate(folders.ButtonsFolderListFile());
   if (!listProblem.empty()) problem += (problem.empty() ? "" : "\n") + listProblem;
@@ -110,6 +114,7 @@ void MainForm::SaveSettingsOnClose() {
   newButton.WriteToSettings(settings);
   editor.WriteToSettings(settings);
   settings.markup = exportPage.Markup;
+  settings.densities = exportPage.Densities;
   try {
     SaveSettings(folders, settings, templates.buttonsFolderDialog.Items());
   } catch (const std::exception& e) {

@@ -66,6 +66,13 @@ class NewButtonPage {
   // What the painter is given on the next repaint.
   const PaintButtonSettings& PainterSettings() const { return settings_; }
   const Gradient& PainterGradient() const { return gradient_; }
+  // The settings the picture was painted with, its style entry filled in:
+  // the design a template saved from this page keeps.
+  PaintButtonSettings Design() const {
+    PaintButtonSettings design = settings_;
+    design.styleIndex = GradientStyleIndex(gradient_.Style());
+    return design;
+  }
 
   // Outputs of the last repaint: the preview picture, the shared
   // EditedPicture and the PNG image (a copy marked transparent, its colour

@@ -3,8 +3,20 @@
 // query, which asks about unsaved button and project changes.
 #include "app/MainForm.h"
 #include "app/NavigationListColumns.h"
+#include "generator/ButtonDesign.h"
 
 namespace glintex {
+namespace {
+
+// The design a template file carries, as the project keeps it.
+std::optional<std::string> DesignText(const std::string& templateFile) {
+  if (templateFile.empty()) return std::nullopt;
+  const std::optional<PaintButtonSettings> design = ReadButtonDesignFile(templateFile);
+  if (!design) return std::nullopt;
+  return FormatButtonDesign(*design);
+}
+
+}  // namespace
 
 MainForm::MainForm(Ui& ui, AppFolders appFolders, std::unique_ptr<RandomSource> random)
     : ui_(ui), random_(std::move(random)), folders(std::move(appFolders)), projects(ProjectContext()) {}
@@ -21,6 +33,8 @@ ProjectCommands::Context MainForm::ProjectContext() {
     snapshot.columns = listColumns;
     snapshot.normalPicture = buttons.look.NormalPicture;
     snapshot.overPicture = buttons.look.OverPicture;
+    snapshot.normalDesign = DesignText(buttons.TemplateFileOf(buttons.look.NormalPicture));
+    snapshot.overDesign = DesignText(buttons.TemplateFileOf(buttons.look.OverPicture));
   };
   hooks.applyProject = [this](const LoadedProject& loaded) {
     if (loaded.normalFont) loaded.normalFont->ApplyTo(buttons.look.NormalFont);

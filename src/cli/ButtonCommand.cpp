@@ -1,7 +1,8 @@
 // glintex-cli button: paints an empty button with the new-button painter,
 // from the same settings and defaults as the new-button page, and writes it
-// as a PNG template the way Save as Template does (transparent colour taken
-// from pixel (1, 1)).
+// as a PNG template the way Save as Template on that page does: with its
+// design, so it can be painted again for denser screens, and the background
+// as its transparent colour when it has rounded corners.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,13 +11,16 @@
 #include <string>
 #include <system_error>
 
+#include "base/AtomicFile.h"
 #include "cli/ColorText.h"
 #include "cli/Command.h"
 #include "cli/OptionReader.h"
+#include "generator/ButtonDesign.h"
 #include "generator/Gradient.h"
 #include "generator/GradientStyle.h"
 #include "generator/PaintButton.h"
 #include "picture/PictureFile.h"
+#include "picture/PngTextChunk.h"
 
 namespace glintex::cli {
 namespace {
@@ -96,16 +100,19 @@ ButtonOptions ReadOptions(const Args& args) {
 }
 
 int RunButton(const Args& args) {
-  const ButtonOptions o = ReadOptions(args);
+  ButtonOptions o = ReadOptions(args);
   Gradient gradient;
-  Bitmap picture = PaintButton(o.settings, gradient);
-  if (o.transparent) {
-    // As Save as Template: the colour of pixel (1, 1), or of the nearest
-    // pixel when the button is only one pixel wide or high.
-    picture.SetTransparentColor(picture.Pixel(std::min(1, picture.Width() - 1),
-                                              std::min(1, picture.Height() - 1)));
+  const Bitmap picture = PaintButton(o.settings, gradient);
+  o.settings.styleIndex = GradientStyleIndex(gradient.Style());
+  std::string bytes = EncodeButtonTemplate(picture, o.settings);
+  if (!o.transparent) {
+    Bitmap opaque = picture;
+    opaque.ClearFixedTransparentColor();
+    opaque.SetTransparent(false);
+    bytes = WithPngTextChunk(EncodePicture(opaque, PictureFormat::Png), kButtonDesignKeyword,
+                             FormatButtonDesign(o.settings));
   }
-  WritePicture(o.output, picture);
+  WriteFileAtomically(o.output, bytes);
   return 0;
 }
 
@@ -119,8 +126,9 @@ const CommandRegistrar kButton{Command{
     "                                             page does (defaults: 100 x 25, white to\n"
     "                                             #0080C0, Linear Vertical); W 1..200,\n"
     "                                             H 1..150, S 0..60, X and Y 0..12. The PNG\n"
-    "                                             is a template: its transparent colour is\n"
-    "                                             pixel (1, 1) unless --no-transparent",
+    "                                             is a template that keeps its design; with\n"
+    "                                             rounded corners its transparent colour is\n"
+    "                                             the background unless --no-transparent",
     50, RunButton}};
 
 }  // namespace

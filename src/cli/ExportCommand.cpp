@@ -1,15 +1,19 @@
 // glintex-cli export | code: open a project as File > Open Project does
 // (its pictures become the chosen templates), render, and write what
 // "Export to HTML" or Next on the export sub-page write.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/Command.h"
 #include "cli/HeadlessSession.h"
 #include "cli/OptionReader.h"
 #include "nav/HtmlGenerator.h"
 #include "project/ExportMarkup.h"
+#include "project/PictureDensities.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +25,8 @@ struct Positional {
   std::string target;
   std::string folderName;
   ExportMarkup markup = ExportMarkup::Classic;
+  std::vector<int> densities{1};
+  std::optional<std::string> current;  // N or LINK, resolved once the project is open
 };
 
 Positional ReadArgs(const Args& args, const char* what) {
@@ -40,6 +46,12 @@ Positional ReadArgs(const Args& args, const char* what) {
         throw UsageError{"--markup is \"classic\" or \"modern\""};
       }
       p.markup = ExportMarkupFromName(name, ExportMarkup::Classic);
+    } else if (a == "--density") {
+      const std::optional<std::vector<int>> list = ParseDensityList(in.Value(a));
+      if (!list) throw UsageError{"--density is a list of 1, 2 and 3 separated by commas"};
+      p.densities = *list;
+    } else if (a == "--current") {
+      p.current = in.Value(a);
     } else if (a.starts_with("--")) {
       throw UsageError{"unknown option \"" + a + "\""};
     } else {
@@ -47,9 +59,37 @@ Positional ReadArgs(const Args& args, const char* what) {
     }
   }
   if (plain.size() != 2) throw UsageError{std::string("expected FILE.glx and ") + what};
+  if (p.markup != ExportMarkup::Modern && (p.densities.size() > 1 || p.current)) {
+    throw UsageError{"--density above 1 and --current need --markup modern"};
+  }
   p.project = plain[0];
   p.target = plain[1];
   return p;
+}
+
+// The entry --current names: its number as in the picture names, counting
+// from 0, or its link.
+std::size_t CurrentEntry(const std::string& value, const std::vector<NavItem>& entries) {
+  const bool number = !value.empty() && value.size() < 10 &&
+                      std::all_of(value.begin(), value.end(),
+                                  [](char c) { return c >= '0' && c <= '9'; });
+  if (number) {
+    const std::size_t n = std::stoul(value);
+    if (n < entries.size()) return n;
+    throw UsageError{"--current " + value + ": the project has " + std::to_string(entries.size()) +
+                     " entries, numbered from 0"};
+  }
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].URL == value) return i;
+  }
+  throw UsageError{"--current \"" + value + "\": no entry links to it"};
+}
+
+// The export options the window keeps on its export sub-page.
+void ApplyExportOptions(const Positional& p, MainForm& form) {
+  form.exportPage.Markup = p.markup;
+  form.exportPage.Densities = p.densities;
+  if (p.current) form.exportPage.CurrentEntry = CurrentEntry(*p.current, form.navigation.Entries());
 }
 
 int Export(const Args& args) {
@@ -62,7 +102,7 @@ int Export(const Args& args) {
   session.OpenProject(p.project);
   MainForm& form = session.form();
   form.exportPage.ExportFolderName = p.folderName;
-  form.exportPage.Markup = p.markup;
+  ApplyExportOptions(p, form);
   session.ui.saveFile = page.string();
   form.exportPage.OnExportToHtmlClicked(form.ExportCtx());
   session.ui.ThrowIfProblems();
@@ -79,7 +119,7 @@ int Code(const Args& args) {
   MainForm& form = session.form();
   form.exportPage.htmlFileLocation = fs::absolute(p.target).lexically_normal().string();
   if (!p.folderName.empty()) form.exportPage.ButtonsFolderName = p.folderName;
-  form.exportPage.Markup = p.markup;
+  ApplyExportOptions(p, form);
   form.OnWizardNextClicked();
   session.ui.ThrowIfProblems();
   if (form.shell.subPage != WizardPage::Export || form.exportPage.codeLines.empty()) {
@@ -92,12 +132,17 @@ int Code(const Args& args) {
 const CommandRegistrar exportRegistrar({
     "export",
     "  glintex-cli export FILE.glx PAGE.html [--folder-name NAME] [--markup classic|modern]\n"
-    "                                the complete page and its picture folder beside it",
+    "             [--density 1,2,3] [--current N|LINK]\n"
+    "                                the complete page and its picture folder beside it;\n"
+    "                                modern markup only: pictures also at 2x / 3x, and the\n"
+    "                                entry N (from 0) or the one linking to LINK marked as\n"
+    "                                the current page",
     20, &Export});
 
 const CommandRegistrar codeRegistrar({
     "code",
     "  glintex-cli code FILE.glx HTMLFOLDER [--folder-name NAME] [--markup classic|modern]\n"
+    "             [--density 1,2,3] [--current N|LINK]\n"
     "                                pictures into HTMLFOLDER/<name>, the code fragment on stdout",
     30, &Code});
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/RandomSource.h"
+#include "picture/FontEngine.h"
 #include "project/ProgramEnvironment.h"
 #include "project/ProgramFolderSetup.h"
 #include "project/ProjectMembers.h"
@@ -31,6 +32,9 @@ void CommandLineUi::ThrowIfProblems() {
 }
 
 HeadlessSession::HeadlessSession() {
+  // Every session draws captions: the fonts load while the folders are made
+  // and the project is opened.
+  StartFontEngine();
   std::string pattern = (fs::temp_directory_path() / "glintex-cli-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) {
     throw std::runtime_error("cannot make a work folder in " + fs::temp_directory_path().string());

@@ -1,6 +1,8 @@
 // glintex-cli project create | show: writes a project file from the command
 // line, and prints a project file as JSON.
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "cli/HeadlessSession.h"
 #include "cli/JsonWriter.h"
 #include "cli/OptionReader.h"
+#include "generator/ButtonDesign.h"
 #include "lang/LanguageTexts.h"
 #include "nav/HtmlGenerator.h"
 #include "picture/PictureFile.h"
@@ -110,6 +113,13 @@ int Create(const Args& args) {
   const PictureSize over = ReadPictureSize(snapshot.overPicture);
   if (normal.width != over.width || normal.height != over.height) {
     throw std::runtime_error("the normal and mouse-over pictures differ in size");
+  }
+  // A template painted by the generator keeps its design in the project.
+  for (auto [file, design] : {std::pair{&snapshot.normalPicture, &snapshot.normalDesign},
+                              std::pair{&snapshot.overPicture, &snapshot.overDesign}}) {
+    if (const std::optional<PaintButtonSettings> read = ReadButtonDesignFile(*file)) {
+      *design = FormatButtonDesign(*read);
+    }
   }
   HeadlessSession session;
   SaveProjectFile(snapshot, session.folders(), out);

@@ -110,12 +110,23 @@ Bitmap PaintButton(const PaintButtonSettings& s, Gradient& gradient) {
 }
 
 Bitmap PaintButton(const PaintButtonSettings& s, Gradient& gradient, PaintButtonScratch& scratch) {
-  if (auto error = PaintButtonSettingsError(s)) throw std::invalid_argument(*error);
-  const int w = s.width;
-  const int h = s.height;
+  return PaintButtonAt(s, 1, gradient, scratch);
+}
 
-  // 1. Corner divisors and 4. the corner ellipse they give.
-  const CornerEllipse corners = CornerEllipseFor(w, h, s.cornerX, s.cornerY);
+Bitmap PaintButtonAt(const PaintButtonSettings& s, int density, Gradient& gradient,
+                     PaintButtonScratch& scratch) {
+  if (auto error = PaintButtonSettingsError(s)) throw std::invalid_argument(*error);
+  if (density < 1 || density > kHighestDensity) throw std::invalid_argument("density must be 1 to 3");
+  const int w = s.width * density;
+  const int h = s.height * density;
+  const int borderWidth = s.borderWidth * density;
+  const int margin = kMargin * density;
+
+  // 1. Corner divisors and 4. the corner ellipse they give, from the size the
+  // button was designed at, so a denser picture has the same corners scaled.
+  CornerEllipse corners = CornerEllipseFor(s.width, s.height, s.cornerX, s.cornerY);
+  corners.rx *= density;
+  corners.ry *= density;
 
   // 2. Gradient settings; without a chosen entry the style in use stays.
   gradient.SetColorBegin(s.begin);
@@ -134,14 +145,14 @@ Bitmap PaintButton(const PaintButtonSettings& s, Gradient& gradient, PaintButton
   }
 
   // 6. and 7. Background outside the rounded corners.
-  PaintCornerMask(scratch.mask, w, h, corners, s.borderWidth);
+  PaintCornerMask(scratch.mask, w, h, corners, borderWidth);
   PaintOutsideCorners(picture, scratch.mask, s.background);
 
   // 5. and 8. The border, kept inside the picture.
-  if (s.borderWidth != 0) {
+  if (borderWidth != 0) {
     Canvas canvas(picture);
     canvas.pen.color = s.borderColor;
-    canvas.pen.width = s.borderWidth;
+    canvas.pen.width = borderWidth;
     canvas.pen.insideFrame = true;
     OutlineButton(canvas, w, h, corners);
   }
@@ -149,13 +160,30 @@ Bitmap PaintButton(const PaintButtonSettings& s, Gradient& gradient, PaintButton
   // 9. to 11. The intermediate canvas (intermediatePicture): background all round,
   // the picture at (10, 10), optionally anti-aliased, then cut out again.
   Bitmap& intermediatePicture = scratch.intermediatePicture;
-  intermediatePicture.Resize(w + 2 * kMargin, h + 2 * kMargin, s.background);
+  intermediatePicture.Resize(w + 2 * margin, h + 2 * margin, s.background);
   Canvas intermediate(intermediatePicture);
-  intermediate.Draw(kMargin, kMargin, picture);
+  intermediate.Draw(margin, margin, picture);
   if (s.antialias) AntiAlias(intermediatePicture);
   Canvas(picture).CopyRect(Rect{0, 0, w, h}, intermediatePicture,
-                           Rect{kMargin, kMargin, kMargin + w, kMargin + h});
+                           Rect{margin, margin, margin + w, margin + h});
   return picture;
+}
+
+std::vector<std::uint8_t> OutsideCorners(const PaintButtonScratch& scratch) {
+  const Bitmap& mask = scratch.mask;
+  std::vector<std::uint8_t> outside(static_cast<std::size_t>(mask.Width()) *
+                                    static_cast<std::size_t>(mask.Height()));
+  const std::uint8_t mr = static_cast<std::uint8_t>(RedOf(kCornerMaskColor));
+  const std::uint8_t mg = static_cast<std::uint8_t>(GreenOf(kCornerMaskColor));
+  const std::uint8_t mb = static_cast<std::uint8_t>(BlueOf(kCornerMaskColor));
+  std::size_t at = 0;
+  for (int y = 0; y < mask.Height(); ++y) {
+    const std::uint8_t* m = mask.Row(y);
+    for (int x = 0; x < mask.Width(); ++x, m += 3) {
+      outside[at++] = (m[0] == mr && m[1] == mg && m[2] == mb) ? 0 : 1;
+    }
+  }
+  return outside;
 }
 
 }  // namespace glintex

@@ -6,11 +6,14 @@
 // background outside the corners, the border, the anti-alias pass on a
 // canvas with a 10-pixel margin of background. Cost at 200 x 150: a few
 // hundred thousand byte operations; it runs on every slider move.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "generator/Gradient.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
+#include "project/PictureDensities.h"
 
 namespace glintex {
 
@@ -71,5 +74,20 @@ struct PaintButtonScratch {
 Bitmap PaintButton(const PaintButtonSettings& settings, Gradient& gradient, PaintButtonScratch& scratch);
 // The same with scratch pictures of its own.
 Bitmap PaintButton(const PaintButtonSettings& settings, Gradient& gradient);
+
+// The button painted again at `density` (1 to kHighestDensity) times its size:
+// the border width and the corner radii (those of the designed size) scaled
+// by `density` too, the margin of the anti-alias pass as well, the gradient
+// stretched over the larger picture (its shift is a share of the picture, so
+// it scales with it). Density 1 is PaintButton. The settings are checked at
+// their designed size; throws std::invalid_argument like PaintButton and for
+// a density outside 1..kHighestDensity.
+Bitmap PaintButtonAt(const PaintButtonSettings& settings, int density, Gradient& gradient,
+                     PaintButtonScratch& scratch);
+
+// After a paint with `scratch`: one byte per pixel of the picture, rows
+// top-down, 1 where the pixel lies outside the rounded corners (it holds
+// the background colour before the anti-alias pass), else 0.
+std::vector<std::uint8_t> OutsideCorners(const PaintButtonScratch& scratch);
 
 }  // namespace glintex

@@ -1,5 +1,6 @@
 #include "gui/ExportPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -15,6 +16,7 @@
 #include "gui/Glyphs.h"
 #include "gui/HandlerCall.h"
 #include "gui/NamedWidget.h"
+#include "project/PictureDensities.h"
 
 namespace glintex::gui {
 
@@ -100,7 +102,28 @@ QWidget* ExportPage::FileGroup() {
     const ExportMarkup markup = index == 1 ? ExportMarkup::Modern : ExportMarkup::Classic;
     Run([this, markup] { form_.exportPage.OnMarkupChange(markup, form_.ExportCtx()); });
   });
+  grid->addWidget(DensityGroup(group), 3, 0, 1, 4);
   grid->setColumnStretch(1, 1);
+  return group;
+}
+
+QWidget* ExportPage::DensityGroup(QWidget* parent) {
+  // Pictures for screens with two or three device pixels per CSS pixel; the
+  // modern markup names them in srcset, the classic one has no place for them.
+  auto* group = Named(new QGroupBox(QStringLiteral("High-density pictures"), parent), "densityGroup");
+  auto* row = new QHBoxLayout(group);
+  row->setContentsMargins(10, 6, 10, 6);
+  const std::pair<int, const char*> boxes[] = {{2, "density2xCheck"}, {3, "density3xCheck"}};
+  for (const auto& [density, name] : boxes) {
+    auto* box = Named(new QCheckBox(QStringLiteral("%1x").arg(density), group), name);
+    row->addWidget(box);
+    densityChecks_.push_back({density, box});
+    connect(box, &QCheckBox::clicked, this, [this, density](bool on) {
+      Run([this, density, on] { form_.exportPage.OnDensityChange(density, on, form_.ExportCtx()); });
+    });
+  }
+  row->addStretch(1);
+  densityGroup_ = group;
   return group;
 }
 
@@ -112,6 +135,8 @@ void ExportPage::Refresh() {
   buttonsFolderName_->setText(QString::fromStdString(page.buttonsFolderNameBox));
   const int markup = page.Markup == ExportMarkup::Modern ? 1 : 0;
   if (markupBox_->currentIndex() != markup) markupBox_->setCurrentIndex(markup);
+  densityGroup_->setEnabled(page.Markup == ExportMarkup::Modern);
+  for (const auto& [density, box] : densityChecks_) box->setChecked(HasDensity(page.Densities, density));
   const QString code = CodeText(page.codeLines);
   if (codeBox_->toPlainText() != code) codeBox_->setPlainText(code);
   codeBox_->setPlaceholderText(QString::fromStdString(page.CodeHint()));

@@ -7,9 +7,12 @@
 // core handler; Refresh() redraws.
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/MainForm.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -30,12 +33,17 @@ class ExportPage : public QWidget {
 
  private:
   QWidget* FileGroup();
+  // "High-density pictures": the 2x and 3x check boxes, enabled while the
+  // markup is modern.
+  QWidget* DensityGroup(QWidget* parent);
   void Run(const std::function<void()>& handler);
 
   MainForm& form_;
   QLineEdit* htmlLocation_ = nullptr;
   QLineEdit* buttonsFolderName_ = nullptr;
   QComboBox* markupBox_ = nullptr;
+  QWidget* densityGroup_ = nullptr;
+  std::vector<std::pair<int, QCheckBox*>> densityChecks_;
   QPlainTextEdit* codeBox_ = nullptr;
 };
 

@@ -1,19 +1,13 @@
 #include "lang/HttpGet.h"
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
+
+#include "lang/CurlLibrary.h"
 
 namespace glintex {
 namespace {
 
 constexpr long kMaxRedirects = 5;
-
-void InitCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Sink {
   std::string body;
@@ -33,7 +27,8 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 }
 
 struct CurlDeleter {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+  const CurlLibrary* library;
+  void operator()(CURL* curl) const { library->easyCleanup(curl); }
 };
 
 }  // namespace
@@ -57,9 +52,13 @@ std::string PercentEncode(const std::string& text) {
 }
 
 HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
-  InitCurlOnce();
   HttpGetResult result;
-  std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  const CurlLibrary* library = Curl();
+  if (library == nullptr) {
+    result.error = "the internet library libcurl cannot be loaded; install libcurl4";
+    return result;
+  }
+  std::unique_ptr<CURL, CurlDeleter> curl(library->easyInit(), CurlDeleter{library});
   if (!curl) {
     result.error = "cannot start an internet session";
     return result;
@@ -68,34 +67,34 @@ HttpGetResult HttpGet(const std::string& url, const HttpGetOptions& options) {
   sink.maxBytes = options.maxBytes;
   char errorText[CURL_ERROR_SIZE] = {};
   CURL* c = curl.get();
-  curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(c, CURLOPT_USERAGENT, options.userAgent.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, options.timeoutSeconds);
+  library->easySetopt(c, CURLOPT_URL, url.c_str());
+  library->easySetopt(c, CURLOPT_HTTPGET, 1L);
+  library->easySetopt(c, CURLOPT_USERAGENT, options.userAgent.c_str());
+  library->easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  library->easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  library->easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+  library->easySetopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
+  library->easySetopt(c, CURLOPT_NOSIGNAL, 1L);
+  library->easySetopt(c, CURLOPT_CONNECTTIMEOUT, options.timeoutSeconds);
   // A transfer that moves no byte for the timeout has stalled.
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, options.timeoutSeconds);
-  curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+  library->easySetopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  library->easySetopt(c, CURLOPT_LOW_SPEED_TIME, options.timeoutSeconds);
+  library->easySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBytes));
+  library->easySetopt(c, CURLOPT_WRITEFUNCTION, WriteBody);
+  library->easySetopt(c, CURLOPT_WRITEDATA, &sink);
+  library->easySetopt(c, CURLOPT_ERRORBUFFER, errorText);
 
-  const CURLcode code = curl_easy_perform(c);
+  const CURLcode code = library->easyPerform(c);
   if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
     result.error = url + ": the answer is larger than " + std::to_string(options.maxBytes) + " bytes";
     return result;
   }
   if (code != CURLE_OK) {
-    result.error = url + ": " + (errorText[0] != '\0' ? errorText : curl_easy_strerror(code));
+    result.error = url + ": " + (errorText[0] != '\0' ? errorText : library->easyStrerror(code));
     return result;
   }
   long status = 0;
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+  library->easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) {
     result.error = url + ": the server answered with status " + std::to_string(status);
     return result;

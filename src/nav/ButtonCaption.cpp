@@ -15,21 +15,23 @@ int Clamped(std::int64_t v) { return static_cast<int>(std::clamp(v, -kFarOutside
 
 }  // namespace
 
-Point CaptionOrigin(Size picture, Size text, int align) {
+Point CaptionOrigin(Size picture, Size text, int align, int margin) {
   const std::int64_t w = picture.width;
   const std::int64_t tw = text.width;
   std::int64_t x = w / 2 - tw / 2;
-  if (align == ButtonLook::kAlignLeft) x = 3;
-  if (align == ButtonLook::kAlignRight) x = w - tw - 3;
+  if (align == ButtonLook::kAlignLeft) x = margin;
+  if (align == ButtonLook::kAlignRight) x = w - tw - margin;
   const std::int64_t y = std::int64_t{picture.height} / 2 - std::int64_t{text.height} / 2;
   return {Clamped(x), Clamped(y)};
 }
 
-void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align) {
+void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align,
+                 int margin) {
   Canvas canvas(picture);
   canvas.font = font;
   canvas.brush.style = BrushStyle::Clear;
-  const Point at = CaptionOrigin({picture.Width(), picture.Height()}, canvas.TextExtent(caption), align);
+  const Point at = CaptionOrigin({picture.Width(), picture.Height()}, canvas.TextExtent(caption), align,
+                                 margin);
   canvas.TextOut(at.x, at.y, caption);
 }
 

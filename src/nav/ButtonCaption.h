@@ -10,13 +10,18 @@
 
 namespace glintex {
 
+// The gap between a left- or right-aligned caption and the picture's edge
+// at 1x; a picture at density d keeps d times as much.
+inline constexpr int kCaptionMargin = 3;
+
 // Top-left corner of a text of size `text` on a picture of size `picture`:
-// x = W / 2 - tw / 2 (Center, and any unknown alignment), 3 (Left) or
-// W - tw - 3 (Right); y = H / 2 - th / 2; divisions truncate toward zero.
-Point CaptionOrigin(Size picture, Size text, int align);
+// x = W / 2 - tw / 2 (Center, and any unknown alignment), margin (Left) or
+// W - tw - margin (Right); y = H / 2 - th / 2; divisions truncate toward zero.
+Point CaptionOrigin(Size picture, Size text, int align, int margin = kCaptionMargin);
 
 // Measures `caption` in `font` and draws it on `picture` at CaptionOrigin.
 // Throws std::runtime_error when no font can be loaded at all.
-void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align);
+void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align,
+                 int margin = kCaptionMargin);
 
 }  // namespace glintex

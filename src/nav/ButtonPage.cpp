@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "generator/ButtonDesign.h"
 #include "nav/ButtonCaption.h"
 #include "nav/ButtonRenderer.h"
 #include "picture/PictureFile.h"
@@ -251,22 +252,31 @@ void ButtonPage::RenderButtons(const ButtonPageContext& context) {
   ButtonRenderOptions options;
   if (context.markup == ExportMarkup::Modern) {
     options.transparentBackground = true;
-    options.normalTransparentColor = DeclaredTransparentColor(look.NormalPicture);
-    options.overTransparentColor = DeclaredTransparentColor(look.OverPicture);
+    options.densities = context.densities;
+    options.normalTemplateFile = TemplateFileOf(look.NormalPicture);
+    options.overTemplateFile = TemplateFileOf(look.OverPicture);
+    options.normalTransparentColor = DeclaredTransparentColor(options.normalTemplateFile);
+    options.overTransparentColor = DeclaredTransparentColor(options.overTemplateFile);
+    options.normalDesign = ReadButtonDesignFile(options.normalTemplateFile);
+    options.overDesign = ReadButtonDesignFile(options.overTemplateFile);
   }
   workPicture_ = RenderButtonPictures(look, context.entries, context.folders.RenderedPicturesFolder, options);
 }
 
-std::optional<Color> ButtonPage::DeclaredTransparentColor(const std::string& copyPath) const {
+std::string ButtonPage::TemplateFileOf(const std::string& copyPath) const {
   for (const SizeMatch& match : tables.sizeMatches) {
-    if (match.BmpPath != copyPath) continue;
-    try {
-      const Bitmap picture = ReadPicture(match.TemplateFile);
-      if (picture.HasFixedTransparentColor()) return picture.TransparentColor();
-    } catch (const std::exception&) {
-      // An unreadable template: its copy's pixel (1, 1) stands in.
-    }
-    break;
+    if (match.BmpPath == copyPath) return match.TemplateFile;
+  }
+  return {};
+}
+
+std::optional<Color> ButtonPage::DeclaredTransparentColor(const std::string& templateFile) {
+  if (templateFile.empty()) return std::nullopt;
+  try {
+    const Bitmap picture = ReadPicture(templateFile);
+    if (picture.HasFixedTransparentColor()) return picture.TransparentColor();
+  } catch (const std::exception&) {
+    // An unreadable template: its copy's pixel (1, 1) stands in.
   }
   return std::nullopt;
 }

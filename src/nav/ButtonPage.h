@@ -109,16 +109,21 @@ class ButtonPage {
   // "slikab.png" the mouse-over choice; their previews show "Abcde" and "Anta".
   void PickProjectPictures();
 
+  // The template PNG whose BMP copy is `copyPath`, or "" when none is known.
+  std::string TemplateFileOf(const std::string& copyPath) const;
+
   // Renders every entry into Koda (ButtonRenderer) unless the HTML File
   // Location box names no existing folder outside FullPageMode, or the list
   // is empty. For the modern markup each template's background is made
-  // transparent, by the colour its PNG declares (else its pixel (1, 1)).
+  // transparent (the area outside the corners of a generator-made one, else
+  // by the colour its PNG declares, else its pixel (1, 1)) and the pictures
+  // are rendered at every density of the context.
   // Throws std::runtime_error like RenderButtonPictures.
   void RenderButtons(const ButtonPageContext& context);
 
  private:
-  // The transparent colour the template PNG of a BMP copy declares.
-  std::optional<Color> DeclaredTransparentColor(const std::string& copyPath) const;
+  // The transparent colour a template PNG declares.
+  static std::optional<Color> DeclaredTransparentColor(const std::string& templateFile);
   void SetButtonWidth(int width, const ButtonPageContext& context);
   void SetButtonHeight(int height, const ButtonPageContext& context);
   void RefreshPreview(TemplatePicker& picker, std::string& picturePath, const Font& font,

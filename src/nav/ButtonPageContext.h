@@ -31,6 +31,8 @@ struct ButtonPageContext {
   const bool& FullPageMode;
   // The export's markup: the modern one renders transparent backgrounds.
   ExportMarkup markup = ExportMarkup::Classic;
+  // The densities the modern markup renders besides 1x.
+  std::vector<int> densities{1};
 };
 
 }  // namespace glintex

@@ -11,6 +11,7 @@
 
 #include "base/WorkFile.h"
 #include "nav/ButtonCaption.h"
+#include "nav/TemplateAtDensity.h"
 #include "nav/TransparentBackground.h"
 #include "picture/PictureError.h"
 #include "picture/PictureFile.h"
@@ -28,12 +29,37 @@ Bitmap LoadTemplate(const std::string& path, const char* which) {
   return picture;
 }
 
-BackgroundMask BackgroundOf(const Bitmap& picture, const ButtonRenderOptions& options,
-                            const std::optional<Color>& declared) {
-  if (!options.transparentBackground) return {};
-  const Color key = declared ? *declared : picture.Pixel(1, 1);
-  if (key == kNoColor) return {};
-  return FindBackground(picture, key);
+TemplateSource SourceOf(const std::string& path, const char* which,
+                        const std::optional<PaintButtonSettings>& design,
+                        const std::string& templateFile, const std::optional<Color>& declared) {
+  TemplateSource source;
+  source.picture = LoadTemplate(path, which);
+  source.design = design;
+  source.file = templateFile;
+  source.declaredTransparentColor = declared;
+  return source;
+}
+
+// The densities to render: 1 first, each once.
+std::vector<int> DensitiesOf(const ButtonRenderOptions& options) {
+  std::vector<int> densities{1};
+  for (const int d : options.densities) {
+    if (d < 1 || d > kHighestDensity) throw std::invalid_argument("density must be 1 to 3");
+    if (std::find(densities.begin(), densities.end(), d) == densities.end()) densities.push_back(d);
+  }
+  return densities;
+}
+
+Font AtDensity(Font font, int density) {
+  font.height *= density;
+  return font;
+}
+
+std::string PictureName(bool isOver, std::size_t entry, int density) {
+  std::string name = isOver ? "/over_" : "/normal_";
+  name += std::to_string(entry);
+  if (density != 1) name += "@" + std::to_string(density) + "x";
+  return name + ".png";
 }
 
 // One picture drawn and waiting to be encoded and written.
@@ -124,38 +150,47 @@ Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& en
                           const std::string& renderedPicturesFolder, const ButtonRenderOptions& options) {
   Size last;
   if (entries.empty()) return last;
+  const std::vector<int> densities = DensitiesOf(options);
   std::error_code ec;
   std::filesystem::create_directories(renderedPicturesFolder, ec);
 
   // The templates are read once; every entry draws on a fresh copy.
-  const Bitmap normal = LoadTemplate(look.NormalPicture, "normal");
-  const Bitmap over = LoadTemplate(look.OverPicture, "mouse-over");
-  const BackgroundMask normalBackground =
-      BackgroundOf(normal, options, options.normalTransparentColor);
-  const BackgroundMask overBackground = BackgroundOf(over, options, options.overTransparentColor);
-
-  const std::size_t pairBytes = 1 + normal.Stride() * static_cast<std::size_t>(normal.Height()) +
-                                over.Stride() * static_cast<std::size_t>(over.Height());
-  const std::size_t pairsPerBatch = std::max<std::size_t>(1, kBatchBytes / pairBytes);
+  const TemplateSource normal = SourceOf(look.NormalPicture, "normal", options.normalDesign,
+                                         options.normalTemplateFile, options.normalTransparentColor);
+  const TemplateSource over = SourceOf(look.OverPicture, "mouse-over", options.overDesign,
+                                       options.overTemplateFile, options.overTransparentColor);
   PngEncoder encoder;
   std::vector<PictureJob> batch;
-  for (std::size_t first = 0; first < entries.size(); first += pairsPerBatch) {
-    const std::size_t end = std::min(entries.size(), first + pairsPerBatch);
-    batch.resize((end - first) * 2);
-    for (std::size_t i = first; i < end; ++i) {
-      const std::string number = std::to_string(i);
-      for (const bool isOver : {false, true}) {
-        PictureJob& job = batch[(i - first) * 2 + (isOver ? 1 : 0)];
-        job.picture = isOver ? over : normal;
-        DrawCaption(job.picture, isOver ? look.OverFont : look.NormalFont, entries[i].Caption,
-                    look.Align);
-        MakeBackgroundTransparent(job.picture, isOver ? overBackground : normalBackground);
-        job.path = renderedPicturesFolder + (isOver ? "/over_" : "/normal_") + number + ".png";
+  for (const int density : densities) {
+    const bool transparent = options.transparentBackground;
+    const DenseTemplate normalDense = TemplateAtDensity(normal, density, transparent);
+    const DenseTemplate overDense = TemplateAtDensity(over, density, transparent);
+    const Font normalFont = AtDensity(look.NormalFont, density);
+    const Font overFont = AtDensity(look.OverFont, density);
+    const int margin = kCaptionMargin * density;
+
+    const std::size_t pairBytes =
+        1 + normalDense.picture.Stride() * static_cast<std::size_t>(normalDense.picture.Height()) +
+        overDense.picture.Stride() * static_cast<std::size_t>(overDense.picture.Height());
+    const std::size_t pairsPerBatch = std::max<std::size_t>(1, kBatchBytes / pairBytes);
+    for (std::size_t first = 0; first < entries.size(); first += pairsPerBatch) {
+      const std::size_t end = std::min(entries.size(), first + pairsPerBatch);
+      batch.resize((end - first) * 2);
+      for (std::size_t i = first; i < end; ++i) {
+        for (const bool isOver : {false, true}) {
+          const DenseTemplate& dense = isOver ? overDense : normalDense;
+          PictureJob& job = batch[(i - first) * 2 + (isOver ? 1 : 0)];
+          job.picture = dense.picture;
+          DrawCaption(job.picture, isOver ? overFont : normalFont, entries[i].Caption, look.Align,
+                      margin);
+          if (transparent) MakeTemplateBackgroundTransparent(job.picture, dense);
+          job.path = renderedPicturesFolder + PictureName(isOver, i, density);
+        }
       }
+      EncodeBatch(batch, encoder);
     }
-    EncodeBatch(batch, encoder);
   }
-  return {over.Width(), over.Height()};
+  return {over.picture.Width(), over.picture.Height()};
 }
 
 }  // namespace glintex

@@ -2,12 +2,17 @@
 // Renders the button pictures of a bar: for entry i, its caption drawn on the
 // normal template in the normal font, written to renderedPicturesFolder + "/normal_" + i +
 // ".png", and the same with the mouse-over template and font to "over_" + i +
-// ".png". Existing files are replaced, none are deleted. Cost: one caption
-// and one PNG write per picture; the templates are read once.
+// ".png". For each further density d (2 or 3) the same pictures at d times
+// the size go to "normal_" + i + "@dx.png" and "over_" + i + "@dx.png": the
+// template at that density (TemplateAtDensity.h) and the caption drawn with
+// its font at d times the height, aligned the same way. Existing files are
+// replaced, none are deleted. Cost: one caption and one PNG write per
+// picture; the templates are read once and made ready once per density.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "generator/PaintButton.h"
 #include "nav/ButtonLook.h"
 #include "picture/Canvas.h"
 #include "picture/Color.h"
@@ -23,6 +28,14 @@ struct ButtonRenderOptions {
   // template's pixel (1, 1), the one a saved template declares.
   std::optional<Color> normalTransparentColor;
   std::optional<Color> overTransparentColor;
+  // The densities to render, each 1 to 3; 1 is always rendered.
+  std::vector<int> densities{1};
+  // The designs the templates' PNGs carry, and the PNGs themselves (beside
+  // which NAME@2x.png and NAME@3x.png are looked for); empty: none.
+  std::optional<PaintButtonSettings> normalDesign;
+  std::optional<PaintButtonSettings> overDesign;
+  std::string normalTemplateFile;
+  std::string overTemplateFile;
 };
 
 // Returns the size of the last picture rendered ({0, 0} for no entries).

@@ -11,6 +11,7 @@
 #include "nav/ExportFiles.h"
 #include "nav/HtmlGenerator.h"
 #include "nav/ModernMarkup.h"
+#include "project/PictureDensities.h"
 #include "project/MakeRandomName.h"
 
 namespace glintex {
@@ -60,6 +61,8 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   input.ButtonsFolderName = ButtonsFolderName;
   input.HtmlFileLocation = htmlFileLocation;
   input.Markup = Markup;
+  input.Densities = Densities;
+  input.CurrentEntry = CurrentEntry;
   return input;
 }
 
@@ -259,6 +262,15 @@ void ExportPage::OnMarkupChange(ExportMarkup markup, const ExportContext& contex
   if (markup == Markup) return;
   Markup = markup;
   if (!context.exportSubPageShown()) return;
+  RenderAndGenerate(context);
+  if (IsFolder(htmlFileLocation)) PlacePictures(context);
+}
+
+void ExportPage::OnDensityChange(int density, bool on, const ExportContext& context) {
+  const std::vector<int> densities = WithDensity(Densities, density, on);
+  if (densities == Densities) return;
+  Densities = densities;
+  if (Markup != ExportMarkup::Modern || !context.exportSubPageShown()) return;
   RenderAndGenerate(context);
   if (IsFolder(htmlFileLocation)) PlacePictures(context);
 }

@@ -54,6 +54,14 @@ class ExportPage {
   // only)"); a setting of the program, not of the project. The modern one
   // also writes its style sheet into Koda, so it is copied with the pictures.
   ExportMarkup Markup = ExportMarkup::Classic;
+  // The densities the modern markup's pictures are rendered at, 1 always
+  // among them ("High-density pictures"; a setting of the program too). The
+  // classic markup renders 1x only.
+  std::vector<int> Densities{1};
+  // The entry whose link is the page the bar stands on (the command line's
+  // --current): the modern markup marks it as the current page and shows its
+  // mouse-over picture. Nothing: no entry is marked.
+  std::optional<std::size_t> CurrentEntry;
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
@@ -88,6 +96,10 @@ class ExportPage {
   // The markup box now shows `markup`. On the export sub-page the bar is
   // rendered and generated again, and placed when its HTML folder exists.
   void OnMarkupChange(ExportMarkup markup, const ExportContext& context);
+  // The check box of `density` (2 or 3) was set or cleared; on the export
+  // sub-page in the modern markup the bar is rendered again, as for a change
+  // of markup.
+  void OnDensityChange(int density, bool on, const ExportContext& context);
 
  private:
   HtmlCodeInput GeneratorInput(const ExportContext& context) const;

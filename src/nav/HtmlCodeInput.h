@@ -1,6 +1,7 @@
 #pragma once
 // Everything the HTML generator reads: the navigation list, the bar layout,
 // the rendered picture size and the export names.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ struct HtmlCodeInput {
   std::string HtmlFileLocation;     // folder named in the "HTML File Location" box
   std::string Maker{kDefaultMaker};
   ExportMarkup Markup = ExportMarkup::Classic;
+  // Modern markup only: the densities of the pictures (1 always; 2 and 3 add
+  // normal_i@2x.png and so on) and the entry marked as the current page.
+  std::vector<int> Densities{1};
+  std::optional<std::size_t> CurrentEntry;
 };
 
 }  // namespace glintex

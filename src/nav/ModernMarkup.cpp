@@ -21,9 +21,19 @@ std::string StyleSheetLink(const HtmlCodeInput& in) {
          std::string(kModernStyleSheetName) + "\">";
 }
 
-std::string Picture(const HtmlCodeInput& in, std::string_view file, std::string_view alt) {
-  return "<img src=\"" + in.ButtonsFolderName + "/" + std::string(file) + '"' +
-         Quoted("alt", alt) + " width=\"" + to_string(in.PictureWidth) + "\" height=\"" +
+// The picture "<stem>.png" with, for each further density d, "<stem>@dx.png"
+// offered to screens of that density.
+std::string Picture(const HtmlCodeInput& in, const std::string& stem, std::string_view alt) {
+  const std::string folder = in.ButtonsFolderName + "/";
+  std::string tag = "<img src=\"" + folder + stem + ".png\"";
+  std::string srcset;
+  for (const int d : in.Densities) {
+    if (d == 1) continue;
+    const std::string x = to_string(d) + "x";
+    srcset += (srcset.empty() ? "" : ", ") + folder + stem + "@" + x + ".png " + x;
+  }
+  if (!srcset.empty()) tag += Quoted("srcset", srcset);
+  return tag + Quoted("alt", alt) + " width=\"" + to_string(in.PictureWidth) + "\" height=\"" +
          to_string(in.PictureHeight) + "\">";
 }
 
@@ -36,16 +46,18 @@ std::string Item(const HtmlCodeInput& in, std::size_t i) {
                            : !item.Caption.empty() ? item.Caption
                            : link                  ? item.URL
                                                    : item.Alt;
+  const std::string current =
+      in.CurrentEntry == i ? std::string(" aria-current=\"page\"") : std::string();
   std::string line = "<li>";
   if (link) {
     line += "<a" + Quoted("href", item.URL);
     if (!item.Target.empty()) line += Quoted("target", item.Target);
-    line += '>';
+    line += current + '>';
   } else {
-    line += "<span>";
+    line += "<span" + current + '>';
   }
-  line += Picture(in, "normal_" + to_string(i) + ".png", alt);
-  line += Picture(in, "over_" + to_string(i) + ".png", "");
+  line += Picture(in, "normal_" + to_string(i), alt);
+  line += Picture(in, "over_" + to_string(i), "");
   line += link ? "</a></li>" : "</span></li>";
   return line;
 }
@@ -109,6 +121,10 @@ std::string BuildModernStyleSheet(const HtmlCodeInput& input) {
       bar + " ul {",
       "  display: flex;",
       std::string("  flex-direction: ") + (column ? "column;" : "row;"),
+      // A row wider than the screen goes on in further rows, the gap between
+      // them as between the buttons, so a phone shows every button.
+      std::string("  flex-wrap: ") + (column ? "nowrap;" : "wrap;"),
+      "  row-gap: " + (column ? std::string("0;") : gap + ";"),
       "  align-items: flex-start;",
       "  margin: 0;",
       "  padding: 0;",
@@ -137,12 +153,15 @@ std::string BuildModernStyleSheet(const HtmlCodeInput& input) {
       "  top: 0;",
       "  opacity: 0;",
       "}",
+      // The entry of the page the bar stands on shows its mouse-over picture.
       bar + " li > :hover > img:first-child,",
-      bar + " a:focus-visible > img:first-child {",
+      bar + " a:focus-visible > img:first-child,",
+      bar + " li > [aria-current=\"page\"] > img:first-child {",
       "  opacity: 0;",
       "}",
       bar + " li > :hover > img + img,",
-      bar + " a:focus-visible > img + img {",
+      bar + " a:focus-visible > img + img,",
+      bar + " li > [aria-current=\"page\"] > img + img {",
       "  opacity: 1;",
       "}",
       "body" + bar + "-page {",

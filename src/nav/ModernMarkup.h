@@ -10,7 +10,10 @@
 //
 // Layout: one row (Horizontal) or one column (Vertical), each button
 // followed by a gap of Space pixels, the last one too; neither checked gives
-// an empty list. The page form sits at the top left of a page in the page
+// an empty list. A row wider than the screen wraps onto further rows. With
+// densities beyond 1x each picture names its denser files in srcset; sizes
+// stay in CSS pixels. The current entry's link carries aria-current="page"
+// and shows its mouse-over picture without hover. The page form sits at the top left of a page in the page
 // colour, as the classic page does; its main region holds the page title as
 // a heading for screen readers only.
 #include <string>

@@ -11,15 +11,37 @@ bool Holds(const std::uint8_t* p, Color c) {
   return p[0] == RedOf(c) && p[1] == GreenOf(c) && p[2] == BlueOf(c);
 }
 
-// True when a pixel outside the background has colour `c`.
-bool UsedOutside(const Bitmap& picture, const BackgroundMask& mask, Color c,
-                 const std::vector<std::uint8_t>& clear) {
+// True when a pixel that stays visible has colour `c`.
+bool UsedOutside(const Bitmap& picture, Color c, const std::vector<std::uint8_t>& clear) {
   const std::uint8_t* pixel = picture.Data();
-  const std::size_t count = mask.background.size();
+  const std::size_t count = clear.size();
   for (std::size_t i = 0; i < count; ++i, pixel += 3) {
     if (!clear[i] && Holds(pixel, c)) return true;
   }
   return false;
+}
+
+// Gives every pixel `clear` marks one colour that no other pixel has and
+// makes that colour the picture's transparent colour: `hint` when it is
+// free, else the first free one of a walk through the colours near it. No
+// free colour found: the picture stays as it was.
+void PaintClear(Bitmap& picture, const std::vector<std::uint8_t>& clear, Color hint) {
+  std::optional<Color> transparent;
+  if (!UsedOutside(picture, hint, clear)) transparent = hint;
+  for (int step = 1; step < 256 && !transparent; ++step) {
+    const Color candidate = MakeColor(RedOf(hint) + step * 7, GreenOf(hint) + step * 13,
+                                      BlueOf(hint) + step * 29);
+    if (!UsedOutside(picture, candidate, clear)) transparent = candidate;
+  }
+  if (!transparent) return;
+  std::uint8_t* p = picture.Data();
+  for (std::size_t i = 0; i < clear.size(); ++i, p += 3) {
+    if (!clear[i]) continue;
+    p[0] = static_cast<std::uint8_t>(RedOf(*transparent));
+    p[1] = static_cast<std::uint8_t>(GreenOf(*transparent));
+    p[2] = static_cast<std::uint8_t>(BlueOf(*transparent));
+  }
+  picture.SetTransparentColor(*transparent);
 }
 
 }  // namespace
@@ -93,23 +115,26 @@ void MakeBackgroundTransparent(Bitmap& picture, const BackgroundMask& mask) {
     clear[i] = mask.background[i] && Holds(pixel, mask.key);
   }
 
-  // A colour for the transparent pixels that no visible pixel has: the first
-  // free one of a walk through the colours near the key.
-  std::optional<Color> transparent;
-  for (int step = 1; step < 256 && !transparent; ++step) {
-    const Color candidate = MakeColor(RedOf(mask.key) + step * 7, GreenOf(mask.key) + step * 13,
-                                      BlueOf(mask.key) + step * 29);
-    if (!UsedOutside(picture, mask, candidate, clear)) transparent = candidate;
+  PaintClear(picture, clear, mask.key);
+}
+
+void MakeOutsideTransparent(Bitmap& picture, const Bitmap& templatePicture,
+                            const std::vector<std::uint8_t>& outside, Color hint) {
+  const std::size_t count = static_cast<std::size_t>(picture.Width()) *
+                            static_cast<std::size_t>(picture.Height());
+  if (templatePicture.Width() != picture.Width() || templatePicture.Height() != picture.Height() ||
+      outside.size() != count) {
+    return;
   }
-  if (!transparent) return;  // no free colour found: the picture stays opaque
-  std::uint8_t* p = picture.Data();
-  for (std::size_t i = 0; i < clear.size(); ++i, p += 3) {
-    if (!clear[i]) continue;
-    p[0] = static_cast<std::uint8_t>(RedOf(*transparent));
-    p[1] = static_cast<std::uint8_t>(GreenOf(*transparent));
-    p[2] = static_cast<std::uint8_t>(BlueOf(*transparent));
+  std::vector<std::uint8_t> clear(count, 0);
+  bool any = false;
+  const std::uint8_t* p = picture.Data();
+  const std::uint8_t* t = templatePicture.Data();
+  for (std::size_t i = 0; i < count; ++i, p += 3, t += 3) {
+    clear[i] = outside[i] && p[0] == t[0] && p[1] == t[1] && p[2] == t[2];
+    any = any || clear[i];
   }
-  picture.SetTransparentColor(*transparent);
+  if (any) PaintClear(picture, clear, hint & 0xFFFFFF);
 }
 
 }  // namespace glintex

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 namespace glintex {
@@ -74,6 +75,18 @@ struct FontEngine::CachedLayout {
 FontEngine& FontEngine::Shared() {
   static FontEngine engine;
   return engine;
+}
+
+void StartFontEngine() {
+  // Static, so the thread is waited for at exit; the engine's own static
+  // initialisation makes any other first use wait until it is complete.
+  static const std::future<void> started = std::async(std::launch::async, [] {
+    try {
+      FontEngine::Shared();
+    } catch (...) {
+      // Reported by the first real use, which tries again.
+    }
+  });
 }
 
 FontEngine::FontEngine() : library_(std::make_shared<FreeTypeLibrary>()) {}

@@ -81,6 +81,13 @@ class FontEngine {
   std::int64_t faceOpens_ = 0;
 };
 
+// Starts creating the shared engine on a thread of its own and returns at
+// once, so that loading the font configuration (the longest part of a
+// start) overlaps the caller's own start-up work; the first use of Shared()
+// waits for it. A failure shows at that first use. Calls after the first do
+// nothing.
+void StartFontEngine();
+
 // The family names of the installed fonts, sorted and each once, for the
 // font lists of the program's dialogs.
 std::vector<std::string> InstalledFontFamilies();

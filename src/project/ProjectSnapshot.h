@@ -29,6 +29,11 @@ struct ProjectSnapshot {
   // empty when none is chosen.
   std::string normalPicture;
   std::string overPicture;
+  // The designs the chosen templates were painted from (the text of their
+  // PNGs' design chunk), kept in the project's pictures; nothing for a
+  // template without one.
+  std::optional<std::string> normalDesign;
+  std::optional<std::string> overDesign;
 
   bool operator==(const ProjectSnapshot&) const = default;
 };

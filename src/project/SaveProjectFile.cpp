@@ -1,8 +1,11 @@
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "base/AtomicFile.h"
 #include "base/FolderTools.h"
 #include "picture/PictureFile.h"
+#include "picture/PngTextChunk.h"
 #include "project/IniFile.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectMembers.h"
@@ -30,19 +33,25 @@ bool IsFile(const fs::path& path) {
 }
 
 // A template's BMP copy written as the project's PNG, without a transparent
-// colour.
-void ReEncodeAsPng(const fs::path& source, const fs::path& target) {
+// colour, keeping the design the template was painted from.
+void ReEncodeAsPng(const fs::path& source, const fs::path& target,
+                   const std::optional<std::string>& design) {
   Bitmap picture = ReadPicture(source);
   picture.SetTransparent(false);
   picture.ClearFixedTransparentColor();
-  WritePicture(target, picture);
+  if (!design) {
+    WritePicture(target, picture);
+    return;
+  }
+  WriteFileAtomically(target, WithPngTextChunk(EncodePicture(picture, PictureFormat::Png),
+                                               kButtonDesignKeyword, *design));
 }
 
 void StagePictures(const ProjectSnapshot& snapshot, const AppFolders& folders,
                    const fs::path& temp) {
   if (IsFile(snapshot.normalPicture) && IsFile(snapshot.overPicture)) {
-    ReEncodeAsPng(snapshot.normalPicture, temp / kNormalPictureMember);
-    ReEncodeAsPng(snapshot.overPicture, temp / kOverPictureMember);
+    ReEncodeAsPng(snapshot.normalPicture, temp / kNormalPictureMember, snapshot.normalDesign);
+    ReEncodeAsPng(snapshot.overPicture, temp / kOverPictureMember, snapshot.overDesign);
     return;
   }
   for (const char* member : {kNormalPictureMember, kOverPictureMember}) {

@@ -79,6 +79,8 @@ LoadSettingsResult LoadSettings(AppFolders& folders, Settings& settings) {
   settings.LanguageServer = ReadLanguageServer(ini);
   settings.markup = ExportMarkupFromName(ini.ReadString(kExport, "Markup", "classic"),
                                          ExportMarkup::Classic);
+  settings.densities =
+      ParseDensityList(ini.ReadString(kExport, "Densities", "1")).value_or(std::vector<int>{1});
   if (folders.PreviousButtonsFolder.empty()) folders.PreviousButtonsFolder = folders.ButtonsFolder;
 
   EmptyFolderFiles(folders.TemplateCopiesFolder);
@@ -123,6 +125,7 @@ void SaveSettings(const AppFolders& folders, const Settings& settings,
   ini.WriteInteger(kConfig, "Border", settings.BorderChecked ? 1 : 0);
   ini.WriteString(kLanguage, "File", folders.LanguageFile);
   ini.WriteString(kExport, "Markup", ExportMarkupName(settings.markup));
+  ini.WriteString(kExport, "Densities", DensityListText(settings.densities));
   ini.UpdateFile();
 
   WriteFileAtomically(folders.ColorDialogFile(), WriteColorDialog(settings.ColorDialog));

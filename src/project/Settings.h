@@ -14,6 +14,7 @@
 #include "project/ColorDialog.h"
 #include "project/ExportMarkup.h"
 #include "project/IniFile.h"
+#include "project/PictureDensities.h"
 
 namespace glintex {
 
@@ -39,6 +40,8 @@ struct Settings {
   std::string LanguageServer = kDefaultLanguageServer;
   // Export sub-page: the markup of exported bars ([Export] Markup).
   ExportMarkup markup = ExportMarkup::Classic;
+  // The densities of the modern export's pictures ([Export] Densities, "1,2,3").
+  std::vector<int> densities{1};
 
   bool operator==(const Settings&) const = default;
 };

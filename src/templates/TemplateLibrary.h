@@ -9,7 +9,9 @@
 // template tables are rebuilt from the folder and the BMP copies made anew; the
 // pickers are refilled on the next visit of the Button sub-page. Saving a
 // template enters it into the tables and pickers without a rescan.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "templates/ButtonsFolderDialog.h"
@@ -53,9 +55,12 @@ class TemplateLibrary {
 
   // Save as Template (`saveAsTemplateButton`); also the Yes of "Save button changes as
   // template?" asked by New, paste and the close query. On the new-button
-  // page writes its picture, on the editor page EditedPicture, as a PNG
-  // named NewTemplateStem + ".png" into the buttons folder, transparent
-  // colour from pixel (1,1), and enters it into the lists; while a project
+  // page writes its picture with its design (the background as transparent
+  // colour when it has rounded corners, else none), on the editor page
+  // EditedPicture with the transparent colour of pixel (1,1), as a PNG
+  // named NewTemplateStem + ".png" into the buttons folder, and enters it
+  // into the lists; the status bar names the file and its folder, and the
+  // new template is chosen in both lists when they show it. While a project
   // is open (RememberedButtonsFolder holds more than 2 characters and names
   // another folder) a second copy goes into the remembered folder, so the
   // template outlives the project folder. Then re-applies the chosen size and
@@ -104,11 +109,15 @@ class TemplateLibrary {
   // RememberedButtonsFolder when a second copy of a new template belongs
   // there, else an empty text.
   std::string SecondCopyFolder() const;
-  bool WriteNewTemplate(const Bitmap& source);
-  bool WriteTemplateFile(const std::string& path, const Bitmap& picture, const std::string& folder);
+  bool WriteNewTemplate(const Bitmap& source, const std::optional<PaintButtonSettings>& design);
+  bool WriteTemplateFile(const std::string& path, std::string_view bytes, const std::string& folder);
+  // Names the new template and its folder in the status bar and chooses it
+  // in both lists when they show it.
+  void ReportSavedTemplate(const std::string& path);
   void DeleteTemplate(Picker picker);
 
   TemplateLibraryContext c_;
+  std::string savedTemplate_;  // the file the last Save as Template wrote
 };
 
 }  // namespace glintex

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/RandomSource.h"
+#include "generator/PaintButton.h"
 #include "lang/LanguageTexts.h"
 #include "nav/ButtonPage.h"
 #include "nav/ButtonPageContext.h"
@@ -32,6 +33,7 @@ struct TemplateLibraryContext {
   ShownPages& pages;
   std::string& caption;
   std::string& buttonsFolderPanel;
+  std::string& messagePanel;  // the status bar's last panel
   bool& exportToHtmlButtonEnabled;
   bool& wizardNavigatorVisible;
   bool& workshopNavigatorVisible;
@@ -45,6 +47,8 @@ struct TemplateLibraryContext {
   // EditedPicture.
   std::function<const Bitmap&()> generatorPicture;
   std::function<const Bitmap&()> editedPicture;
+  // The settings the new-button page painted its picture with.
+  std::function<PaintButtonSettings()> generatorDesign;
 };
 
 }  // namespace glintex

@@ -2,9 +2,13 @@
 // new template into the lists, and Save As ... anywhere.
 #include <exception>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "base/AtomicFile.h"
 #include "base/TextEncoding.h"
+#include "generator/ButtonDesign.h"
 #include "nav/PictureKind.h"
 #include "nav/SizeList.h"
 #include "picture/PictureFile.h"
@@ -21,6 +25,10 @@ namespace fs = std::filesystem;
 std::string JoinPath(const std::string& folder, const std::string& name) {
   if (!folder.empty() && folder.back() == '/') return folder + name;
   return folder + "/" + name;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return fs::path(a).lexically_normal() == fs::path(b).lexically_normal();
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
@@ -49,10 +57,10 @@ std::string TemplateLibrary::SecondCopyFolder() const {
   return remembered;
 }
 
-bool TemplateLibrary::WriteTemplateFile(const std::string& path, const Bitmap& picture,
+bool TemplateLibrary::WriteTemplateFile(const std::string& path, std::string_view bytes,
                                         const std::string& folder) {
   try {
-    WritePicture(path, picture);
+    WriteFileAtomically(path, bytes);
     return true;
   } catch (const std::exception& e) {
     c_.ui.Message(
@@ -63,7 +71,8 @@ bool TemplateLibrary::WriteTemplateFile(const std::string& path, const Bitmap& p
   }
 }
 
-bool TemplateLibrary::WriteNewTemplate(const Bitmap& source) {
+bool TemplateLibrary::WriteNewTemplate(const Bitmap& source,
+                                       const std::optional<PaintButtonSettings>& design) {
   ButtonPage& buttons = c_.buttons;
   buttons.RefilterNeeded = true;
   if (source.Empty()) return true;  // nothing painted yet: nothing to keep
@@ -74,9 +83,12 @@ bool TemplateLibrary::WriteNewTemplate(const Bitmap& source) {
   if (!second.empty()) taken.emplace_back(second);
   const std::string name = NewTemplateStem(c_.random, taken) + ".png";
   const std::string path = JoinPath(folder, name);
-  const Bitmap picture = TemplatePicture(source);
+  // A painted button keeps its design, so it can be painted again for denser
+  // screens; a picture from the editor may have been drawn on and keeps none.
+  const std::string bytes = design ? EncodeButtonTemplate(source, *design)
+                                   : EncodePicture(TemplatePicture(source), PictureFormat::Png);
 
-  if (!WriteTemplateFile(path, picture, folder)) return false;
+  if (!WriteTemplateFile(path, bytes, folder)) return false;
   try {
     AddTemplateToLists(path);
   } catch (const std::exception& e) {
@@ -84,21 +96,40 @@ bool TemplateLibrary::WriteNewTemplate(const Bitmap& source) {
     return false;
   }
   const bool secondWritten =
-      second.empty() || WriteTemplateFile(JoinPath(second, name), picture, second);
+      second.empty() || WriteTemplateFile(JoinPath(second, name), bytes, second);
   buttons.OnSizeChange(c_.buttonContext());
+  savedTemplate_ = path;
   return secondWritten;
 }
 
 bool TemplateLibrary::SaveAsTemplate() {
   bool saved = true;
+  savedTemplate_.clear();
   if (c_.pages.page == MainPage::NewButton) {
-    saved = WriteNewTemplate(c_.generatorPicture());
+    saved = WriteNewTemplate(c_.generatorPicture(), c_.generatorDesign());
   } else if (c_.pages.page == MainPage::Editor) {
-    saved = WriteNewTemplate(c_.editedPicture());
+    saved = WriteNewTemplate(c_.editedPicture(), std::nullopt);
   }
   c_.buttons.OnSizeChange(c_.buttonContext());
+  if (!savedTemplate_.empty()) ReportSavedTemplate(savedTemplate_);
   if (saved) c_.project.ButtonChanged = false;
   return saved;
+}
+
+void TemplateLibrary::ReportSavedTemplate(const std::string& path) {
+  const fs::path file(path);
+  c_.messagePanel = FillIn(c_.texts.Text("Messages", "SavedTemplate", "Saved template %s in %s"),
+                           {file.filename().string(), file.parent_path().string()});
+  // The new template is chosen in each list that shows it.
+  ButtonPage& buttons = c_.buttons;
+  for (std::size_t row = 0; row < buttons.tables.sizeMatches.size(); ++row) {
+    if (!SameFile(buttons.tables.sizeMatches[row].TemplateFile, path)) continue;
+    buttons.normalPicker.SetItemIndex(static_cast<int>(row));
+    buttons.mouseOverPicker.SetItemIndex(static_cast<int>(row));
+    buttons.OnNormalPickerClicked();
+    buttons.OnMouseOverPickerClicked();
+    break;
+  }
 }
 
 void TemplateLibrary::AddTemplateToLists(const std::string& path) {

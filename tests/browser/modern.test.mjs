@@ -69,8 +69,8 @@ after(async () => {
 
 // Opens a page and collects its console errors, failed requests and
 // policy violations.
-async function open(path) {
-  const tab = await browser.newPage({ viewport: { width: 640, height: 200 } });
+async function open(path, options = { viewport: { width: 640, height: 200 } }) {
+  const tab = await browser.newPage(options);
   const problems = [];
   tab.on('console', (m) => { if (m.type() === 'error') problems.push(m.text()); });
   tab.on('pageerror', (e) => problems.push(String(e)));
@@ -160,4 +160,85 @@ test('the classic bar under the same policy never swaps: the header is enforced'
   assert.ok(problems.some((p) => /Content Security Policy/.test(p)),
             `the blocked inline script is reported: ${problems.join(' | ')}`);
   await tab.close();
+});
+
+// The file each image of list item n shows and the width of that file in
+// pixels (naturalWidth is in CSS pixels: the file's width over its density).
+function sources(tab, n) {
+  return tab.evaluate(async (item) => {
+    const images = document.querySelectorAll(`nav li:nth-child(${item}) img`);
+    return Promise.all([...images].map(async (img) => {
+      const file = await createImageBitmap(await (await fetch(img.currentSrc)).blob());
+      return { src: img.currentSrc.replace(/^.*\//, ''), width: file.width, css: img.naturalWidth };
+    }));
+  }, n);
+}
+
+for (const scale of [2, 3]) {
+  test(`a ${scale}x screen gets the ${scale}x pictures, and hover still swaps them`, async () => {
+    const { tab, problems } = await open('/dense/products.html',
+      { viewport: { width: 640, height: 200 }, deviceScaleFactor: scale });
+    await tab.waitForFunction(() => [...document.images].every((img) => img.complete));
+    assert.deepEqual(await sources(tab, 1), [
+      { src: `normal_0@${scale}x.png`, width: 120 * scale, css: 120 },
+      { src: `over_0@${scale}x.png`, width: 120 * scale, css: 120 }]);
+    // Laid out at the CSS size all the same.
+    const box = await tab.locator('nav li:nth-child(1) img').first().boundingBox();
+    assert.deepEqual([box.width, box.height], [120, 30]);
+    assert.deepEqual(await pictures(tab, 1), ['1', '0']);
+    await tab.locator('nav li:nth-child(1) a').hover();
+    assert.deepEqual(await pictures(tab, 1), ['0', '1']);
+    // The painted-again corners are transparent, the border and face are not.
+    const alpha = await tab.evaluate(() => {
+      const img = document.querySelector('nav img');
+      const canvas = document.createElement('canvas');
+      canvas.width = img.naturalWidth;
+      canvas.height = img.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(img, 0, 0);
+      const at = (x, y) => context.getImageData(x, y, 1, 1).data[3];
+      return { corner: at(0, 0), face: at(img.naturalWidth >> 1, img.naturalHeight >> 1) };
+    });
+    assert.deepEqual(alpha, { corner: 0, face: 255 });
+    assert.deepEqual(problems, []);
+    await tab.screenshot({ path: join(shotDir, `glintex-modern-${scale}x.png`) });
+    await tab.close();
+  });
+}
+
+test('the current page is marked and shows its mouse-over picture without hover', async () => {
+  const { tab } = await open('/dense/products.html');
+  const current = await tab.$$eval('[aria-current]', (all) =>
+    all.map((e) => `${e.tagName} ${e.getAttribute('href')} ${e.getAttribute('aria-current')}`));
+  assert.deepEqual(current, ['A http://example.com/products page']);
+  await tab.mouse.move(630, 190);
+  assert.deepEqual(await pictures(tab, 2), ['0', '1']);
+  assert.deepEqual(await pictures(tab, 1), ['1', '0']);
+  await tab.close();
+});
+
+test('a row wider than a phone wraps, so every button is seen without scrolling sideways', async () => {
+  const { tab, problems } = await open('/wide/index.html',
+    { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2 });
+  const layout = await tab.evaluate(() => ({
+    scrollWidth: document.scrollingElement.scrollWidth,
+    boxes: [...document.querySelectorAll('nav li')].map((li) => {
+      const r = li.getBoundingClientRect();
+      return { left: r.left, right: r.right, top: r.top };
+    }),
+  }));
+  assert.ok(layout.scrollWidth <= 360, `no sideways scrolling (${layout.scrollWidth})`);
+  assert.equal(layout.boxes.length, 5);
+  for (const b of layout.boxes) assert.ok(b.left >= 0 && b.right <= 360, JSON.stringify(b));
+  assert.ok(new Set(layout.boxes.map((b) => b.top)).size > 1, 'more than one row');
+  assert.deepEqual(problems, []);
+  await tab.screenshot({ path: join(shotDir, 'glintex-modern-360.png') });
+  await tab.close();
+
+  // A wide screen keeps one row.
+  const wide = await open('/wide/index.html', { viewport: { width: 1280, height: 200 } });
+  const tops = await wide.tab.$$eval('nav li', (all) => all.map((li) => li.getBoundingClientRect().top));
+  assert.equal(new Set(tops).size, 1);
+  await wide.tab.screenshot({ path: join(shotDir, 'glintex-modern-1x.png') });
+  await wide.tab.close();
 });

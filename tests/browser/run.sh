@@ -40,9 +40,20 @@ GLINTEX_PAGE="$work/site/index.html" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work
   --entry "Products|http://example.com/products|_self|" \
   --entry "Soon|||" \
   --entry "Contact|mailto:team@example.com||Write to us"
-mkdir -p "$work/served/modern" "$work/served/classic"
+mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$work/served/wide"
 "$cli" export "$work/modern.glx" "$work/served/modern/index.html" --markup modern
 "$cli" export "$work/modern.glx" "$work/served/classic/index.html" --markup classic
+# Pictures for denser screens, and the page of the second entry marked as the
+# current one.
+"$cli" export "$work/modern.glx" "$work/served/dense/products.html" --markup modern \
+  --density 1,2,3 --current http://example.com/products
+# Five wide buttons: a row wider than a phone's screen.
+"$cli" button -o "$work/wide.png" --width 200 --height 30 --begin '#FFFFFF' --end '#30A060' \
+  --corner-x 8 --corner-y 2 --border
+"$cli" project create "$work/wide.glx" --normal "$work/wide.png" --over "$work/wide.png" \
+  --entry "One|one.html||" --entry "Two|two.html||" --entry "Three|three.html||" \
+  --entry "Four|four.html||" --entry "Five|five.html||"
+"$cli" export "$work/wide.glx" "$work/served/wide/index.html" --markup modern --density 1,2
 
 GLINTEX_SITE="$work/served" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work}" \
   node --test modern.test.mjs

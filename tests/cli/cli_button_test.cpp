@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/NewButtonPage.h"
+#include "generator/ButtonDesign.h"
 #include "cli/CliRunner.h"
 #include "fakes/FakeUi.h"
 #include "picture/PictureFile.h"
@@ -108,9 +110,12 @@ TEST_F(CliButtonTest, WritesThePagesPictureAsATemplate) {
     Page page;
     c.onPage(page);
     ExpectSamePixels(file, page.page.PngImage());
-    // Written as Save as Template writes: transparent in the colour of (1, 1).
-    EXPECT_TRUE(file.Transparent());
-    EXPECT_EQ(file.TransparentColor(), page.page.PngImage().Pixel(1, 1));
+    // Written as Save as Template writes: with its design, and the background
+    // as transparent colour when the corners are rounded, else none.
+    const std::optional<Color> transparent = ButtonTemplateTransparentColor(page.page.Design());
+    EXPECT_EQ(file.HasFixedTransparentColor(), transparent.has_value());
+    if (transparent) EXPECT_EQ(file.TransparentColor(), *transparent);
+    EXPECT_EQ(ReadButtonDesignFile(P("b.png")), page.page.Design());
   }
 }
 
@@ -119,14 +124,23 @@ TEST_F(CliButtonTest, NoTransparentWritesAPlainPicture) {
   EXPECT_FALSE(ReadPicture(P("plain.png")).Transparent());
 }
 
-TEST_F(CliButtonTest, OnePixelButtonTakesItsOnlyPixelAsTransparentColour) {
-  ASSERT_EQ(Button({"-o", P("dot.png"), "--width", "1", "--height", "1", "--begin", "#FF0000",
-                    "--end", "#FF0000"})
+TEST_F(CliButtonTest, RoundedButtonsAreTransparentOutsideTheirCornersOnly) {
+  ASSERT_EQ(Button({"-o", P("round.png"), "--corner-x", "8", "--corner-y", "2", "--border",
+                    "--background", "#102030"})
                 .exit,
             0);
-  const Bitmap dot = ReadPicture(P("dot.png"));
-  ASSERT_EQ(dot.Width(), 1);
-  EXPECT_EQ(dot.TransparentColor(), MakeColor(255, 0, 0));
+  const Bitmap round = ReadPicture(P("round.png"));
+  ASSERT_TRUE(round.HasFixedTransparentColor());
+  EXPECT_EQ(round.TransparentColor(), MakeColor(0x10, 0x20, 0x30));
+  EXPECT_EQ(round.Pixel(0, 0), round.TransparentColor());
+  // Square corners and a one-pixel button have no area outside the corners.
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--border"}, {"--width", "1", "--height", "1"}}) {
+    std::vector<std::string> args{"-o", P("square.png")};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(Button(args).exit, 0);
+    EXPECT_FALSE(ReadPicture(P("square.png")).Transparent()) << options[0];
+  }
 }
 
 TEST_F(CliButtonTest, WrongOptionsExitWithAClearErrorAndLeaveTheFileAlone) {

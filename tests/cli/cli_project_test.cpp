@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "base/AtomicFile.h"
@@ -117,6 +118,67 @@ TEST_F(CliProjectTest, ModernMarkupExportsACssOnlyBarWithTransparentCorners) {
   EXPECT_FALSE(ReadPicture(dir_ / "site" / "old" / "normal_0.png").Transparent());
   EXPECT_FALSE(fs::exists(dir_ / "site" / "old" / "glintex.css"));
   EXPECT_EQ(Run({"export", "round.glx", "site/x.html", "--markup", "fancy"}).exit, 2);
+}
+
+TEST_F(CliProjectTest, DensitiesAndTheCurrentPageInTheModernMarkup) {
+  ASSERT_EQ(Run({"button", "-o", "round.png", "--width", "60", "--height", "20", "--corner-x",
+                 "8", "--corner-y", "2", "--border"})
+                .exit,
+            0);
+  ASSERT_EQ(Run({"project", "create", "round.glx", "--normal", "round.png", "--over", "round.png",
+                 "--entry", "Home|index.html||", "--entry", "Shop|shop.html||"})
+                .exit,
+            0);
+  const std::vector<std::string> options = {"--folder-name", "pics", "--markup", "modern",
+                                            "--density", "1,2,3", "--current", "shop.html"};
+  std::vector<std::string> args = {"export", "round.glx", "site/shop.html"};
+  args.insert(args.end(), options.begin(), options.end());
+  CliRun r = Run(args);
+  ASSERT_EQ(r.exit, 0) << r.err;
+  const std::string page = ReadWholeFile(dir_ / "site" / "shop.html");
+  EXPECT_NE(page.find(R"(<a href="shop.html" aria-current="page">)"), std::string::npos) << page;
+  EXPECT_NE(page.find(R"(srcset="pics/normal_1@2x.png 2x, pics/normal_1@3x.png 3x")"),
+            std::string::npos);
+  // The design travelled through the project: the 3x picture is painted
+  // again, its corners transparent and its border whole.
+  const Bitmap thrice = ReadPicture(dir_ / "site" / "pics" / "over_1@3x.png");
+  ASSERT_EQ(thrice.Width(), 180);
+  ASSERT_TRUE(thrice.HasFixedTransparentColor());
+  EXPECT_EQ(thrice.Pixel(0, 0), thrice.TransparentColor());
+  EXPECT_NE(thrice.Pixel(0, 30), thrice.TransparentColor());
+
+  // Reproducible: the same export again gives the same bytes, file for file.
+  std::map<std::string, std::string> first;
+  for (const auto& e : fs::recursive_directory_iterator(dir_ / "site")) {
+    if (e.is_regular_file()) first[e.path().string()] = ReadWholeFile(e.path());
+  }
+  ASSERT_EQ(Run(args).exit, 0);
+  for (const auto& [file, bytes] : first) EXPECT_EQ(ReadWholeFile(file), bytes) << file;
+  EXPECT_EQ(first.size(), 14u);  // the page, the style sheet, 2 x 2 x 3 pictures
+
+  // By number, and in the code form.
+  const CliRun code = Run({"code", "round.glx", "site", "--markup", "modern", "--current", "0"});
+  ASSERT_EQ(code.exit, 0) << code.err;
+  EXPECT_NE(code.out.find(R"(<a href="index.html" aria-current="page">)"), std::string::npos);
+
+  // Refused: what the classic markup cannot do, and entries that do not exist.
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } refused[] = {
+      {{"export", "round.glx", "site/a.html", "--density", "1,2"}, "--markup modern"},
+      {{"export", "round.glx", "site/a.html", "--current", "0"}, "--markup modern"},
+      {{"code", "round.glx", "site", "--markup", "classic", "--density", "3"}, "--markup modern"},
+      {{"export", "round.glx", "site/a.html", "--markup", "modern", "--density", "4"}, "1, 2 and 3"},
+      {{"export", "round.glx", "site/a.html", "--markup", "modern", "--current", "2"}, "numbered from 0"},
+      {{"export", "round.glx", "site/a.html", "--markup", "modern", "--current", "x.html"}, "no entry links"},
+  };
+  for (const auto& c : refused) {
+    r = Run(c.args);
+    EXPECT_EQ(r.exit, 2) << c.args[3];
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "site" / "a.html"));
+  }
 }
 
 TEST_F(CliProjectTest, RefusalsAreClearAndWriteNothing) {

@@ -128,8 +128,13 @@ TEST(ModernMarkupTest, StyleSheetLaysOutTheBarAndSwapsOnHoverAndFocus) {
   EXPECT_THAT(column, HasSubstr("  margin: 0 0 4px 0;\r\n"));
   EXPECT_THAT(row, HasSubstr("  width: 100px;\r\n  height: 25px;\r\n"));
   EXPECT_THAT(row, HasSubstr(".glintex-P4WD7RBX_2CN li > :hover > img + img,\r\n"
-                             ".glintex-P4WD7RBX_2CN a:focus-visible > img + img {\r\n"
+                             ".glintex-P4WD7RBX_2CN a:focus-visible > img + img,\r\n"
+                             ".glintex-P4WD7RBX_2CN li > [aria-current=\"page\"] > img + img {\r\n"
                              "  opacity: 1;\r\n}"));
+  // A row wraps on a narrow screen, its rows as far apart as its buttons; a
+  // column never wraps.
+  EXPECT_THAT(row, HasSubstr("  flex-wrap: wrap;\r\n  row-gap: 4px;\r\n"));
+  EXPECT_THAT(column, HasSubstr("  flex-wrap: nowrap;\r\n"));
   EXPECT_THAT(row, HasSubstr("body.glintex-P4WD7RBX_2CN-page {\r\n"
                              "  background-color: #996633;\r\n}"));
   // Every rule is scoped to this bar (the page colour to its own page).
@@ -139,6 +144,27 @@ TEST(ModernMarkupTest, StyleSheetLaysOutTheBarAndSwapsOnHoverAndFocus) {
     EXPECT_THAT(row.substr(start, pos - start), HasSubstr("glintex-P4WD7RBX_2CN")) << pos;
     ++pos;
   }
+}
+
+TEST(ModernMarkupTest, DenserPicturesInSrcsetAndTheCurrentPageMarked) {
+  HtmlCodeInput in = TwoEntries(false);
+  in.Densities = {1, 2, 3};
+  in.CurrentEntry = 0;
+  const Lines lines = BuildModernLines(in);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[3],
+            R"(<li><a href="index.html" target="_self" aria-current="page">)"
+            R"(<img src="P4WD7RBX_2CN/normal_0.png" srcset="P4WD7RBX_2CN/normal_0@2x.png 2x, P4WD7RBX_2CN/normal_0@3x.png 3x" alt="Home page" width="100" height="25">)"
+            R"(<img src="P4WD7RBX_2CN/over_0.png" srcset="P4WD7RBX_2CN/over_0@2x.png 2x, P4WD7RBX_2CN/over_0@3x.png 3x" alt="" width="100" height="25"></a></li>)");
+  // Only 3x: one candidate; the entry without a link can be current too.
+  in.Densities = {1, 3};
+  in.CurrentEntry = 1;
+  const Lines second = BuildModernLines(in);
+  EXPECT_THAT(second[3], Not(HasSubstr("aria-current")));
+  EXPECT_THAT(second[4], HasSubstr(R"(<span aria-current="page"><img src="P4WD7RBX_2CN/normal_1.png" srcset="P4WD7RBX_2CN/normal_1@3x.png 3x" alt="Blank")"));
+  // 1x only: no srcset at all, as before.
+  in.Densities = {1};
+  EXPECT_THAT(BuildModernLines(in)[3], Not(HasSubstr("srcset")));
 }
 
 TEST(ModernMarkupTest, BuildHtmlCodeFollowsTheMarkupAndKeepsTheMissingFolderLine) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/AtomicFile.h"
 #include "project/ButtonsFolderList.h"
@@ -196,7 +197,7 @@ TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
             "[Config]\nButtonpath=" + b + "\nPreviousbf=" + b +
                 "\nShend=255\nShbegin=16777215\nShborder=12615680\nSbpanel=8421504\n"
                 "Okvir=12615680\nSeykor=0\nSexkor=0\nXkor=100\nYkor=25\nBorder=0\n"
-                "[Language]\nFile=English\n[Export]\nMarkup=classic\n");
+                "[Language]\nFile=English\n[Export]\nMarkup=classic\nDensities=1\n");
   EXPECT_FALSE(fs::exists(pf_ + "Koda/over_0.png"));
   EXPECT_EQ(LoadButtonsFolderListFile(pf_ + "buttlist.dat"), (std::vector<std::string>{"/a", "/b\xC3\xA9"}));
 
@@ -230,6 +231,30 @@ TEST_F(SettingsTest, MarkupIsKeptInTheExportSection) {
   Settings reread;
   LoadSettings(folders_, reread);
   EXPECT_EQ(reread.markup, ExportMarkup::Modern);
+}
+
+TEST_F(SettingsTest, DensitiesAreKeptInTheExportSection) {
+  const struct {
+    const char* file;
+    std::vector<int> read;
+  } cases[] = {
+      {"", {1}},
+      {"[Export]\nDensities=1,2,3\n", {1, 2, 3}},
+      {"[Export]\nDensities=3, 2\n", {1, 2, 3}},
+      {"[Export]\nDensities=3\n", {1, 3}},
+      {"[Export]\nDensities=4\n", {1}},
+      {"[Export]\nDensities=2,,3\n", {1}},
+      {"[Export]\nDensities=\n", {1}},
+  };
+  for (const auto& c : cases) {
+    WriteConfig(c.file);
+    settings_.densities = {1, 2};
+    Load();
+    EXPECT_EQ(settings_.densities, c.read) << c.file;
+  }
+  settings_.densities = {1, 3};
+  Save();
+  EXPECT_EQ(Config().ReadString("Export", "Densities", ""), "1,3");
 }
 
 TEST_F(SettingsTest, SaveKeepsTheFilesOwnOrderAndOtherLines) {

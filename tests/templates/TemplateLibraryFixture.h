@@ -17,6 +17,7 @@
 #include "nav/ButtonPage.h"
 #include "picture/PictureFile.h"
 #include "project/AppFolders.h"
+#include "generator/PaintButton.h"
 #include "project/ColorDialog.h"
 #include "project/ProgramFolderSetup.h"
 #include "project/ProjectState.h"
@@ -36,10 +37,10 @@ class TemplateLibraryTest : public ::testing::Test {
     if (!library_) {
       if (!random) random = MakeSeededRandomSource(7);
       library_ = std::make_unique<TemplateLibrary>(TemplateLibraryContext{
-          ui, folders, project, texts, *random, shell, caption, statusPanel2, exportToHtmlButtonEnabled,
-          wizardNavigatorVisible, workshopNavigatorVisible, buttons, [this] { return ButtonContext(); },
-          [this]() -> const Bitmap& { return generatorPicture; },
-          [this]() -> const Bitmap& { return editedPicture; }});
+          ui, folders, project, texts, *random, shell, caption, statusPanel2, statusPanel3,
+          exportToHtmlButtonEnabled, wizardNavigatorVisible, workshopNavigatorVisible, buttons,
+          [this] { return ButtonContext(); }, [this]() -> const Bitmap& { return generatorPicture; },
+          [this]() -> const Bitmap& { return editedPicture; }, [this] { return generatorDesign; }});
     }
     return *library_;
   }
@@ -117,6 +118,7 @@ class TemplateLibraryTest : public ::testing::Test {
   ShownPages shell;
   std::string caption = "Glintex";
   std::string statusPanel2;
+  std::string statusPanel3;
   bool exportToHtmlButtonEnabled = true;
   bool wizardNavigatorVisible = true;
   bool workshopNavigatorVisible = false;
@@ -126,6 +128,7 @@ class TemplateLibraryTest : public ::testing::Test {
   std::string htmlFileLocation;
   bool fullPageMode = false;
   Bitmap generatorPicture;
+  PaintButtonSettings generatorDesign;  // what generatorPicture was painted from
   Bitmap editedPicture;
 
  private:

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "TemplateLibraryFixture.h"
+#include "generator/ButtonDesign.h"
+#include "generator/Gradient.h"
 #include "fakes/ScriptedRandomSource.h"
 
 namespace fs = std::filesystem;
@@ -72,18 +75,47 @@ TEST_F(SaveAsTemplateTest, TakenNamesAreDrawnAgain) {
   EXPECT_EQ(ReadPictureSize(folders.DefaultButtonsFolder + "/AAAAAAAA_AAA.png").width, 10);
 }
 
-TEST_F(SaveAsTemplateTest, PixelOneOneIsTransparentAndADifferentCornerStaysOpaque) {
-  for (const MainPage page : {MainPage::NewButton, MainPage::Editor}) {
-    SCOPED_TRACE(static_cast<int>(page));
-    shell.page = page;
-    (page == MainPage::NewButton ? generatorPicture : editedPicture) = FramedPicture();
+TEST_F(SaveAsTemplateTest, EditorPicturesTakePixelOneOneAsTransparentColourAndKeepNoDesign) {
+  shell.page = MainPage::Editor;
+  editedPicture = FramedPicture();
+  ASSERT_TRUE(library().SaveAsTemplate());
+  const std::string path = buttons.tables.templateTable.Row(buttons.tables.TemplateCount - 1).Path;
+  const Bitmap written = ReadPicture(path);
+  EXPECT_EQ(written, FramedPicture());
+  ASSERT_TRUE(written.HasFixedTransparentColor());
+  EXPECT_EQ(written.TransparentColor(), 0xC08000u);
+  EXPECT_NE(written.Pixel(0, 0), written.TransparentColor());
+  EXPECT_EQ(ReadButtonDesignFile(path), std::nullopt);  // it may have been drawn on
+}
+
+TEST_F(SaveAsTemplateTest, GeneratorTemplatesKeepTheirDesignAndTheBackgroundOutsideTheCorners) {
+  shell.page = MainPage::NewButton;
+  const struct {
+    int cornerX;
+    int cornerY;
+    std::optional<Color> transparent;
+  } cases[] = {
+      {8, 2, 0xFFFFFF},     // rounded: the background outside the corners
+      {0, 0, std::nullopt},  // square: no pixel is background, not the border either
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cornerX);
+    generatorDesign.width = 60;
+    generatorDesign.height = 20;
+    generatorDesign.borderWidth = 1;  // the border colour sits at pixel (1, 1) of a square
+    generatorDesign.cornerX = c.cornerX;
+    generatorDesign.cornerY = c.cornerY;
+    generatorDesign.styleIndex = 0;
+    Gradient gradient;
+    generatorPicture = PaintButton(generatorDesign, gradient);
     ASSERT_TRUE(library().SaveAsTemplate());
     const std::string path = buttons.tables.templateTable.Row(buttons.tables.TemplateCount - 1).Path;
     const Bitmap written = ReadPicture(path);
-    EXPECT_EQ(written, FramedPicture());
-    ASSERT_TRUE(written.HasFixedTransparentColor());
-    EXPECT_EQ(written.TransparentColor(), 0xC08000u);
-    EXPECT_NE(written.Pixel(0, 0), written.TransparentColor());
+    EXPECT_EQ(written, generatorPicture);
+    EXPECT_EQ(written.HasFixedTransparentColor() ? std::optional<Color>(written.TransparentColor())
+                                                 : std::nullopt,
+              c.transparent);
+    EXPECT_EQ(ReadButtonDesignFile(path), generatorDesign);
   }
 }
 
@@ -95,7 +127,7 @@ TEST_F(SaveAsTemplateTest, APictureWithoutPixelOneOneStaysOpaque) {
   EXPECT_FALSE(written.Transparent());
 }
 
-TEST_F(SaveAsTemplateTest, NewTemplateJoinsTablesAndPickersAndTheUsersRowsComeBack) {
+TEST_F(SaveAsTemplateTest, NewTemplateJoinsTablesAndPickersChosenAndNamedInTheStatusBar) {
   ChooseSize("60X20");
   buttons.normalPicker.SetItemIndex(1);
   buttons.OnNormalPickerClicked();  // the user's rows: 1 normal, 0 mouse-over
@@ -111,16 +143,30 @@ TEST_F(SaveAsTemplateTest, NewTemplateJoinsTablesAndPickersAndTheUsersRowsComeBa
   EXPECT_EQ(ReadPicture(row.BmpPath), generatorPicture);
   EXPECT_EQ(buttons.normalPicker.Count(), 3);  // offered at once, without a rescan
   EXPECT_EQ(buttons.normalPicker.Items()[2], row.BmpPath);
-  EXPECT_EQ(buttons.normalPicker.ItemIndex(), 1);
-  EXPECT_EQ(buttons.mouseOverPicker.ItemIndex(), 0);
+  // The new template is chosen in both lists, and the status bar says where it went.
+  EXPECT_EQ(buttons.normalPicker.ItemIndex(), 2);
+  EXPECT_EQ(buttons.mouseOverPicker.ItemIndex(), 2);
+  EXPECT_EQ(buttons.look.NormalPicture, row.BmpPath);
   EXPECT_EQ(buttons.tables.sizeList.Text(), "60X20");
+  const std::string name = fs::path(row.Path).filename().string();
+  EXPECT_EQ(statusPanel3, "Saved template " + name + " in " + folders.DefaultButtonsFolder);
 
-  // From the editor page the pickers start again at row 0.
+  // From the editor page too.
   shell.page = MainPage::Editor;
   editedPicture = Bitmap(60, 20, 0x123456);
   ASSERT_TRUE(library().SaveAsTemplate());
   EXPECT_EQ(buttons.normalPicker.Count(), 4);
-  EXPECT_EQ(buttons.normalPicker.ItemIndex(), 0);
+  EXPECT_EQ(buttons.normalPicker.ItemIndex(), 3);
+  EXPECT_EQ(buttons.mouseOverPicker.ItemIndex(), 3);
+
+  // A template of another size than the lists show is named, not chosen.
+  editedPicture = Bitmap(30, 10, 0x654321);
+  ASSERT_TRUE(library().SaveAsTemplate());
+  const std::string other = buttons.tables.templateTable.Row(5).Path;
+  EXPECT_EQ(buttons.tables.templateTable.Row(5).Width, "30");
+  EXPECT_NE(buttons.look.NormalPicture, buttons.tables.templateTable.Row(5).BmpPath);
+  EXPECT_EQ(statusPanel3, "Saved template " + fs::path(other).filename().string() + " in " +
+                              folders.DefaultButtonsFolder);
 }
 
 struct SizeCase {
