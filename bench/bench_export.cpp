@@ -75,31 +75,37 @@ class ExportFolder {
   fs::path root_;
 };
 
+// One whole export: Koda emptied, the pictures rendered, the page generated
+// and written, and Koda's files placed in the picture folder `name`.
+void ExportOnce(ExportFolder& bench, const ButtonRenderOptions& options, ExportMarkup markup,
+                const std::string& name) {
+  EmptyFolderFiles(bench.RenderedPicturesFolder());
+  const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options);
+  HtmlCodeInput input;
+  input.Entries = bench.entries;
+  input.PictureWidth = size.width;
+  input.PictureHeight = size.height;
+  input.ButtonsFolderName = name;
+  input.FullPageMode = true;
+  input.Markup = markup;
+  input.Densities = options.densities;
+  const std::vector<std::string> lines =
+      markup == ExportMarkup::Modern ? BuildModernLines(input) : BuildHtmlLines(input, "A1");
+  if (markup == ExportMarkup::Modern) {
+    WriteFileAtomically(fs::path(bench.RenderedPicturesFolder()) / kModernStyleSheetName,
+                        BuildModernStyleSheet(input), WriteMode::WorkFile);
+  }
+  WritePageAndPictures(bench.Site() / (name + ".html"), JoinLinesCrLf(lines),
+                       bench.RenderedPicturesFolder(), bench.Site() / name);
+}
+
 void BM_ExportBar(benchmark::State& state) {
   const ExportMarkup markup = state.range(0) == 0 ? ExportMarkup::Classic : ExportMarkup::Modern;
   ExportFolder bench;
   ButtonRenderOptions options;
   options.transparentBackground = markup == ExportMarkup::Modern;
   int run = 0;
-  for (auto _ : state) {
-    EmptyFolderFiles(bench.RenderedPicturesFolder());
-    const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options);
-    HtmlCodeInput input;
-    input.Entries = bench.entries;
-    input.PictureWidth = size.width;
-    input.PictureHeight = size.height;
-    input.ButtonsFolderName = "BAR_" + std::to_string(run++);
-    input.FullPageMode = true;
-    input.Markup = markup;
-    const std::vector<std::string> lines =
-        markup == ExportMarkup::Modern ? BuildModernLines(input) : BuildHtmlLines(input, "A1");
-    if (markup == ExportMarkup::Modern) {
-      WriteFileAtomically(fs::path(bench.RenderedPicturesFolder()) / kModernStyleSheetName,
-                          BuildModernStyleSheet(input), WriteMode::WorkFile);
-    }
-    WritePageAndPictures(bench.Site() / (input.ButtonsFolderName + ".html"), JoinLinesCrLf(lines),
-                         bench.RenderedPicturesFolder(), bench.Site() / input.ButtonsFolderName);
-  }
+  for (auto _ : state) ExportOnce(bench, options, markup, "BAR_" + std::to_string(run++));
   state.SetItemsProcessed(state.iterations() * 200);  // pictures
   state.SetLabel(markup == ExportMarkup::Modern ? "modern" : "classic");
 }
@@ -130,21 +136,7 @@ void BM_ExportBarDensities(benchmark::State& state) {
   options.densities = state.range(0) == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3};
   int run = 0;
   for (auto _ : state) {
-    EmptyFolderFiles(bench.RenderedPicturesFolder());
-    const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options);
-    HtmlCodeInput input;
-    input.Entries = bench.entries;
-    input.PictureWidth = size.width;
-    input.PictureHeight = size.height;
-    input.ButtonsFolderName = "DENSE_" + std::to_string(run++);
-    input.FullPageMode = true;
-    input.Markup = ExportMarkup::Modern;
-    input.Densities = options.densities;
-    WriteFileAtomically(fs::path(bench.RenderedPicturesFolder()) / kModernStyleSheetName,
-                        BuildModernStyleSheet(input), WriteMode::WorkFile);
-    WritePageAndPictures(bench.Site() / (input.ButtonsFolderName + ".html"),
-                         JoinLinesCrLf(BuildModernLines(input)), bench.RenderedPicturesFolder(),
-                         bench.Site() / input.ButtonsFolderName);
+    ExportOnce(bench, options, ExportMarkup::Modern, "DENSE_" + std::to_string(run++));
   }
   state.SetItemsProcessed(state.iterations() * 200 * static_cast<std::int64_t>(options.densities.size()));
   state.SetLabel(state.range(0) == 1 ? "1x" : "1x+2x+3x");

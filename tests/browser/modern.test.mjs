@@ -89,6 +89,20 @@ function pictures(tab, n) {
   }, n);
 }
 
+// The opacity of the first picture of the bar at its corner and at its centre.
+function firstPictureAlpha(tab) {
+  return tab.evaluate(() => {
+    const img = document.querySelector('nav img');
+    const canvas = document.createElement('canvas');
+    canvas.width = img.naturalWidth;
+    canvas.height = img.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(img, 0, 0);
+    const at = (x, y) => context.getImageData(x, y, 1, 1).data[3];
+    return { corner: at(0, 0), face: at(img.naturalWidth >> 1, img.naturalHeight >> 1) };
+  });
+}
+
 test('the modern bar works under a strict policy, by mouse and by keyboard', async () => {
   const { tab, problems } = await open('/modern/index.html');
 
@@ -119,17 +133,7 @@ test('the modern bar works under a strict policy, by mouse and by keyboard', asy
   assert.equal(await tab.locator('nav li:nth-child(3) span').count(), 1);
 
   // The rounded corners are transparent, the face of the button is not.
-  const alpha = await tab.evaluate(() => {
-    const img = document.querySelector('nav img');
-    const canvas = document.createElement('canvas');
-    canvas.width = img.naturalWidth;
-    canvas.height = img.naturalHeight;
-    const context = canvas.getContext('2d');
-    context.drawImage(img, 0, 0);
-    const at = (x, y) => context.getImageData(x, y, 1, 1).data[3];
-    return { corner: at(0, 0), face: at(img.naturalWidth >> 1, img.naturalHeight >> 1) };
-  });
-  assert.deepEqual(alpha, { corner: 0, face: 255 });
+  assert.deepEqual(await firstPictureAlpha(tab), { corner: 0, face: 255 });
 
   assert.deepEqual(problems, [], 'no console error, failed request or policy violation');
 
@@ -189,17 +193,7 @@ for (const scale of [2, 3]) {
     await tab.locator('nav li:nth-child(1) a').hover();
     assert.deepEqual(await pictures(tab, 1), ['0', '1']);
     // The painted-again corners are transparent, the border and face are not.
-    const alpha = await tab.evaluate(() => {
-      const img = document.querySelector('nav img');
-      const canvas = document.createElement('canvas');
-      canvas.width = img.naturalWidth;
-      canvas.height = img.naturalHeight;
-      const context = canvas.getContext('2d');
-      context.drawImage(img, 0, 0);
-      const at = (x, y) => context.getImageData(x, y, 1, 1).data[3];
-      return { corner: at(0, 0), face: at(img.naturalWidth >> 1, img.naturalHeight >> 1) };
-    });
-    assert.deepEqual(alpha, { corner: 0, face: 255 });
+    assert.deepEqual(await firstPictureAlpha(tab), { corner: 0, face: 255 });
     assert.deepEqual(problems, []);
     await tab.screenshot({ path: join(shotDir, `glintex-modern-${scale}x.png`) });
     await tab.close();
