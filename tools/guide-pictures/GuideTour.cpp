@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <iostream>
 
-#include "editor/CanvasMouse.h"
 #include "gui/ColorSwatch.h"
 #include "gui/NamedWidget.h"
 
