@@ -132,14 +132,25 @@ bool ReadJpegRows(JpegReadState* s, Bitmap* out, std::uint8_t* cmyk, bool invert
 }
 
 // Huffman-coded sequential pictures spend at least two bits on every 8 x 8
-// block, so a shorter stream cannot hold the stated size.
+// block, so a shorter stream cannot hold the stated size. A progressive one
+// starts with a scan of DC values, which spends at least one bit on every
+// block of the components it holds; a first scan of AC values is too odd to
+// judge (runs of empty blocks cost almost nothing).
 bool TooShortForSize(const jpeg_decompress_struct& cinfo, std::size_t bytes) {
-  if (cinfo.progressive_mode || cinfo.arith_code) return false;
+  if (cinfo.arith_code) return false;
+  const auto blocksOf = [](const jpeg_component_info& c) {
+    return std::uint64_t{c.width_in_blocks} * c.height_in_blocks;
+  };
   std::uint64_t blocks = 0;
-  for (int i = 0; i < cinfo.num_components; ++i) {
-    blocks += std::uint64_t{cinfo.comp_info[i].width_in_blocks} * cinfo.comp_info[i].height_in_blocks;
+  if (!cinfo.progressive_mode) {
+    for (int i = 0; i < cinfo.num_components; ++i) blocks += blocksOf(cinfo.comp_info[i]);
+    return std::uint64_t{bytes} * 4 < blocks;
   }
-  return std::uint64_t{bytes} * 4 < blocks;
+  if (cinfo.Ss != 0) return false;
+  for (int i = 0; i < cinfo.comps_in_scan; ++i) {
+    if (cinfo.cur_comp_info[i]) blocks += blocksOf(*cinfo.cur_comp_info[i]);
+  }
+  return std::uint64_t{bytes} * 8 < blocks;
 }
 
 // A progressive picture, or one whose first scan holds only some of the
@@ -238,15 +249,15 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view source) {
   }
   jpeg_decompress_struct& cinfo = s.cinfo;
   const PictureSize size = CheckedPictureSize(cinfo.image_width, cinfo.image_height, source, "JPEG");
-  if (TooShortForSize(cinfo, bytes.size())) {
-    throw PictureError(source, "JPEG data is too short for a " + std::to_string(size.width) + " x " +
-                                   std::to_string(size.height) + " picture");
-  }
   const std::uint64_t pixelBytes = std::uint64_t(size.width) * std::uint64_t(size.height) * 3;
   if (pixelBytes + WholeImageBufferBytes(cinfo) > kMaxDecodeBytes) {
     throw PictureError(source, "JPEG picture is too large to decode (" + std::to_string(size.width) +
                                    " x " + std::to_string(size.height) +
                                    " pixels, stored progressively or in separate scans)");
+  }
+  if (TooShortForSize(cinfo, bytes.size())) {
+    throw PictureError(source, "JPEG data is too short for a " + std::to_string(size.width) + " x " +
+                                   std::to_string(size.height) + " picture");
   }
   bool cmyk = false;
   switch (cinfo.jpeg_color_space) {

@@ -244,6 +244,23 @@ TEST(Jpeg, ProgressivePicturesAreRefusedWhenTheirBuffersExceedTheBudget) {
   }
 }
 
+// The first scan of a progressive picture spends a bit on every block, so a
+// file of a few hundred bytes cannot hold a 4000 x 4000 picture; it is refused
+// before the picture's 48 MB are allocated.
+TEST(Jpeg, ProgressivePicturesTooShortForTheirSizeAreRefused) {
+  std::string jpeg = WriteProgressiveJpeg(Gradient(16, 16));
+  const std::size_t sof = FindMarker(jpeg, 0xC2);
+  ASSERT_NE(sof, std::string::npos);
+  jpeg[sof + 5] = jpeg[sof + 7] = static_cast<char>(4000 >> 8);
+  jpeg[sof + 6] = jpeg[sof + 8] = static_cast<char>(4000 & 0xFF);
+  try {
+    DecodeJpeg(jpeg, "short.jpg");
+    ADD_FAILURE() << "no error";
+  } catch (const PictureError& e) {
+    EXPECT_NE(std::string(e.what()).find("too short"), std::string::npos) << e.what();
+  }
+}
+
 PictureSize HeaderSize(const std::string& bytes) {
   std::istringstream in(bytes);
   return ReadJpegSize(in, "t.jpg");
