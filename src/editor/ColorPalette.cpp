@@ -40,7 +40,8 @@ void ColorPalette::OnWheelMouseUp() { palettePicking_ = false; }
 
 void ColorPalette::OnWheelBrightnessChange(int position) {
   wheelBrightness_ = std::clamp(position, 0, kMaxBrightness);
-  wheelImage_ = MakeColorWheel(geometry_, kColorButtonFace, wheelBrightness_);
+  if (!geometry_) geometry_.emplace(kWheelSize);
+  wheelImage_ = MakeColorWheel(*geometry_, kColorButtonFace, wheelBrightness_);
   wheelBrightnessText_ = std::to_string(wheelBrightness_);
 }
 

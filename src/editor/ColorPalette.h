@@ -10,6 +10,7 @@
 // Picking: a press inside the usable disc copies the sample into the panel
 // of that button and starts picking; while picking, every move inside the
 // disc copies the new sample too; any release ends it.
+#include <optional>
 #include <string>
 
 #include "editor/ColorWheel.h"
@@ -87,7 +88,9 @@ class ColorPalette {
  private:
   void ChooseFromSample();
 
-  ColorWheelGeometry geometry_{kWheelSize};
+  // Built when the wheel is first drawn: a run that never shows the editor
+  // (the command line) does not pay for it.
+  std::optional<ColorWheelGeometry> geometry_;
   Bitmap wheelImage_;
   int wheelBrightness_ = kMaxBrightness;
   std::string wheelBrightnessText_;

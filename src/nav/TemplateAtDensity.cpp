@@ -1,14 +1,32 @@
 #include "nav/TemplateAtDensity.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include "generator/Gradient.h"
 #include "picture/Canvas.h"
 #include "picture/PictureFile.h"
+#include "picture/PictureSize.h"
 
 namespace glintex {
 namespace {
+
+// A denser picture takes at most a quarter of the pixels a picture from
+// outside may have, so both templates and the two pictures drawn from them
+// stay within the memory an export may use. A button is never near it
+// (200 x 150 at 3x is 0.3 megapixels); a huge picture chosen as a template is.
+constexpr std::int64_t kMaxDensePixels = kMaxPicturePixels / 4;
+
+void CheckDenseSize(const TemplateSource& source, std::int64_t width, std::int64_t height,
+                    int density) {
+  if (width * height <= kMaxDensePixels) return;
+  const std::string name = source.file.empty() ? "a template" : "\"" + source.file.string() + "\"";
+  throw std::runtime_error("The picture " + name + " is too large to be drawn at " +
+                           std::to_string(density) + "x (" + std::to_string(width) + " x " +
+                           std::to_string(height) + " pixels).");
+}
 
 Bitmap Enlarged(const Bitmap& picture, int width, int height) {
   Bitmap out;
@@ -50,8 +68,11 @@ DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool 
   if (density < 1 || density > kHighestDensity) throw std::invalid_argument("density must be 1 to 3");
   DenseTemplate dense;
   dense.density = density;
-  const int width = source.picture.Width() * density;
-  const int height = source.picture.Height() * density;
+  const std::int64_t wide = std::int64_t{source.picture.Width()} * density;
+  const std::int64_t high = std::int64_t{source.picture.Height()} * density;
+  if (density > 1) CheckDenseSize(source, wide, high, density);
+  const int width = static_cast<int>(wide);
+  const int height = static_cast<int>(high);
   if (UsesDesign(source)) {
     Gradient gradient;
     PaintButtonScratch scratch;

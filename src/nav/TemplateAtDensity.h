@@ -46,7 +46,9 @@ bool UsesDesign(const TemplateSource& source);
 
 // `source` at `density` (1 to kHighestDensity). With `transparent`, the area
 // that turns transparent is found too. Throws std::runtime_error when a
-// denser file beside the template exists but cannot be read.
+// denser file beside the template exists but cannot be read, and when the
+// denser picture would pass a quarter of the pixels a picture may have
+// (a huge picture chosen as a template), before it is made.
 DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool transparent);
 
 // Makes the background of `picture`, drawn from `dense`, transparent.

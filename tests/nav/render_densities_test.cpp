@@ -14,6 +14,7 @@
 #include "base/AtomicFile.h"
 #include "generator/ButtonDesign.h"
 #include "generator/Gradient.h"
+#include "nav/TemplateAtDensity.h"
 #include "picture/Canvas.h"
 
 namespace glintex {
@@ -154,6 +155,21 @@ TEST_F(RenderDensitiesTest, OtherTemplatesUseTheirDenserFileOrAreEnlargedPixelFo
   ASSERT_EQ(thrice.Height(), 36);
   for (int y = 0; y < 36; ++y) {
     for (int x = 0; x < 90; ++x) ASSERT_EQ(thrice.Pixel(x, y), single.Pixel(x / 3, y / 3)) << x << "," << y;
+  }
+}
+
+TEST(TemplateAtDensity, AHugeTemplateIsRefusedBeforeItsDenserPictureIsMade) {
+  TemplateSource huge;
+  huge.picture = Bitmap(2400, 1800, 0x808080);  // 4.3 megapixels; 17.3 at 2x
+  huge.file = "/buttons/huge.png";
+  EXPECT_EQ(TemplateAtDensity(huge, 1, true).picture.Width(), 2400);
+  try {
+    TemplateAtDensity(huge, 2, true);
+    FAIL() << "a 4800 x 3600 picture was made";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("\"/buttons/huge.png\" is too large to be drawn at 2x"),
+              std::string::npos)
+        << e.what();
   }
 }
 
