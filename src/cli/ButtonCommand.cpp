@@ -19,8 +19,6 @@
 #include "generator/Gradient.h"
 #include "generator/GradientStyle.h"
 #include "generator/PaintButton.h"
-#include "picture/PictureFile.h"
-#include "picture/PngTextChunk.h"
 
 namespace glintex::cli {
 namespace {
@@ -104,15 +102,7 @@ int RunButton(const Args& args) {
   Gradient gradient;
   const Bitmap picture = PaintButton(o.settings, gradient);
   o.settings.styleIndex = GradientStyleIndex(gradient.Style());
-  std::string bytes = EncodeButtonTemplate(picture, o.settings);
-  if (!o.transparent) {
-    Bitmap opaque = picture;
-    opaque.ClearFixedTransparentColor();
-    opaque.SetTransparent(false);
-    bytes = WithPngTextChunk(EncodePicture(opaque, PictureFormat::Png), kButtonDesignKeyword,
-                             FormatButtonDesign(o.settings));
-  }
-  WriteFileAtomically(o.output, bytes);
+  WriteFileAtomically(o.output, EncodeButtonTemplate(picture, o.settings, o.transparent));
   return 0;
 }
 

@@ -182,10 +182,13 @@ std::optional<Color> ButtonTemplateTransparentColor(const PaintButtonSettings& s
   return settings.background;
 }
 
-std::string EncodeButtonTemplate(const Bitmap& picture, const PaintButtonSettings& settings) {
+std::string EncodeButtonTemplate(const Bitmap& picture, const PaintButtonSettings& settings,
+                                 bool transparent) {
   Bitmap marked = picture;
-  if (const std::optional<Color> transparent = ButtonTemplateTransparentColor(settings)) {
-    marked.SetTransparentColor(*transparent);
+  const std::optional<Color> colour =
+      transparent ? ButtonTemplateTransparentColor(settings) : std::nullopt;
+  if (colour) {
+    marked.SetTransparentColor(*colour);
   } else {
     marked.ClearFixedTransparentColor();
     marked.SetTransparent(false);

@@ -46,8 +46,9 @@ std::optional<PaintButtonSettings> ReadButtonDesignFile(const std::filesystem::p
 std::optional<Color> ButtonTemplateTransparentColor(const PaintButtonSettings& settings);
 
 // The PNG file of a generator template: `picture` (painted from `settings`)
-// with ButtonTemplateTransparentColor and the design chunk. `settings` must
-// have its style entry set.
-std::string EncodeButtonTemplate(const Bitmap& picture, const PaintButtonSettings& settings);
+// with the design chunk and, with `transparent`, ButtonTemplateTransparentColor
+// (without, no transparent colour). `settings` must have its style entry set.
+std::string EncodeButtonTemplate(const Bitmap& picture, const PaintButtonSettings& settings,
+                                 bool transparent = true);
 
 }  // namespace glintex

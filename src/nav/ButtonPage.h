@@ -105,8 +105,9 @@ class ButtonPage {
   // The preview area's colour button: on OK the chosen colour is PreviewColor.
   void OnPreviewColorClicked(const ButtonPageContext& context);
 
-  // Among rows 0 and 1 of `sizeMatches`, "slikaa.png" becomes the normal choice and
-  // "slikab.png" the mouse-over choice; their previews show "Abcde" and "Anta".
+  // Among rows 0 and 1 of `sizeMatches`, the project's normal picture
+  // (kNormalPictureMember) becomes the normal choice and its mouse-over picture
+  // (kOverPictureMember) the mouse-over choice; their previews show "Abcde" and "Anta".
   void PickProjectPictures();
 
   // The template PNG whose BMP copy is `copyPath`, or "" when none is known.

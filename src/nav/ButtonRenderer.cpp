@@ -12,6 +12,7 @@
 #include "base/WorkFile.h"
 #include "nav/ButtonCaption.h"
 #include "nav/TemplateAtDensity.h"
+#include "project/PictureDensities.h"
 #include "nav/TransparentBackground.h"
 #include "picture/PictureError.h"
 #include "picture/PictureFile.h"
@@ -45,7 +46,7 @@ std::vector<int> DensitiesOf(const ButtonRenderOptions& options) {
   std::vector<int> densities{1};
   for (const int d : options.densities) {
     if (d < 1 || d > kHighestDensity) throw std::invalid_argument("density must be 1 to 3");
-    if (std::find(densities.begin(), densities.end(), d) == densities.end()) densities.push_back(d);
+    densities = WithDensity(std::move(densities), d, true);
   }
   return densities;
 }
