@@ -28,7 +28,7 @@ void ColorPalette::OnWheelMouseDown(Button button, int X, int Y) {
 }
 
 void ColorPalette::OnWheelMouseMove(int X, int Y) {
-  const Color under = wheelImage_.Pixel(X, Y);
+  const Color under = WheelImage().Pixel(X, Y);
   if (under != kNoColor) sampleColor_ = under;
   const bool inside = InsideWheel(X, Y, kWheelSize);
   crossVisible_ = !inside;
@@ -40,9 +40,16 @@ void ColorPalette::OnWheelMouseUp() { palettePicking_ = false; }
 
 void ColorPalette::OnWheelBrightnessChange(int position) {
   wheelBrightness_ = std::clamp(position, 0, kMaxBrightness);
-  if (!geometry_) geometry_.emplace(kWheelSize);
-  wheelImage_ = MakeColorWheel(*geometry_, kColorButtonFace, wheelBrightness_);
+  wheelImage_.reset();
   wheelBrightnessText_ = std::to_string(wheelBrightness_);
+}
+
+const Bitmap& ColorPalette::WheelImage() const {
+  if (!wheelImage_) {
+    if (!geometry_) geometry_.emplace(kWheelSize);
+    wheelImage_ = MakeColorWheel(*geometry_, kColorButtonFace, wheelBrightness_);
+  }
+  return *wheelImage_;
 }
 
 void ColorPalette::OnForegroundClicked(Ui& ui, ColorDialogState& colorDialog) {

@@ -45,7 +45,8 @@ class ColorPalette {
   bool CrossVisible() const { return crossVisible_; }
   bool PalettePicking() const { return palettePicking_; }
   int PaletteButton() const { return paletteButton_; }  // 0 left, 1 right
-  const Bitmap& WheelImage() const { return wheelImage_; }
+  // Painted when first asked for after a brightness change.
+  const Bitmap& WheelImage() const;
   int WheelBrightness() const { return wheelBrightness_; }
   const std::string& WheelBrightnessText() const { return wheelBrightnessText_; }
   int WheelCursor() const { return wheelCursor_; }
@@ -61,8 +62,8 @@ class ColorPalette {
   void OnWheelMouseUp();
 
   // The brightness bar moved (also run when a picture enters the editor):
-  // repaints the wheel at `position` (0..255; outside, the nearer end) and
-  // writes it into WheelBrightnessText. Costs one table walk of the wheel.
+  // the wheel is painted again at `position` (0..255; outside, the nearer
+  // end) when next shown, and the value is written into WheelBrightnessText.
   void OnWheelBrightnessChange(int position);
 
   // A click on a colour panel: the shared colour dialog opens with the
@@ -90,8 +91,8 @@ class ColorPalette {
 
   // Built when the wheel is first drawn: a run that never shows the editor
   // (the command line) does not pay for it.
-  std::optional<ColorWheelGeometry> geometry_;
-  Bitmap wheelImage_;
+  mutable std::optional<ColorWheelGeometry> geometry_;
+  mutable std::optional<Bitmap> wheelImage_;
   int wheelBrightness_ = kMaxBrightness;
   std::string wheelBrightnessText_;
   Color foreground_ = 0x000000;

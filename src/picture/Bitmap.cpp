@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace glintex {
 
@@ -18,8 +19,24 @@ void Bitmap::Resize(int width, int height, Color fill) {
   CheckSize(width, height);
   width_ = width;
   height_ = height;
-  data_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3, 0);
-  Fill(fill);
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+  // A grey fill (white, black) is one byte repeated: write the memory once.
+  const auto r = static_cast<std::uint8_t>(RedOf(fill));
+  const bool grey = r == GreenOf(fill) && r == BlueOf(fill);
+  data_.assign(bytes, grey ? r : 0);
+  if (!grey) Fill(fill);
+}
+
+Bitmap Bitmap::FromPixels(int width, int height, std::vector<std::uint8_t> pixels) {
+  CheckSize(width, height);
+  if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+    throw std::invalid_argument("pixel bytes do not match the picture size");
+  }
+  Bitmap out;
+  out.width_ = width;
+  out.height_ = height;
+  out.data_ = std::move(pixels);
+  return out;
 }
 
 void Bitmap::Fill(Color c) {

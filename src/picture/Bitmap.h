@@ -20,6 +20,9 @@ class Bitmap {
   Bitmap() = default;
   // Throws std::invalid_argument for negative sizes or sides above kMaxSide.
   Bitmap(int width, int height, Color fill = 0xFFFFFF);
+  // Takes rows already decoded, width * height * 3 bytes in the layout above.
+  // Throws like the constructor, and for a byte count that does not match.
+  static Bitmap FromPixels(int width, int height, std::vector<std::uint8_t> pixels);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

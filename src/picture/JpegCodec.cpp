@@ -16,6 +16,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/JpegHeader.h"
@@ -101,21 +102,27 @@ bool StartJpegDecompress(JpegReadState* s) {
   return true;
 }
 
-// Reads every row, straight into `out` for RGB or through `cmyk` for CMYK.
-bool ReadJpegRows(JpegReadState* s, Bitmap* out, std::uint8_t* cmyk, bool inverted) {
+// Reads every row, straight into `pixels` for RGB or through `cmyk` for
+// CMYK. `pixels` grows a row at a time within its reserved room, so a
+// truncated stream that claims a big picture fails before its memory is
+// touched.
+bool ReadJpegRows(JpegReadState* s, std::vector<std::uint8_t>* pixels, std::uint8_t* cmyk,
+                  bool inverted) {
   if (setjmp(s->job.jump)) return false;
   j_decompress_ptr cinfo = &s->cinfo;
+  const std::size_t stride = std::size_t{cinfo->output_width} * 3;
   while (cinfo->output_scanline < cinfo->output_height) {
     const int y = static_cast<int>(cinfo->output_scanline);
-    JSAMPROW row = cmyk ? cmyk : out->Row(y);
+    pixels->resize(pixels->size() + stride);
+    std::uint8_t* dst = pixels->data() + pixels->size() - stride;
+    JSAMPROW row = cmyk ? cmyk : dst;
     if (jpeg_read_scanlines(cinfo, &row, 1) != 1) {
       std::snprintf(s->job.message, sizeof s->job.message, "no row at line %d", y);
       return false;
     }
     if (!cmyk) continue;
-    std::uint8_t* dst = out->Row(y);
     const std::uint8_t* p = cmyk;
-    for (int x = 0; x < out->Width(); ++x, p += 4, dst += 3) {
+    for (JDIMENSION x = 0; x < cinfo->output_width; ++x, p += 4, dst += 3) {
       const unsigned k = inverted ? p[3] : 255u - p[3];
       for (int i = 0; i < 3; ++i) {
         const unsigned c = inverted ? p[i] : 255u - p[i];
@@ -277,12 +284,13 @@ Bitmap DecodeJpeg(std::string_view bytes, std::string_view source) {
       cinfo.output_components != (cmyk ? 4 : 3)) {
     throw PictureError(source, "JPEG output does not match its header");
   }
-  Bitmap out(size.width, size.height);
+  std::vector<std::uint8_t> pixels;
+  pixels.reserve(pixelBytes);
   std::vector<std::uint8_t> cmykRow(cmyk ? static_cast<std::size_t>(size.width) * 4 : 0);
-  if (!ReadJpegRows(&s, &out, cmyk ? cmykRow.data() : nullptr, cinfo.saw_Adobe_marker != 0)) {
+  if (!ReadJpegRows(&s, &pixels, cmyk ? cmykRow.data() : nullptr, cinfo.saw_Adobe_marker != 0)) {
     ThrowReadError(s.job, source);
   }
-  return out;
+  return Bitmap::FromPixels(size.width, size.height, std::move(pixels));
 }
 
 std::string EncodeJpeg(const Bitmap& picture) {

@@ -30,6 +30,7 @@ TEST(LanguageTexts, BuiltInDefaultsKeepTheirExactSpelling) {
       {"Add", "Addbutton", "Add Button"},
       {"Progress", "Loading", "Loading..."},
       {"About", "Author3", ""},
+      {"MAINMENU", "saveproject", "Save Project As..."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(texts.Text(c.section, c.key), c.expected) << c.section << "/" << c.key;
