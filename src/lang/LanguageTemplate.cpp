@@ -1,7 +1,9 @@
 #include "lang/LanguageTemplate.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
+#include <utility>
 
 #include "base/TextEncoding.h"
 #include "lang/BuiltInTexts.h"
@@ -40,11 +42,6 @@ std::string Name(std::string_view section, std::string_view key = {}) {
   return s;
 }
 
-bool ContainsIgnoringCase(const std::vector<std::string>& names, std::string_view name) {
-  return std::any_of(names.begin(), names.end(),
-                     [&](const std::string& n) { return EqualsIgnoreAsciiCase(n, name); });
-}
-
 }  // namespace
 
 std::string LanguageTemplateText() {
@@ -63,37 +60,52 @@ std::string LanguageTemplateText() {
 }
 
 LanguageCheckReport CheckLanguageFile(const IniFile& file) {
-  LanguageCheckReport report;
-  const std::vector<Section> table = SectionsOfTable();
-  for (const Section& section : table) {
-    for (const LanguageEntry* e : section.entries) {
-      if (!file.ValueExists(e->section, e->key)) report.missing.push_back(Name(e->section, e->key));
+  using NamePair = std::pair<std::string, std::string>;
+  // The table never changes: its sections and keys, lowercased as reading
+  // ignores case, are gathered once.
+  struct TableIndex {
+    std::vector<Section> sections = SectionsOfTable();
+    std::set<std::string> sectionNames;
+    std::set<NamePair> keys;
+    TableIndex() {
+      for (const Section& section : sections) {
+        sectionNames.insert(AsciiLowercase(section.name));
+        for (const LanguageEntry* e : section.entries) {
+          keys.emplace(AsciiLowercase(e->section), AsciiLowercase(e->key));
+        }
+      }
     }
-  }
-  std::vector<std::string> seenSections;
+  };
+  static const TableIndex table;
+
+  LanguageCheckReport report;
+  // What reading the file finds: the first section of a name, and in it the
+  // first key of a name.
+  std::set<NamePair> present;
+  std::set<std::string> seenSections;
   for (const std::string& name : file.ReadSections()) {
-    if (ContainsIgnoringCase(seenSections, name)) {
+    const std::string section = AsciiLowercase(name);
+    if (!seenSections.insert(section).second) {
       report.repeated.push_back(Name(name) + " again: only the first one is read");
       continue;
     }
-    seenSections.push_back(name);
-    const auto known = std::find_if(table.begin(), table.end(), [&](const Section& s) {
-      return EqualsIgnoreAsciiCase(s.name, name);
-    });
-    if (known == table.end()) {
-      report.unknownSections.push_back(Name(name));
-      continue;
-    }
-    std::vector<std::string> seenKeys;
+    const bool known = table.sectionNames.count(section) != 0;
+    if (!known) report.unknownSections.push_back(Name(name));
     for (const std::string& key : file.ReadSection(name)) {
-      if (ContainsIgnoringCase(seenKeys, key)) {
-        report.repeated.push_back(Name(name, key) + " again: only the first one is read");
+      NamePair pair{section, AsciiLowercase(key)};
+      if (present.count(pair) != 0) {
+        if (known) report.repeated.push_back(Name(name, key) + " again: only the first one is read");
         continue;
       }
-      seenKeys.push_back(key);
-      const bool read = std::any_of(known->entries.begin(), known->entries.end(),
-                                    [&](const LanguageEntry* e) { return EqualsIgnoreAsciiCase(e->key, key); });
-      if (!read) report.unknownKeys.push_back(Name(name, key));
+      if (known && table.keys.count(pair) == 0) report.unknownKeys.push_back(Name(name, key));
+      present.insert(std::move(pair));
+    }
+  }
+  for (const Section& section : table.sections) {
+    for (const LanguageEntry* e : section.entries) {
+      if (present.count({AsciiLowercase(e->section), AsciiLowercase(e->key)}) == 0) {
+        report.missing.push_back(Name(e->section, e->key));
+      }
     }
   }
   return report;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lang/LanguageNames.h"
+#include "lang/LanguageTemplate.h"
 #include "lang/LanguagesDialog.h"
 #include "support/TestFolder.h"
 
@@ -51,6 +54,28 @@ TEST(LanguageFile, NoUsableFileGivesTheBuiltInTexts) {
                                   t.str() + "language", big.string()}) {
     EXPECT_EQ(LoadLanguageTexts(file).Text("Mainbar", "Exit"), "Exit") << file;
   }
+}
+
+// The check sees a file as reading does: names without case, only the first
+// section of a name and the first key of a name in it.
+TEST(LanguageFile, CheckFollowsTheReadingRules) {
+  const IniFile file = IniFile::FromText(
+      "[NAVIGATE]\nback=Zur\xC3\xBC" "ck\nBACK=again\nNext=Weiter\n"
+      "[Navigate]\nOpen=late\n"
+      "[Elsewhere]\nBack=x\nBack=y\n");
+  const LanguageCheckReport report = CheckLanguageFile(file);
+  const auto has = [](const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+  };
+  EXPECT_FALSE(has(report.missing, "[Navigate] Back"));
+  EXPECT_FALSE(has(report.missing, "[Navigate] Next"));
+  // Only in the repeated section, which reading never reaches.
+  EXPECT_TRUE(has(report.missing, "[Navigate] Open"));
+  EXPECT_EQ(report.repeated,
+            (std::vector<std::string>{"[NAVIGATE] BACK again: only the first one is read",
+                                      "[Navigate] again: only the first one is read"}));
+  EXPECT_EQ(report.unknownSections, std::vector<std::string>{"[Elsewhere]"});
+  EXPECT_TRUE(report.unknownKeys.empty());
 }
 
 TEST(LanguageNames, LanguagesDialogListsLanguageFilesSorted) {
