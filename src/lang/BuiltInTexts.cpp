@@ -1,5 +1,7 @@
 #include "lang/BuiltInTexts.h"
 
+#include "base/TextEncoding.h"
+
 namespace glintex {
 namespace {
 
@@ -315,6 +317,17 @@ std::vector<LanguageEntry> BuiltInTextsOf(std::string_view window) {
     if (e.window == window) out.push_back(e);
   }
   return out;
+}
+
+const BuiltInTextIndex& BuiltInTextsByName() {
+  static const BuiltInTextIndex index = [] {
+    BuiltInTextIndex built;
+    for (const LanguageEntry& e : kEntries) {
+      built.emplace(std::pair{AsciiLowercase(e.section), AsciiLowercase(e.key)}, e.defaultText);
+    }
+    return built;
+  }();
+  return index;
 }
 
 }  // namespace glintex

@@ -61,22 +61,17 @@ std::string LanguageTemplateText() {
 
 LanguageCheckReport CheckLanguageFile(const IniFile& file) {
   using NamePair = std::pair<std::string, std::string>;
-  // The table never changes: its sections and keys, lowercased as reading
-  // ignores case, are gathered once.
+  // The table never changes: its sections, lowercased as reading ignores
+  // case, are gathered once; its keys are in BuiltInTextsByName.
   struct TableIndex {
     std::vector<Section> sections = SectionsOfTable();
     std::set<std::string> sectionNames;
-    std::set<NamePair> keys;
     TableIndex() {
-      for (const Section& section : sections) {
-        sectionNames.insert(AsciiLowercase(section.name));
-        for (const LanguageEntry* e : section.entries) {
-          keys.emplace(AsciiLowercase(e->section), AsciiLowercase(e->key));
-        }
-      }
+      for (const Section& section : sections) sectionNames.insert(AsciiLowercase(section.name));
     }
   };
   static const TableIndex table;
+  const BuiltInTextIndex& keys = BuiltInTextsByName();
 
   LanguageCheckReport report;
   // What reading the file finds: the first section of a name, and in it the
@@ -97,7 +92,7 @@ LanguageCheckReport CheckLanguageFile(const IniFile& file) {
         if (known) report.repeated.push_back(Name(name, key) + " again: only the first one is read");
         continue;
       }
-      if (known && table.keys.count(pair) == 0) report.unknownKeys.push_back(Name(name, key));
+      if (known && keys.count(pair) == 0) report.unknownKeys.push_back(Name(name, key));
       present.insert(std::move(pair));
     }
   }

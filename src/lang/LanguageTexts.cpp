@@ -1,28 +1,8 @@
 #include "lang/LanguageTexts.h"
 
-#include <map>
-
 #include "base/TextEncoding.h"
 
 namespace glintex {
-
-namespace {
-
-// The built-in defaults by lowercased section and key, built once: a lookup
-// is then a tree search instead of a walk over the whole table. The first
-// entry of a repeated pair wins, as a walk in table order would.
-const std::map<std::pair<std::string, std::string>, std::string_view>& BuiltInIndex() {
-  static const auto index = [] {
-    std::map<std::pair<std::string, std::string>, std::string_view> built;
-    for (const LanguageEntry& e : BuiltInTexts()) {
-      built.emplace(std::pair{AsciiLowercase(e.section), AsciiLowercase(e.key)}, e.defaultText);
-    }
-    return built;
-  }();
-  return index;
-}
-
-}  // namespace
 
 LanguageTexts::Key LanguageTexts::MakeKey(std::string_view section, std::string_view key) {
   return {AsciiLowercase(section), AsciiLowercase(key)};
@@ -32,7 +12,7 @@ std::string LanguageTexts::Text(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
   const Key lowered = MakeKey(section, key);
   if (auto it = overrides_.find(lowered); it != overrides_.end()) return it->second;
-  const auto& builtIn = BuiltInIndex();
+  const BuiltInTextIndex& builtIn = BuiltInTextsByName();
   if (auto it = builtIn.find(lowered); it != builtIn.end()) return std::string(it->second);
   return std::string(fallback);
 }

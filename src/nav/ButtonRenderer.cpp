@@ -12,11 +12,11 @@
 #include "base/WorkFile.h"
 #include "nav/ButtonCaption.h"
 #include "nav/TemplateAtDensity.h"
-#include "project/PictureDensities.h"
 #include "nav/TransparentBackground.h"
 #include "picture/PictureError.h"
 #include "picture/PictureFile.h"
 #include "picture/PngEncoder.h"
+#include "project/PictureDensities.h"
 
 namespace glintex {
 namespace {
