@@ -15,17 +15,11 @@ source "$(dirname "$(realpath "$0")")/imagemagick_common.sh"
 
 "$CONVERT" -size 100x25 gradient:'#F0D0B0-#B08060' normal.png
 "$CONVERT" -size 100x25 gradient:'#B0D0F0-#6080B0' over.png
-args=(normal.png over.png -font DejaVu-Sans -pointsize 11 -gravity center)
-for i in $(seq 0 99); do
-  caption="Page $((i + 1))"
-  args+=( \( -clone 0 -fill '#000000' -annotate +0+0 "$caption" -write "normal_$i.png" +delete \)
-          \( -clone 1 -fill '#0000FF' -annotate +0+0 "$caption" -write "over_$i.png" +delete \) )
-done
-args+=(null:)
+bar_caption_args ""
 
 read -r cu0 cs0 < <(awk '{print $16, $17}' /proc/$$/stat)
 start_ns=$(date +%s%N)
-"$CONVERT" "${args[@]}"
+"$CONVERT" "${im_args[@]}"
 end_ns=$(date +%s%N)
 read -r cu1 cs1 < <(awk '{print $16, $17}' /proc/$$/stat)
 ticks=$(getconf CLK_TCK)

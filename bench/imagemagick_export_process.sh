@@ -19,13 +19,7 @@ for i in $(seq 1 100); do entries+=(--entry "Page $i|page$i.html||Page $i"); don
 "$cli" project create bar.glx --normal normal.png --over over.png "${entries[@]}" \
   --normal-font "DejaVu Sans,-11,-,#000000" --over-font "DejaVu Sans,-11,-,#0000FF" >/dev/null
 
-im_args=(normal.png over.png -font DejaVu-Sans -pointsize 11 -gravity center)
-for i in $(seq 0 99); do
-  caption="Page $((i + 1))"
-  im_args+=( \( -clone 0 -fill '#000000' -annotate +0+0 "$caption" -write "im/normal_$i.png" +delete \)
-             \( -clone 1 -fill '#0000FF' -annotate +0+0 "$caption" -write "im/over_$i.png" +delete \) )
-done
-im_args+=(null:)
+bar_caption_args "im/"
 
 # Median wall time in microseconds of RUNS runs of "$@", each in a fresh folder.
 median_us() {
