@@ -114,7 +114,9 @@ TEST_F(CliButtonTest, WritesThePagesPictureAsATemplate) {
     // as transparent colour when the corners are rounded, else none.
     const std::optional<Color> transparent = ButtonTemplateTransparentColor(page.page.Design());
     EXPECT_EQ(file.HasFixedTransparentColor(), transparent.has_value());
-    if (transparent) EXPECT_EQ(file.TransparentColor(), *transparent);
+    if (transparent) {
+      EXPECT_EQ(file.TransparentColor(), *transparent);
+    }
     EXPECT_EQ(ReadButtonDesignFile(P("b.png")), page.page.Design());
   }
 }

@@ -102,7 +102,9 @@ TEST(BuiltInTexts, EachKeyHasOneBuiltInText) {
   for (const LanguageEntry& e : BuiltInTexts()) {
     const auto [it, added] = seen.emplace(
         std::pair{AsciiLowercase(e.section), AsciiLowercase(e.key)}, e.defaultText);
-    if (!added) EXPECT_EQ(it->second, e.defaultText) << e.section << "/" << e.key;
+    if (!added) {
+      EXPECT_EQ(it->second, e.defaultText) << e.section << "/" << e.key;
+    }
   }
 }
 
