@@ -95,8 +95,8 @@ void ExportOnce(ExportFolder& bench, const ButtonRenderOptions& options, ExportM
     WriteFileAtomically(fs::path(bench.RenderedPicturesFolder()) / kModernStyleSheetName,
                         BuildModernStyleSheet(input), WriteMode::WorkFile);
   }
-  WritePageAndPictures(bench.Site() / (name + ".html"), JoinLinesCrLf(lines),
-                       bench.RenderedPicturesFolder(), bench.Site() / name);
+  const ExportedPage page{bench.Site() / (name + ".html"), JoinLinesCrLf(lines)};
+  PlaceExport(bench.RenderedPicturesFolder(), bench.Site() / name, &page);
 }
 
 void BM_ExportBar(benchmark::State& state) {

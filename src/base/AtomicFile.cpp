@@ -4,29 +4,32 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
-#include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/FileDescriptor.h"
-#include "base/PosixIo.h"
+#include "base/FileError.h"
+#include "base/FileWrites.h"
+#include "base/FolderEntries.h"
+#include "base/TempNames.h"
 
 namespace glintex {
 namespace {
 
-std::runtime_error IoError(const std::string& what, const std::filesystem::path& p, int err) {
-  return std::runtime_error(what + " \"" + p.string() + "\": " + std::strerror(err));
-}
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempLetterCount = 8;
 
-std::string TempSuffix() {
-  static std::mt19937_64 gen{std::random_device{}()};
-  static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-  std::string s = ".tmp-";
-  for (int i = 0; i < 8; ++i) s += digits[gen() % 36];
-  return s;
+std::string TempSuffix() { return std::string(kTempMark) + RandomTempLetters(kTempLetterCount); }
+
+bool IsTempNameOf(std::string_view name, std::string_view target) {
+  if (!name.starts_with(target)) return false;
+  name.remove_prefix(target.size());
+  if (!name.starts_with(kTempMark)) return false;
+  name.remove_prefix(kTempMark.size());
+  return IsTempLetters(name, kTempLetterCount);
 }
 
 // Flushes the folder entry that the rename changed, so that the new name
@@ -44,12 +47,12 @@ void SyncFolderOf(const std::filesystem::path& target) {
 
 StagedFile::StagedFile(std::filesystem::path target, std::string_view bytes, WriteMode mode)
     : target_(std::move(target)), temp_(target_.string() + TempSuffix()), mode_(mode) {
-  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd_ < 0) throw IoError("cannot write", target_, errno);
+  fd_ = CreateFileAt(AT_FDCWD, temp_.c_str(), 0644);
+  if (fd_ < 0) throw FileError("cannot write", target_, errno);
   if (!WriteAll(fd_, bytes)) {
     const int err = errno;
     Discard();
-    throw IoError("cannot write", target_, err);
+    throw FileError("cannot write", target_, err);
   }
 }
 
@@ -63,19 +66,42 @@ void StagedFile::Discard() {
   ::unlink(temp_.c_str());
 }
 
-void StagedFile::Commit() {
+void StagedFile::Flush() {
   const auto fail = [&](int err) {
     Discard();
-    return IoError("cannot write", target_, err);
+    return FileError("cannot write", target_, err);
   };
-  if (committed_ || fd_ < 0) throw std::logic_error("a staged file is committed once");
-  if (mode_ == WriteMode::Durable && ::fsync(fd_) != 0) throw fail(errno);
+  if (committed_ || fd_ < 0) throw std::logic_error("a staged file is flushed once");
+  if (mode_ == WriteMode::Durable && !SyncFile(fd_)) throw fail(errno);
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throw fail(errno);
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) throw fail(errno);
+  if (!CloseWrittenFile(fd)) throw fail(errno);
+  flushed_ = true;
+}
+
+void StagedFile::Commit() {
+  if (committed_) throw std::logic_error("a staged file is committed once");
+  if (!flushed_) Flush();
+  if (!RenameAt(AT_FDCWD, temp_.c_str(), AT_FDCWD, target_.c_str())) {
+    const int err = errno;
+    Discard();
+    throw FileError("cannot write", target_, err);
+  }
   committed_ = true;
   if (mode_ == WriteMode::Durable) SyncFolderOf(target_);
+}
+
+void RemoveLeftoverTempFiles(const std::filesystem::path& target) {
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  const FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.ok()) return;
+  const std::string name = target.filename().string();
+  for (const FolderEntry& entry : FolderEntries(dir.get())) {
+    if (entry.kind != EntryKind::Folder && IsTempNameOf(entry.name, name)) {
+      ::unlinkat(dir.get(), entry.name.c_str(), 0);
+    }
+  }
 }
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
@@ -85,16 +111,16 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 
 std::string ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw IoError("cannot open", path, errno ? errno : ENOENT);
+  if (!in) throw FileError("cannot open", path, errno ? errno : ENOENT);
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size < 0) throw IoError("cannot read", path, EIO);
+  if (size < 0) throw FileError("cannot read", path, EIO);
   if (static_cast<unsigned long long>(size) > maxBytes) {
     throw std::runtime_error("\"" + path.string() + "\" is too large");
   }
   in.seekg(0, std::ios::beg);
   std::string data(static_cast<std::size_t>(size), '\0');
-  if (size > 0 && !in.read(data.data(), size)) throw IoError("cannot read", path, EIO);
+  if (size > 0 && !in.read(data.data(), size)) throw FileError("cannot read", path, EIO);
   return data;
 }
 

@@ -20,11 +20,12 @@ enum class WriteMode { Durable, WorkFile };
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          WriteMode mode = WriteMode::Durable);
 
-// The same in two steps, for a caller with other work to do while the disk
-// flushes: the constructor writes the bytes to the temporary file, Commit
-// flushes it, renames it over the target and flushes the folder. Both throw
-// like WriteFileAtomically. A file not committed is removed when the object
-// goes, and the target stays as it was. Commit may run on another thread.
+// The same in steps, for a caller that must know the bytes are safe on the
+// disk before it changes anything else: the constructor writes the bytes to
+// the temporary file, Flush flushes and closes it, Commit (flushing first if
+// that has not been done) renames it over the target and flushes the folder.
+// All throw like WriteFileAtomically. A file not committed is removed when
+// the object goes, and the target stays as it was.
 class StagedFile {
  public:
   StagedFile(std::filesystem::path target, std::string_view bytes,
@@ -33,6 +34,7 @@ class StagedFile {
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
 
+  void Flush();
   void Commit();
 
  private:
@@ -42,8 +44,14 @@ class StagedFile {
   std::filesystem::path temp_;
   WriteMode mode_;
   int fd_ = -1;
+  bool flushed_ = false;
   bool committed_ = false;
 };
+
+// Removes the temporary files that writes of `target` left when the process
+// was killed before their rename (`target` + ".tmp-" + eight letters or
+// digits). Failures are ignored: the files are litter, not data.
+void RemoveLeftoverTempFiles(const std::filesystem::path& target);
 
 // Reads a whole file; throws std::runtime_error when it cannot be read or is
 // larger than `maxBytes`.

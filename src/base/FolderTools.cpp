@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/FileDescriptor.h"
-#include "base/PosixIo.h"
+#include "base/FolderEntries.h"
 
 namespace glintex {
 namespace {
@@ -81,13 +81,14 @@ void EmptyTreeAt(int dirFd, bool recurse, int depth) {
 
 }  // namespace
 
-void EmptyFolderFiles(const std::filesystem::path& folder) {
+void EmptyFolderFiles(const std::filesystem::path& folder, std::string_view keep) {
   const std::string path = WithoutTrailingSeparator(folder);
   if (path.empty()) return;
   const Fd dir(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!dir.ok()) return;
   for (const FolderEntry& entry : FolderEntries(dir.get())) {
-    if (!IsRealFolder(dir.get(), entry)) ::unlinkat(dir.get(), entry.name.c_str(), 0);
+    if (entry.name == keep || IsRealFolder(dir.get(), entry)) continue;
+    ::unlinkat(dir.get(), entry.name.c_str(), 0);
   }
 }
 

@@ -4,12 +4,14 @@
 // is left alone. Failures are ignored; the helpers do as much as they can.
 // Cost: one directory scan per folder visited.
 #include <filesystem>
+#include <string_view>
 
 namespace glintex {
 
 // Deletes every entry directly inside `folder` that is not a folder (files of
-// any name, links, ...). Subfolders and their contents stay.
-void EmptyFolderFiles(const std::filesystem::path& folder);
+// any name, links, ...), except one named `keep` if given. Subfolders and
+// their contents stay.
+void EmptyFolderFiles(const std::filesystem::path& folder, std::string_view keep = {});
 
 // Deletes every non-folder entry directly inside `folder`; an entry that
 // refuses deletion gets the folder (and the entry) made writable and is

@@ -8,19 +8,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/FileDescriptor.h"
-#include "base/PosixIo.h"
+#include "base/FileError.h"
+#include "base/FileWrites.h"
 
 namespace glintex {
 namespace {
 
-int CreateNew(const char* path) {
-  return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-}
-
-std::runtime_error WriteError(const std::filesystem::path& target, int err) {
-  return std::runtime_error("cannot write \"" + target.string() + "\": " + std::strerror(err));
-}
+int CreateNew(const char* path) { return CreateFileAt(AT_FDCWD, path, 0644); }
 
 }  // namespace
 
@@ -29,15 +23,18 @@ void WriteWorkFile(const std::filesystem::path& target, std::string_view bytes) 
   // Creating first spares a lookup in the usual case, a freshly emptied folder.
   int fd = CreateNew(path);
   if (fd < 0 && errno == EEXIST && ::unlink(path) == 0) fd = CreateNew(path);
-  FileDescriptor file(fd);
-  if (!file.ok()) throw WriteError(target, errno);
-  const auto fail = [&](int err) {
-    file.Close();
+  if (fd < 0) throw FileError("cannot write", target, errno);
+  if (!WriteAll(fd, bytes)) {
+    const int err = errno;
+    ::close(fd);
     ::unlink(path);
-    return WriteError(target, err);
-  };
-  if (!WriteAll(file.get(), bytes)) throw fail(errno);
-  if (!file.Close()) throw fail(errno);
+    throw FileError("cannot write", target, err);
+  }
+  if (!CloseWrittenFile(fd)) {
+    const int err = errno;
+    ::unlink(path);
+    throw FileError("cannot write", target, err);
+  }
 }
 
 }  // namespace glintex

@@ -1,19 +1,32 @@
 #pragma once
-// The files of an exported page: the page itself and the bar's pictures in
-// the picture folder beside it.
+// The files of an exported bar: its pictures and style sheet in the picture
+// folder, and the page beside it. An export puts them in place all at once
+// or not at all, and touches no other file in the picture folder.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace glintex {
 
-// Writes `page` to `pageFile` atomically and durably, and links (or copies)
-// the files of `renderedPicturesFolder` into `pictureFolder` while the page's flush waits
-// on the disk. A page that cannot be written at all (say its folder is
-// missing) throws std::runtime_error before any picture is placed; a page
-// whose flush or rename fails throws after the pictures are placed, and the
-// page's old file, if any, stays as it was.
-void WritePageAndPictures(const std::filesystem::path& pageFile, std::string_view page,
-                          const std::filesystem::path& renderedPicturesFolder,
-                          const std::filesystem::path& pictureFolder);
+// True for the names an export writes into a picture folder, and so the
+// only ones it ever replaces or removes there: "normal_N.png" and
+// "over_N.png" (N an entry's number, from 0), each also with "@2x" or "@3x"
+// before ".png", and the modern markup's style sheet.
+bool IsExportedFileName(std::string_view name);
+
+// A complete page to write beside the picture folder.
+struct ExportedPage {
+  std::filesystem::path file;
+  std::string text;
+};
+
+// Puts the exported files of `renderedPicturesFolder` in place of those in
+// `pictureFolder` (made when missing) with one atomic step, carrying every
+// other entry of the picture folder over unchanged; then writes `page`, if
+// given, atomically. What killed runs left behind is removed first.
+// Throws std::runtime_error naming the file and the reason; the page and
+// the picture folder are then exactly as they were.
+void PlaceExport(const std::filesystem::path& renderedPicturesFolder,
+                 const std::filesystem::path& pictureFolder, const ExportedPage* page = nullptr);
 
 }  // namespace glintex

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "base/AtomicFile.h"
-#include "base/CopyFolder.h"
 #include "base/FolderTools.h"
 #include "nav/ExportFiles.h"
 #include "nav/HtmlGenerator.h"
@@ -122,9 +121,10 @@ void ExportPage::PlacePictures(const ExportContext& context) {
       context.ui.ReportError(InvalidNameText(context, ButtonsFolderName));
       return;
     }
-    EmptyFolderFiles(*pictureFolder);
     context.ui.ProcessEvents();
-    LinkOrCopyFolder(context.folders.RenderedPicturesFolder, *pictureFolder);
+    RunReportingErrors(context.ui, [&] {
+      PlaceExport(context.folders.RenderedPicturesFolder, *pictureFolder);
+    });
     return;
   }
   context.ui.Message(MessageKind::Warning,
@@ -183,7 +183,8 @@ void ExportPage::OnHtmlFolderClicked(const ExportContext& context) {
 void ExportPage::WritePage(const ExportContext& context, const fs::path& pageFile,
                            const fs::path& pictureFolder) {
   codeLines = Generate(context);
-  WritePageAndPictures(pageFile, JoinLinesCrLf(codeLines), context.folders.RenderedPicturesFolder, pictureFolder);
+  const ExportedPage page{pageFile, JoinLinesCrLf(codeLines)};
+  PlaceExport(context.folders.RenderedPicturesFolder, pictureFolder, &page);
 }
 
 void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
@@ -213,11 +214,7 @@ void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
       }
       ButtonsFolderName = ExportFolderName.empty() ? FreshName(context, exportFolder.string())
                                                    : ExportFolderName;
-      const fs::path pictureFolder = exportFolder / ButtonsFolderName;
-      EmptyFolderFiles(pictureFolder);
-      std::error_code ec;
-      fs::create_directory(pictureFolder, ec);
-      WritePage(context, pageFile, pictureFolder);
+      WritePage(context, pageFile, exportFolder / ButtonsFolderName);
     });
   }
   if (written && context.exportSubPageShown()) context.runNext();
@@ -239,11 +236,11 @@ void ExportPage::OnPreviewClicked(const ExportContext& context) {
       context.renderButtons();
       // The preview's own name stays until the next name change.
       ButtonsFolderName = kPreviewFolderName;
-      EmptyFolderFiles(pictureFolder);
-      EmptyFolderFiles(previewFolder);
       std::error_code ec;
       fs::create_directories(previewFolder, ec);
       WritePage(context, pageFile, pictureFolder);
+      // The preview folder holds one preview: older files in it go.
+      EmptyFolderFiles(previewFolder, kPreviewPageName);
     });
   }
   if (written && !context.ui.OpenInBrowser(pageFile.string())) {

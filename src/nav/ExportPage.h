@@ -4,8 +4,10 @@
 // the user's HTML, code on the clipboard), "Export to HTML" (a complete page
 // and its picture folder) and the preview (a page in the preview folder,
 // opened in the browser). Every way first renders the pictures into Koda,
-// then places Koda's files in the picture folder (hard links where the file
-// system allows, else copies).
+// then puts Koda's files in place of the exported files in the picture
+// folder all at once (ExportFiles.h): a failure is reported and leaves the
+// page and the picture folder as they were, and no other file there is
+// ever touched.
 //
 // The picture folder is always a folder + "/" + ButtonsFolderName. A name
 // that is not one plain name of letters, digits and underscores (say one
@@ -73,7 +75,7 @@ class ExportPage {
   // (the code box shows CodeHint) while no folder has been chosen.
   void GenerateCode(const ExportContext& context);
   // Next on the export sub-page, after generating: with a code box that is
-  // not empty, either copies Koda into the picture folder beside htmlFileLocation or,
+  // not empty, either puts Koda's pictures in the picture folder beside htmlFileLocation or,
   // when that folder is missing, warns, offers the name dialog and runs the
   // browse step. With no folder chosen yet the code box is empty: nothing pops up.
   void PlacePictures(const ExportContext& context);
@@ -115,8 +117,9 @@ class ExportPage {
   // the "does not exist" line came out, the style sheet goes into Koda,
   // otherwise any style sheet there is removed.
   std::vector<std::string> Generate(const ExportContext& context) const;
-  // Generates the page form for the current names, writes it to `pageFile`
-  // and copies Koda into `pictureFolder`. Throws on a failed write.
+  // Generates the page form for the current names and puts it in
+  // `pageFile`, with Koda's pictures in `pictureFolder`, all or nothing.
+  // Throws on a failed write.
   void WritePage(const ExportContext& context, const std::filesystem::path& pageFile,
                  const std::filesystem::path& pictureFolder);
 };

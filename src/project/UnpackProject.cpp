@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "base/AtomicFile.h"
-#include "base/PosixIo.h"
+#include "base/FileError.h"
+#include "base/FileWrites.h"
 #include "project/ContainerError.h"
 #include "project/FatDateTime.h"
 #include "project/ProjectContainer.h"
@@ -18,25 +19,21 @@
 namespace glintex {
 namespace {
 
-std::runtime_error WriteError(const std::filesystem::path& path, int err) {
-  return std::runtime_error("cannot write \"" + path.string() + "\": " + std::strerror(err));
-}
-
 // Writes one member. O_NOFOLLOW: a symbolic link planted in the folder under a
 // member's name must not carry the data elsewhere.
 void WriteMember(const std::filesystem::path& path, std::string_view data, std::int32_t stamp) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) throw WriteError(path, errno);
+  if (fd < 0) throw FileError("cannot write", path, errno);
   if (!WriteAll(fd, data)) {
     const int err = errno;
     ::close(fd);
-    throw WriteError(path, err);
+    throw FileError("cannot write", path, err);
   }
   if (const auto time = TimeFromFatStamp(stamp)) {
     const timespec times[2] = {{0, UTIME_OMIT}, {*time, 0}};
     ::futimens(fd, times);  // a time that cannot be set is not worth failing the open
   }
-  if (::close(fd) != 0) throw WriteError(path, errno);
+  if (::close(fd) != 0) throw FileError("cannot write", path, errno);
 }
 
 }  // namespace

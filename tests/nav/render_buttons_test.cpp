@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ButtonPageFixture.h"
-#include "base/CopyFolder.h"
+#include "nav/ExportFiles.h"
 #include "nav/ButtonRenderer.h"
 
 namespace glintex {
@@ -218,7 +218,7 @@ TEST_F(RenderButtonsTest, ALongBarRendersEveryPictureAndNeverChangesAPlacedOne) 
   entries = LongBar(40);
   page.RenderButtons(Context());
   const fs::path placed = root.path() / "placed";
-  LinkOrCopyFolder(folders.RenderedPicturesFolder, placed);
+  PlaceExport(folders.RenderedPicturesFolder, placed);
 
   for (auto& entry : entries) entry.Caption += " again";
   page.RenderButtons(Context());

@@ -1,4 +1,4 @@
-#include "base/PosixIo.h"
+#include "base/FolderEntries.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -6,18 +6,6 @@
 #include <cerrno>
 
 namespace glintex {
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
 
 namespace {
 
@@ -32,21 +20,40 @@ EntryKind KindOf(unsigned char type) {
 
 }  // namespace
 
-std::vector<FolderEntry> FolderEntries(int dirFd) {
+std::vector<FolderEntry> FolderEntries(int dirFd, int* error) {
   std::vector<FolderEntry> names;
+  const auto fail = [&] {
+    if (error != nullptr) *error = errno;
+    names.clear();
+    return names;
+  };
+  if (error != nullptr) *error = 0;
   const int copy = ::dup(dirFd);
-  if (copy < 0) return names;
+  if (copy < 0) return fail();
   DIR* dir = ::fdopendir(copy);
   if (dir == nullptr) {
+    const int err = errno;
     ::close(copy);
-    return names;
+    errno = err;
+    return fail();
   }
   ::rewinddir(dir);
-  while (const dirent* e = ::readdir(dir)) {
+  int err = 0;
+  for (;;) {
+    errno = 0;  // readdir's end and its failure differ only in errno
+    const dirent* e = ::readdir(dir);
+    if (e == nullptr) {
+      err = errno;
+      break;
+    }
     const std::string name = e->d_name;
     if (name != "." && name != "..") names.push_back({name, KindOf(e->d_type)});
   }
   ::closedir(dir);
+  if (err != 0) {
+    errno = err;
+    return fail();
+  }
   return names;
 }
 
