@@ -48,6 +48,11 @@ void SyncFolderOf(const std::filesystem::path& target) {
 StagedFile::StagedFile(std::filesystem::path target, std::string_view bytes, WriteMode mode)
     : target_(std::move(target)), temp_(target_.string() + TempSuffix()), mode_(mode) {
   fd_ = CreateFileAt(AT_FDCWD, temp_.c_str(), 0644);
+  // A name a killed writer left (or another writer holds): another one.
+  for (int attempt = 0; fd_ < 0 && errno == EEXIST && attempt < 16; ++attempt) {
+    temp_ = target_.string() + TempSuffix();
+    fd_ = CreateFileAt(AT_FDCWD, temp_.c_str(), 0644);
+  }
   if (fd_ < 0) throw FileError("cannot write", target_, errno);
   if (!WriteAll(fd_, bytes)) {
     const int err = errno;

@@ -58,7 +58,9 @@ int RunShow(const std::string& file) {
 // The downloader of the program folder this run uses, with the server the
 // settings (or GLINTEX_LANGUAGE_SERVER) name.
 LanguageDownloader ProgramDownloader() {
-  AppFolders folders = PrepareProgramFolder(ProgramEnvironment::Current());
+  std::vector<std::string> problems;
+  AppFolders folders = PrepareProgramFolder(ProgramEnvironment::Current(), &problems);
+  for (const std::string& problem : problems) std::cerr << "glintex-cli language: " << problem << '\n';
   const IniFile settings(folders.SettingsFile());
   return LanguageDownloader(LanguageServerBase(ReadLanguageServer(settings)),
                             folders.LanguageFolder);

@@ -9,7 +9,9 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/MainForm.h"
 #include "base/RandomSource.h"
@@ -39,13 +41,16 @@ int main(int argc, char* argv[]) {
   const QString startProject = arguments.size() > 1 ? arguments.at(1) : QString();
 
   std::optional<glintex::AppFolders> folders;
+  std::vector<std::string> setupProblems;
   try {
-    folders = glintex::PrepareProgramFolder(glintex::ProgramEnvironment::Current());
+    folders = glintex::PrepareProgramFolder(glintex::ProgramEnvironment::Current(), &setupProblems);
   } catch (const std::exception& e) {
     startup.hide();
     ui.ReportError(e.what());
     return 1;
   }
+  // Shipped files that could not be copied: Glintex runs without them.
+  for (const std::string& problem : setupProblems) ui.ReportError(problem);
   glintex::MainForm form(ui, std::move(*folders), glintex::MakeRandomSourceFromEnvironment());
   startup.UseTexts(form.texts);
 

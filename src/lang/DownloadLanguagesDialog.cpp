@@ -5,8 +5,8 @@
 
 namespace glintex {
 
-void DownloadLanguagesDialog::TellFailure(Ui& ui) const {
-  ui.Message(MessageKind::Information, failureMessage, MessageButtons::Ok);
+void DownloadLanguagesDialog::TellFailure(Ui& ui, const std::string& reason) const {
+  ui.Message(MessageKind::Information, failureMessage + "\n\n" + reason, MessageButtons::Ok);
 }
 
 void DownloadLanguagesDialog::LoadStoredIndex(const LanguageDialogContext& context) {
@@ -24,7 +24,7 @@ void DownloadLanguagesDialog::OnActivate(const LanguageDialogContext& context) {
   if (error.empty()) {
     LoadStoredIndex(context);
   } else {
-    TellFailure(context.ui);
+    TellFailure(context.ui, error);
   }
 }
 
@@ -39,7 +39,7 @@ void DownloadLanguagesDialog::OnLanguageDblClick(const LanguageDialogContext& co
   if (error.empty()) {
     LoadStoredIndex(context);
   } else {
-    TellFailure(context.ui);
+    TellFailure(context.ui, error);
   }
   open_ = false;
 }

@@ -2,8 +2,9 @@
 // The Download Languages dialog: the sorted list `languageList` of the languages the
 // server offers, fetched each time the dialog is shown, and a double-click
 // that downloads one into the language folder and closes the dialog. Every
-// failure shows `failureMessage` ("Error in file download." in English) and
-// leaves the list and the stored files as they were. Transfers block, under
+// failure shows `failureMessage` ("Error in file download." in English) with
+// the reason below it (the server's answer, a file that could not be
+// written) and leaves the list and the stored files as they were. Transfers block, under
 // the busy cursor.
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ class DownloadLanguagesDialog : public DialogModel {
 
  private:
   void LoadStoredIndex(const LanguageDialogContext& context);
-  void TellFailure(Ui& ui) const;
+  void TellFailure(Ui& ui, const std::string& reason) const;
 
   std::vector<std::string> items_;
   int selected_ = -1;

@@ -96,23 +96,32 @@ void TemplateTables::MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool
 
   const int last = TemplateCount - 1;
   ui.ShowProgress(last);
+  std::string writeFailure;
   for (int n = 0; n < TemplateCount; ++n) {
     const auto row = static_cast<std::size_t>(n);
     const TemplateRow& entry = templateTable.Row(row);
     std::string bmpPath;
     // Rows written by this program hold plain decimal sizes.
     const auto size = SizeList::ParseSizeText(entry.Width + "X" + entry.Height);
-    if (size && SizeList::Offered(size->width, size->height)) {
+    if (size && SizeList::Offered(size->width, size->height) && writeFailure.empty()) {
+      Bitmap picture;
       try {
-        Bitmap picture = row < decoded_.size() && !decoded_[row].Empty()
-                             ? std::move(decoded_[row])
-                             : ReadPicture(entry.Path);
+        picture = row < decoded_.size() && !decoded_[row].Empty() ? std::move(decoded_[row])
+                                                                  : ReadPicture(entry.Path);
+      } catch (const std::exception&) {
+        // A template that cannot be read gets no copy; it is then never offered.
+      }
+      if (!picture.Empty()) {
         picture.SetTransparent(false);  // the copies are opaque
         const std::string path = templateCopiesFolder + "/" + std::to_string(n) + ".bmp";
-        WritePicture(path, picture, WriteMode::WorkFile);
-        bmpPath = path;
-      } catch (const std::exception&) {
-        // A failed copy leaves the row without one; it is then never offered.
+        try {
+          WritePicture(path, picture, WriteMode::WorkFile);
+          bmpPath = path;
+        } catch (const std::exception& e) {
+          // A copy that cannot be written (a full disk) is reported, and the
+          // copying stops: the rows left get none and are not offered.
+          writeFailure = e.what();
+        }
       }
     }
     templateTable.SetBmpPath(row, std::move(bmpPath));
@@ -121,6 +130,7 @@ void TemplateTables::MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool
   }
   decoded_.clear();
   ui.HideProgress();
+  if (!writeFailure.empty()) ui.ReportError(writeFailure);
 }
 
 void TemplateTables::FilterTemplates(int width, int height) {

@@ -52,8 +52,10 @@ class TemplateTables {
   // progress window 0 .. TemplateCount - 1 and writes row n's picture to
   // templateCopiesFolder + "/" + n + ".bmp", storing that path in column 3, advancing
   // the bar and letting events run after each row; a template whose size is
-  // never offered gets no copy and keeps an empty column 3, as does one whose
-  // copy fails. Hides the progress window at the end.
+  // never offered gets no copy and keeps an empty column 3, as does one that
+  // cannot be read. A copy that cannot be written is reported (after the
+  // progress window is hidden) and ends the copying. Hides the progress
+  // window at the end.
   void MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool loading,
                           const std::string& templateCopiesFolder);
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "base/AtomicFile.h"
 #include "project/ProjectMembers.h"
@@ -53,16 +54,20 @@ void CopyTree(const fs::path& from, const fs::path& to) {
   }
 }
 
-void CopyFolderWhenMissing(const fs::path& from, const fs::path& to) {
+// Adds the reason to `problems` when the copy fails; the program then runs
+// without the shipped files, and the staging copy goes.
+void CopyFolderWhenMissing(const fs::path& from, const fs::path& to,
+                           std::vector<std::string>& problems) {
   if (!IsFolder(from) || Exists(to)) return;
   const fs::path staging = to.parent_path() / ("." + to.filename().string() + "-incoming");
   std::error_code ec;
   fs::remove_all(staging, ec);
   try {
     CopyTree(from, staging);
-    fs::rename(staging, to);  // fails, leaving `to` alone, if it appeared meanwhile
-  } catch (const std::exception&) {
-    // The program runs without the shipped files; the staging copy goes.
+    fs::rename(staging, to);
+  } catch (const std::exception& e) {
+    // A folder that appeared meanwhile is the user's and stays.
+    if (!Exists(to)) problems.emplace_back(e.what());
   }
   fs::remove_all(staging, ec);
 }
@@ -111,16 +116,20 @@ fs::path FindShippedData(const ProgramEnvironment& env) {
   return {};
 }
 
-void CopyShippedFiles(const fs::path& data, const fs::path& programFolder) {
+std::vector<std::string> CopyShippedFiles(const fs::path& data, const fs::path& programFolder) {
+  std::vector<std::string> problems;
   const fs::path marker = programFolder / kMarkerFile;
-  if (!Exists(marker)) {
+  if (!Exists(marker) && Exists(data / kMarkerFile)) {
     try {
       CopyFile(data / kMarkerFile, marker);
-    } catch (const std::exception&) {
-      // Missing from the data too: nothing to copy.
+    } catch (const std::exception& e) {
+      problems.emplace_back(e.what());
     }
   }
-  for (const char* name : kShippedFolders) CopyFolderWhenMissing(data / name, programFolder / name);
+  for (const char* name : kShippedFolders) {
+    CopyFolderWhenMissing(data / name, programFolder / name, problems);
+  }
+  return problems;
 }
 
 void CreateFixedFolders(const AppFolders& f) {
@@ -131,11 +140,14 @@ void CreateFixedFolders(const AppFolders& f) {
   }
 }
 
-AppFolders PrepareProgramFolder(const ProgramEnvironment& env) {
+AppFolders PrepareProgramFolder(const ProgramEnvironment& env, std::vector<std::string>* problems) {
   const std::string programFolder = ChooseProgramFolder(env);
   CreateFolder(programFolder);
   const fs::path data = FindShippedData(env);
-  if (!data.empty()) CopyShippedFiles(data, programFolder);
+  if (!data.empty()) {
+    std::vector<std::string> copyProblems = CopyShippedFiles(data, programFolder);
+    if (problems != nullptr) problems->insert(problems->end(), copyProblems.begin(), copyProblems.end());
+  }
   AppFolders folders = AppFolders::ForProgramFolder(programFolder, ChooseConfigFolder(env));
   CreateFixedFolders(folders);
   if (!folders.ConfigFolder.empty()) {

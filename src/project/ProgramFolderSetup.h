@@ -10,6 +10,7 @@
 // never makes later steps fail unnoticed.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "project/AppFolders.h"
 #include "project/ProgramEnvironment.h"
@@ -32,14 +33,18 @@ std::filesystem::path FindShippedData(const ProgramEnvironment& env);
 // Copies "ena.inf", "Buttons" and "language" from `data` into `programFolder`
 // when they are missing there. A folder is copied whole into a staging
 // folder and then renamed into place, so an interrupted copy is never taken
-// for a finished one. Copy failures are ignored: the program runs without.
-void CopyShippedFiles(const std::filesystem::path& data, const std::filesystem::path& programFolder);
+// for a finished one. The program runs without what could not be copied;
+// the returned list says what that was and why (empty when all went well).
+std::vector<std::string> CopyShippedFiles(const std::filesystem::path& data,
+                                          const std::filesystem::path& programFolder);
 
 // Creates the program folder and every fixed folder below it when missing.
 // Throws std::runtime_error naming the folder that cannot be created.
 void CreateFixedFolders(const AppFolders& folders);
 
-// All of the above: the folders of this run, ready for use.
-AppFolders PrepareProgramFolder(const ProgramEnvironment& env);
+// All of the above: the folders of this run, ready for use. What could not
+// be copied is added to `problems`, when given, for the caller to report.
+AppFolders PrepareProgramFolder(const ProgramEnvironment& env,
+                                std::vector<std::string>* problems = nullptr);
 
 }  // namespace glintex

@@ -8,6 +8,7 @@
 
 #include "base/AtomicFile.h"
 #include "cli/CliRunner.h"
+#include "support/FolderSnapshot.h"
 #include "picture/PictureFile.h"
 
 namespace glintex {
@@ -179,6 +180,37 @@ TEST_F(CliProjectTest, DensitiesAndTheCurrentPageInTheModernMarkup) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir_ / "site" / "a.html"));
   }
+}
+
+// A full disk, as a build script meets it: the command fails, says which
+// file and why, and the export that was there before stays as it was, with
+// the user's own files beside its pictures.
+TEST_F(CliProjectTest, AnExportThatCannotWriteSaysWhyAndChangesNothing) {
+  // Pictures small enough to be written; the page is not.
+  WritePicture(dir_ / "sn.png", Bitmap(8, 4, 0xE0E0E0));
+  WritePicture(dir_ / "so.png", Bitmap(8, 4, 0x303030));
+  ASSERT_EQ(Run({"project", "create", "small.glx", "--normal", "sn.png", "--over", "so.png",
+                 "--entry", "A|a.html||", "--entry", "B|b.html||"})
+                .exit,
+            0);
+  const std::vector<std::string> args = {"export", "small.glx", "site/index.html",
+                                         "--folder-name", "pics"};
+  ASSERT_EQ(Run(args).exit, 0);
+  WriteFileAtomically(dir_ / "site" / "pics" / "logo.txt", "the user's logo");
+  const testing::FolderSnapshot before = testing::SnapshotOf(dir_ / "site");
+  ASSERT_GT(ReadWholeFile(dir_ / "site" / "index.html").size(), 512u);
+
+  // Every file the command writes may be at most 512 bytes long.
+  const CliRun r = Cli(args, "trap '' XFSZ; ulimit -f 1; GLINTEX_SEED=11");
+  EXPECT_EQ(r.exit, 1);
+  EXPECT_NE(r.err.find("cannot write \"" + (dir_ / "site" / "index.html").string() +
+                       "\": File too large"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(testing::SnapshotOf(dir_ / "site"), before);
+
+  ASSERT_EQ(Run(args).exit, 0);
+  EXPECT_EQ(testing::SnapshotOf(dir_ / "site"), before);  // the same bytes again
 }
 
 TEST_F(CliProjectTest, RefusalsAreClearAndWriteNothing) {

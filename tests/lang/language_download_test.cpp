@@ -1,12 +1,15 @@
 #include "lang/LanguageDownload.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "base/AtomicFile.h"
+#include "base/WriteFaults.h"
 #include "fakes/FakeUi.h"
 #include "lang/LanguageFile.h"
 #include "lang/LanguagesDialog.h"
@@ -17,6 +20,8 @@ namespace glintex {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using testing::LocalHttpServer;
 
 class LanguageDownloadTest : public ::testing::Test {
@@ -153,8 +158,20 @@ TEST_F(LanguageDownloadTest, EachShowingFetchesTheIndexAgain) {
   server_.Set("/Language/languages.lng", {500, "<html>down</html>"});
   downloadLanguagesDialog.OnActivate(Context());
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, "Error in file download.");
+  EXPECT_THAT(ui_.messages[0].text, StartsWith("Error in file download.\n\n"));
+  EXPECT_THAT(ui_.messages[0].text, HasSubstr("500"));
   EXPECT_EQ(ui_.messages[0].kind, MessageKind::Information);
+  EXPECT_EQ(downloadLanguagesDialog.Items().size(), 4u);
+  EXPECT_EQ(Stored("languages.lng"), "Deutsch\nfran\xC3\xA7" "ais\nEspa\xC3\xB1ol\nBrezhoneg\n");
+
+  // A language folder that cannot be written: the message says so.
+  ui_.messages.clear();
+  server_.Set("/Language/languages.lng", "Deutsch\n");
+  ArmWriteFault(1, WriteFaultAction::Fail, ENOSPC);
+  downloadLanguagesDialog.OnActivate(Context());
+  DisarmWriteFaults();
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_THAT(ui_.messages[0].text, HasSubstr("languages.lng\": No space left on device"));
   EXPECT_EQ(downloadLanguagesDialog.Items().size(), 4u);
   EXPECT_EQ(Stored("languages.lng"), "Deutsch\nfran\xC3\xA7" "ais\nEspa\xC3\xB1ol\nBrezhoneg\n");
 }
@@ -190,7 +207,7 @@ TEST_F(LanguageDownloadTest, DoubleClickDownloadsClosesAndTheLanguagesDialogList
   };
   languagesDialog.OnDownloadLanguagesClicked(context);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].text, "Error in file download.");
+  EXPECT_THAT(ui_.messages[0].text, StartsWith("Error in file download."));
   EXPECT_FALSE(fs::exists(t_.path().parent_path() / "escape.jez"));
   EXPECT_FALSE(fs::exists(t_.path() / "escape.jez"));
 }

@@ -42,8 +42,7 @@ TEST_F(ExportPageTest, NextPlacesTheLatestPicturesInTheProjectsFolderBesideTheHt
   EXPECT_THAT(page.codeLines, ::testing::Contains("function roll_Bar_1(name, filename)"));
   std::set<std::string> expected = PicturesFor(2);
   expected.insert("keep");
-  EXPECT_EQ(Names(site / "Bar_1"), expected);  // RenderedPicturesFolder was emptied, the stale picture deleted
-  // Copying never overwrites, so the folder must have been emptied first.
+  EXPECT_EQ(Names(site / "Bar_1"), expected);  // Koda was emptied; the stale picture, an export's own, went
   EXPECT_EQ(Read(site / "Bar_1" / "normal_1.png"), "normal 1 run 2");
   EXPECT_EQ(Read(site / "Bar_1" / "keep" / "a.txt"), "sub-folders stay");
 }

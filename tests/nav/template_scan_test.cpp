@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include "ButtonPageFixture.h"
 #include "base/AtomicFile.h"
+#include "base/WriteFaults.h"
 #include "nav/PictureKind.h"
 #include "nav/TemplateTables.h"
 
@@ -108,6 +110,21 @@ TEST_F(TemplateScanTest, CopiesAreRightWhenTheScanKeptNoPictures) {
   ASSERT_EQ(lean.TemplateCount, 2);
   EXPECT_EQ(ReadPicture(TemplateCopy(0)), Template(30, 12, 0x102030));
   EXPECT_EQ(ReadPicture(TemplateCopy(1)), Template(40, 16, 0x708090));
+}
+
+TEST_F(TemplateScanTest, ACopyThatCannotBeWrittenIsReportedNotDropped) {
+  AddTemplate("a.png", 30, 12);
+  AddTemplate("b.png", 30, 12);
+  tables.ScanTemplates(folders.ButtonsFolder);
+  ArmWriteFault(1, WriteFaultAction::Fail, ENOSPC);  // the first copy's first write
+  tables.MakeTemplateCopies(ui, texts, project.Loading, folders.TemplateCopiesFolder);
+  DisarmWriteFaults();
+
+  ASSERT_EQ(ui.errors.size(), 1u);
+  EXPECT_THAT(ui.errors[0], ::testing::HasSubstr(TemplateCopy(0) + "\": No space left on device"));
+  EXPECT_FALSE(ui.progressVisible);
+  tables.FilterTemplates(30, 12);
+  EXPECT_EQ(tables.MatchCount(), 0);  // nothing offered without its copy
 }
 
 TEST_F(TemplateScanTest, TemplatesTooLargeToOfferStayInTheTableWithoutACopy) {

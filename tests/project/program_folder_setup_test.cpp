@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "base/AtomicFile.h"
+#include "base/WriteFaults.h"
 #include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +164,36 @@ TEST(ProgramFolderSetupTest, DataWithoutLanguageFolderGivesAnEmptyOne) {
   EXPECT_TRUE(fs::is_directory(f.LanguageFolder));
   EXPECT_TRUE(fs::is_empty(f.LanguageFolder));
   EXPECT_TRUE(fs::is_directory(f.DefaultButtonsFolder));
+}
+
+TEST(ProgramFolderSetupTest, ShippedFilesThatCannotBeCopiedAreReportedAndLeaveNoHalfCopy) {
+  // Each copied file takes five write steps: create, write, flush, close, rename.
+  const struct {
+    long failingStep;
+    const char* named;
+    const char* missing;
+  } cases[] = {{1, "ena.inf", "ena.inf"}, {7, "blue.png", "Buttons/blue.png"}};
+  for (const auto& c : cases) {
+    TestFolder t;
+    t.Write("data/ena.inf", "marker");
+    t.Write("data/Buttons/blue.png", "png");
+    ProgramEnvironment env;
+    env.glintexHome = (t.path() / "pf").string();
+    env.installedData = t.path() / "data";
+    std::vector<std::string> problems;
+
+    ArmWriteFault(c.failingStep, WriteFaultAction::Fail, ENOSPC);
+    PrepareProgramFolder(env, &problems);
+    DisarmWriteFaults();
+
+    ASSERT_EQ(problems.size(), 1u) << c.named;
+    EXPECT_NE(problems[0].find(c.named), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("No space left on device"), std::string::npos) << problems[0];
+    EXPECT_FALSE(fs::exists(t.path() / "pf" / c.missing)) << c.named;
+    for (const auto& e : fs::directory_iterator(t.path() / "pf")) {
+      EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+    }
+  }
 }
 
 TEST(ProgramFolderSetupTest, MissingWorkFoldersAreCreatedAgainAndABlockedOneIsReported) {

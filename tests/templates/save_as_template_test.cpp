@@ -227,6 +227,22 @@ TEST_F(SaveAsTemplateTest, WhileAProjectIsOpenASecondCopyGoesToTheRememberedFold
   EXPECT_EQ(PngFiles(remembered).size(), 5u);
 }
 
+TEST_F(SaveAsTemplateTest, ASecondCopyThatCannotBeWrittenIsNamedAndTheChangeStaysUnsaved) {
+  const std::string gone = root.path().string() + "/gone";
+  folders.RememberedButtonsFolder = gone;
+  folders.ButtonsFolder = folders.ProjectFolder;
+  shell.page = MainPage::NewButton;
+  project.ButtonChanged = true;
+  EXPECT_FALSE(library().SaveAsTemplate());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].kind, MessageKind::Warning);
+  EXPECT_NE(ui.messages[0].text.find("\"" + gone + "\""), std::string::npos) << ui.messages[0].text;
+  EXPECT_NE(ui.messages[0].text.find("No such file or directory"), std::string::npos)
+      << ui.messages[0].text;
+  EXPECT_EQ(PngFiles(folders.ProjectFolder).size(), 1u);  // the first copy is kept
+  EXPECT_TRUE(project.ButtonChanged);
+}
+
 TEST_F(SaveAsTemplateTest, ARememberedFolderThatIsCurrentGetsOneCopy) {
   folders.RememberedButtonsFolder = folders.DefaultButtonsFolder + "/";
   shell.page = MainPage::NewButton;
