@@ -201,6 +201,9 @@ void StagedFolder::Carry(int fromDir, int toDir, const std::string& name, const 
     std::array<char, 4096> linkTarget{};
     const ssize_t n = ::readlinkat(fromDir, name.c_str(), linkTarget.data(), linkTarget.size() - 1);
     if (n < 0) throw FileError("cannot read", shown, errno);
+    if (static_cast<std::size_t>(n) >= linkTarget.size() - 1) {
+      throw FileError("cannot keep", shown, ENAMETOOLONG);
+    }
     if (!MakeSymbolicLinkAt(linkTarget.data(), toDir, name.c_str())) {
       throw FileError("cannot keep", shown, errno);
     }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -221,6 +222,41 @@ TEST_F(StagedFolderTest, WithoutAnExchangeTwoRenamesDoAndAKillBetweenThemIsRepai
   EXPECT_FALSE(fs::exists(pics));
   { StagedFolder staged(pics, Owned); }
   EXPECT_EQ(SnapshotOf(pics), before);
+  EXPECT_EQ(TemporaryEntriesIn(site), "");
+}
+
+// Where the file system refuses a second name for a file, the user's file is
+// copied whole (bytes, permissions, time), the original then goes with the
+// old folder, and a copy cut off by a kill is tidied away.
+TEST_F(StagedFolderTest, WhereLinksAreRefusedTheUsersFilesAreCopiedWhole) {
+  fs::remove_all(t.path() / "new");
+  t.Write("new/own_0", "new 0");
+  t.Write("site/pics/logo.txt", "the user's logo");
+  fs::permissions(pics / "logo.txt", fs::perms(0640));
+  const auto time = fs::last_write_time(pics / "logo.txt") - std::chrono::hours(24);
+  fs::last_write_time(pics / "logo.txt", time);
+  // Steps: the staging folder, the link of own_0, the link of logo.txt.
+  constexpr long kLogoLink = 3;
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ArmWriteFault(kLogoLink, WriteFaultAction::Fail, EPERM);
+    AddWriteFault(kLogoLink + 2, WriteFaultAction::Kill);  // as the copy is written
+    Replace();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_NE(TemporaryEntriesIn(site), "");
+
+  ArmWriteFault(kLogoLink, WriteFaultAction::Fail, EPERM);
+  Replace();
+  EXPECT_EQ(SnapshotOf(pics), (FolderSnapshot{{"own_0", {'f', "new 0"}},
+                                              {"logo.txt", {'f', "the user's logo"}}}));
+  EXPECT_EQ(fs::status(pics / "logo.txt").permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::last_write_time(pics / "logo.txt"), time);
   EXPECT_EQ(TemporaryEntriesIn(site), "");
 }
 

@@ -1,9 +1,11 @@
 // The export sub-page's "High-density pictures": the 2x and 3x boxes are
 // enabled only for the modern markup, and checking one renders the placed
-// bar again with its denser pictures beside the 1x ones.
+// bar again with its denser pictures beside the 1x ones. An export that
+// cannot write says why in an error box.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "ModalDriver.h"
 #include "app/MainForm.h"
 #include "gui/MainWindow.h"
 
@@ -21,6 +24,7 @@ class ExportDensitiesTest : public QObject {
 
  private slots:
   void densityBoxesFollowTheMarkupAndRenderDenserPictures();
+  void aPictureFolderThatCannotBeWrittenIsReportedAndTheCodeStays();
 };
 
 namespace {
@@ -28,6 +32,15 @@ namespace {
 struct Fixture : glintex::testing::MainWindowFixture {
   Fixture() { window.show(); }
   void Next() { QTest::mouseClick(Find<QPushButton>("wizardNextButton"), Qt::LeftButton); }
+  // A bar of one entry whose HTML folder is the new folder "site" (returned);
+  // the wizard stands on the Button sub-page.
+  std::string OneEntryBar() {
+    Next();
+    form.navigation.SetEntries({{"Home", "http://example.com", "", "Start"}});
+    const std::string site = program.MakeFolder("site");
+    form.exportPage.htmlFileLocation = site;
+    return site;
+  }
 };
 
 }  // namespace
@@ -35,10 +48,7 @@ struct Fixture : glintex::testing::MainWindowFixture {
 void ExportDensitiesTest::densityBoxesFollowTheMarkupAndRenderDenserPictures() {
   Fixture f;
   QVERIFY(f.Up());
-  f.Next();
-  f.form.navigation.SetEntries({{"Home", "http://example.com", "", "Start"}});
-  const std::string site = f.program.MakeFolder("site");
-  f.form.exportPage.htmlFileLocation = site;
+  const std::string site = f.OneEntryBar();
   f.window.Refresh();
   f.Next();
 
@@ -73,6 +83,38 @@ void ExportDensitiesTest::densityBoxesFollowTheMarkupAndRenderDenserPictures() {
   std::ifstream config(f.program.folders.SettingsFile());
   const std::string text((std::istreambuf_iterator<char>(config)), std::istreambuf_iterator<char>());
   QVERIFY(text.find("Densities=1,2") != std::string::npos);
+}
+
+void ExportDensitiesTest::aPictureFolderThatCannotBeWrittenIsReportedAndTheCodeStays() {
+  Fixture f;
+  QVERIFY(f.Up());
+  const std::string site = f.OneEntryBar();
+  f.form.exportPage.ButtonsFolderName = "pics";
+  {
+    std::ofstream inTheWay(site + "/pics");  // a file where the picture folder goes
+    inTheWay << "the user's";
+  }
+  f.window.Refresh();
+
+  QString shown;
+  bool boxShown = false;
+  glintex::testing::WhenModalShows(
+      glintex::testing::AnyMessageBox(),
+      [&](QWidget& box) {
+        shown = static_cast<QMessageBox&>(box).text();
+        glintex::testing::CloseMessageBox(box);
+      },
+      boxShown);
+  f.Next();
+  QVERIFY(boxShown);
+  QVERIFY2(shown.contains(QString::fromStdString("\"" + site + "/pics\": Not a directory")),
+           qPrintable(shown));
+  QVERIFY(f.form.shell.subPage == glintex::WizardPage::Export);
+  QVERIFY(!f.form.exportPage.codeLines.empty());
+  std::ifstream kept(site + "/pics");
+  std::string text;
+  std::getline(kept, text);
+  QCOMPARE(text, std::string("the user's"));
 }
 
 QTEST_MAIN(ExportDensitiesTest)
