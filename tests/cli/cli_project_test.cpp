@@ -198,9 +198,9 @@ TEST_F(CliProjectTest, AnExportThatCannotWriteSaysWhyAndChangesNothing) {
   ASSERT_EQ(Run(args).exit, 0);
   WriteFileAtomically(dir_ / "site" / "pics" / "logo.txt", "the user's logo");
   const testing::FolderSnapshot before = testing::SnapshotOf(dir_ / "site");
-  ASSERT_GT(ReadWholeFile(dir_ / "site" / "index.html").size(), 512u);
+  ASSERT_GT(ReadWholeFile(dir_ / "site" / "index.html").size(), 1024u);
 
-  // Every file the command writes may be at most 512 bytes long.
+  // Every file the command writes may be at most one block (512 or 1024 bytes) long.
   const CliRun r = Cli(args, "trap '' XFSZ; ulimit -f 1; GLINTEX_SEED=11");
   EXPECT_EQ(r.exit, 1);
   EXPECT_NE(r.err.find("cannot write \"" + (dir_ / "site" / "index.html").string() +
