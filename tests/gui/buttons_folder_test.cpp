@@ -13,9 +13,9 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/ButtonsFolderDialogWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/PanelStatusBar.h"
+#include "gui/templates/ButtonsFolderDialogWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/shell/PanelStatusBar.h"
 
 using glintex::gui::NamedChild;
 

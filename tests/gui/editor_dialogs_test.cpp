@@ -24,14 +24,14 @@
 #include "effects/ChannelSwap.h"
 #include "effects/ColorEffects.h"
 #include "effects/RgbOffset.h"
-#include "gui/BrightnessDialogWindow.h"
-#include "gui/ContrastDialogWindow.h"
-#include "gui/EditorDialogWindows.h"
-#include "gui/EffectsDialogWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/RgbValuesDialogWindow.h"
-#include "gui/SwapColorsDialogWindow.h"
-#include "gui/WindowTexts.h"
+#include "gui/editor/dialogs/BrightnessDialogWindow.h"
+#include "gui/editor/dialogs/ContrastDialogWindow.h"
+#include "gui/editor/dialogs/EditorDialogWindows.h"
+#include "gui/editor/dialogs/EffectsDialogWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/editor/dialogs/RgbValuesDialogWindow.h"
+#include "gui/editor/dialogs/SwapColorsDialogWindow.h"
+#include "gui/port/WindowTexts.h"
 
 using glintex::gui::NamedChild;
 using glintex::Bitmap;

@@ -15,10 +15,10 @@
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
 #include "editor/CanvasGeometry.h"
-#include "gui/BitmapView.h"
-#include "gui/ColorSwatch.h"
-#include "gui/ImageConversion.h"
-#include "gui/MainWindow.h"
+#include "gui/editor/BitmapView.h"
+#include "gui/widgets/ColorSwatch.h"
+#include "gui/port/ImageConversion.h"
+#include "gui/shell/MainWindow.h"
 #include "picture/PictureFile.h"
 
 using glintex::Bitmap;

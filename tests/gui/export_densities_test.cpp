@@ -17,7 +17,7 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "app/MainForm.h"
-#include "gui/MainWindow.h"
+#include "gui/shell/MainWindow.h"
 
 class ExportDensitiesTest : public QObject {
   Q_OBJECT

@@ -8,11 +8,11 @@
 
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
-#include "gui/ButtonPage.h"
-#include "gui/HintTracker.h"
-#include "gui/MainWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/QtUi.h"
+#include "gui/nav/ButtonPageView.h"
+#include "gui/shell/HintTracker.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/port/QtUi.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;
@@ -60,7 +60,7 @@ void HintTrackerTest::previewHintSwapsThePictures() {
   QVERIFY(fixture.Up());
   // Next takes the templates of the first size: both previews show the core's pictures.
   QTest::mouseClick(NamedChild<QPushButton>(window, "wizardNextButton"), Qt::LeftButton);
-  auto* page = window.findChild<glintex::gui::ButtonPage*>();
+  auto* page = window.findChild<glintex::gui::ButtonPageView*>();
   QLabel* normal = page->NormalPreview();
   QCOMPARE(normal->pixmap().size(), QSize(60, 20));
 

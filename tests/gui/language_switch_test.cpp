@@ -22,7 +22,7 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/NamedWidget.h"
+#include "gui/port/NamedWidget.h"
 #include "lang/BuiltInTexts.h"
 
 using glintex::gui::NamedChild;

@@ -22,11 +22,11 @@
 #include "../support/LocalHttpServer.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/AboutDialogWindow.h"
-#include "gui/ButtonsFolderDialogWindow.h"
-#include "gui/EntryDialogWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/WindowTexts.h"
+#include "gui/shell/AboutDialogWindow.h"
+#include "gui/templates/ButtonsFolderDialogWindow.h"
+#include "gui/nav/EntryDialogWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/port/WindowTexts.h"
 #include "lang/BuiltInTexts.h"
 
 using glintex::gui::NamedChild;

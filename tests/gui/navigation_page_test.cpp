@@ -15,10 +15,10 @@
 
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
-#include "gui/EntryDialogWindow.h"
-#include "gui/MainWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/QtUi.h"
+#include "gui/nav/EntryDialogWindow.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/port/QtUi.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;

@@ -14,11 +14,11 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "app/MainForm.h"
-#include "gui/ColorSwatch.h"
-#include "gui/ImageConversion.h"
-#include "gui/MainWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/QtUi.h"
+#include "gui/widgets/ColorSwatch.h"
+#include "gui/port/ImageConversion.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/port/QtUi.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;

@@ -20,12 +20,12 @@
 #include <functional>
 #include <stdexcept>
 
-#include "gui/FontColorDialog.h"
-#include "gui/FontConversion.h"
-#include "gui/ImageConversion.h"
-#include "gui/NamedWidget.h"
-#include "gui/ProgressWindow.h"
-#include "gui/QtUi.h"
+#include "gui/port/FontColorDialog.h"
+#include "gui/port/FontConversion.h"
+#include "gui/port/ImageConversion.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/shell/ProgressWindow.h"
+#include "gui/port/QtUi.h"
 #include "lang/LanguageTexts.h"
 
 using glintex::gui::NamedChild;

@@ -13,10 +13,10 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/FullScreenView.h"
-#include "gui/NamedWidget.h"
-#include "gui/PicturePreviewWindow.h"
-#include "gui/TextDialogWindow.h"
+#include "gui/editor/FullScreenView.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/editor/PicturePreviewWindow.h"
+#include "gui/editor/dialogs/TextDialogWindow.h"
 
 using glintex::gui::NamedChild;
 using glintex::Bitmap;

@@ -17,11 +17,11 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "app/MainForm.h"
-#include "gui/ImageConversion.h"
-#include "gui/MainWindow.h"
-#include "gui/NamedWidget.h"
-#include "gui/PicturePicker.h"
-#include "gui/QtUi.h"
+#include "gui/port/ImageConversion.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/port/NamedWidget.h"
+#include "gui/nav/PicturePicker.h"
+#include "gui/port/QtUi.h"
 
 using glintex::gui::NamedChild;
 using glintex::Color;

@@ -1,0 +1,43 @@
+#pragma once
+// The editor's 24 tool buttons in the " Advanced " group: flat 30 x 30
+// buttons, four rows of six. The tools, the text tool and the dialog buttons
+// form one exclusive group whose pressed button follows the core's
+// toolButtonDown; undo, redo, the Preview window and the flips and mirrors
+// are momentary. Every click goes to a core handler through the window's
+// runner; a button without one is disabled.
+#include <QWidget>
+#include <vector>
+
+#include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
+namespace glintex::gui {
+
+class ToolButtons : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kButton = 30;
+  static constexpr int kColumns = 6;
+  static constexpr int kRows = 4;
+
+  ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
+
+  void Refresh();
+
+ private:
+  struct Pressable {
+    QAbstractButton* button;
+    int tool;  // the CurrentTool it shows, 0 for none
+  };
+
+  MainForm& form_;
+  HandlerRunner run_;
+  QButtonGroup* group_ = nullptr;
+  std::vector<Pressable> tools_;
+};
+
+}  // namespace glintex::gui

@@ -1,0 +1,61 @@
+#pragma once
+// Sub-page "buttonPage" of the navigation wizard, bound to the core's Button
+// sub-page (form.buttons): the caption fonts and alignment (" Text "), the
+// button size and the two picture lists with their delete buttons (which go
+// to form.templates) (" Buttons "), and the preview area
+// `previewArea` in the preview colour, where the mouse-over preview `mouseOverPreview` lies
+// beneath the normal one `normalPreview`. Both previews carry the hint code that
+// swaps them. Every event goes to a core handler; Refresh() redraws.
+#include <QWidget>
+#include <functional>
+
+#include "app/MainForm.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace glintex::gui {
+
+class PicturePicker;
+
+class ButtonPageView : public QWidget {
+  Q_OBJECT
+
+ public:
+  ButtonPageView(MainForm& form, QWidget* parent = nullptr);
+
+  void Refresh();
+
+  QLabel* NormalPreview() const { return normalPreview_; }
+  QLabel* MouseOverPreview() const { return mouseOverPreview_; }
+
+ signals:
+  // A handler ran: the core's state may have changed beyond this page.
+  void changed();
+
+ private:
+  QWidget* TextGroup();
+  QWidget* ButtonsGroup();
+  QWidget* PreviewGroup();
+  PicturePicker* Picker(const char* name, TemplatePicker glintex::ButtonPage::*picker,
+                        void (glintex::ButtonPage::*draw)(int, Bitmap&, const Rect&, Color),
+                        void (glintex::ButtonPage::*change)(const ButtonPageContext&),
+                        void (glintex::ButtonPage::*click)());
+  // Runs a handler of the page, then tells the window.
+  void Run(const std::function<void()>& handler);
+
+  MainForm& form_;
+  QComboBox* alignBox_ = nullptr;
+  QComboBox* sizeBox_ = nullptr;
+  PicturePicker* normalPicker_ = nullptr;
+  PicturePicker* mouseOverPicker_ = nullptr;
+  QToolButton* deleteNormal_ = nullptr;  // deletes the chosen normal template
+  QToolButton* deleteMouseOver_ = nullptr;  // deletes the chosen mouse-over template
+  QFrame* previewArea_ = nullptr;
+  QLabel* normalPreview_ = nullptr;
+  QLabel* mouseOverPreview_ = nullptr;
+};
+
+}  // namespace glintex::gui

@@ -1,0 +1,50 @@
+#pragma once
+// Sub-page "exportPage" of the navigation wizard, bound to the core's export page
+// (form.exportPage): the HTML folder `htmlLocationEdit` with its browse button, the
+// picture folder's name `buttonsFolderNameEdit` with "Change", the markup box `markupBox`,
+// the note, "Copy To Clipboard" and the generated code `codeBox` in a fixed-width
+// font. Every event goes to a
+// core handler; Refresh() redraws.
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/MainForm.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace glintex::gui {
+
+class ExportPageView : public QWidget {
+  Q_OBJECT
+
+ public:
+  ExportPageView(MainForm& form, QWidget* parent = nullptr);
+
+  void Refresh();
+
+ signals:
+  // A handler ran: the core's state may have changed beyond this page.
+  void changed();
+
+ private:
+  QWidget* FileGroup();
+  // "High-density pictures": the 2x and 3x check boxes, enabled while the
+  // markup is modern.
+  QWidget* DensityGroup(QWidget* parent);
+  void Run(const std::function<void()>& handler);
+
+  MainForm& form_;
+  QLineEdit* htmlLocation_ = nullptr;
+  QLineEdit* buttonsFolderName_ = nullptr;
+  QComboBox* markupBox_ = nullptr;
+  QWidget* densityGroup_ = nullptr;
+  std::vector<std::pair<int, QCheckBox*>> densityChecks_;
+  QPlainTextEdit* codeBox_ = nullptr;
+};
+
+}  // namespace glintex::gui
