@@ -15,10 +15,10 @@
 
 #include "app/MainForm.h"
 #include "base/RandomSource.h"
+#include "gui/port/QtUi.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/ProductMark.h"
 #include "gui/shell/ProgressWindow.h"
-#include "gui/port/QtUi.h"
 #include "lang/LanguageTexts.h"
 #include "project/ProgramFolderSetup.h"
 

@@ -8,9 +8,9 @@
 #include "ThrowawayProgramFolder.h"
 #include "app/MainForm.h"
 #include "base/RandomSource.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/MainWindow.h"
 
 namespace glintex::testing {
 

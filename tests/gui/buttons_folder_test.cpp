@@ -13,9 +13,9 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/templates/ButtonsFolderDialogWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/shell/PanelStatusBar.h"
+#include "gui/templates/ButtonsFolderDialogWindow.h"
 
 using glintex::gui::NamedChild;
 

@@ -20,10 +20,10 @@
 
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/widgets/ColorSwatch.h"
 #include "gui/port/FontColorDialog.h"
 #include "gui/port/ImageConversion.h"
 #include "gui/port/NamedWidget.h"
+#include "gui/widgets/ColorSwatch.h"
 #include "picture/Canvas.h"
 
 using glintex::Bitmap;

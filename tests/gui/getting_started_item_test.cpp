@@ -11,9 +11,9 @@
 #include "app/GettingStarted.h"
 #include "app/MainForm.h"
 #include "base/RandomSource.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/MainWindow.h"
 
 using glintex::gui::NamedChild;
 

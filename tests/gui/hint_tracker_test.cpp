@@ -9,10 +9,10 @@
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
 #include "gui/nav/ButtonPageView.h"
-#include "gui/shell/HintTracker.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/HintTracker.h"
+#include "gui/shell/MainWindow.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;

@@ -22,11 +22,11 @@
 #include "../support/LocalHttpServer.h"
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
-#include "gui/shell/AboutDialogWindow.h"
-#include "gui/templates/ButtonsFolderDialogWindow.h"
 #include "gui/nav/EntryDialogWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/shell/AboutDialogWindow.h"
+#include "gui/templates/ButtonsFolderDialogWindow.h"
 #include "lang/BuiltInTexts.h"
 
 using glintex::gui::NamedChild;

@@ -17,11 +17,11 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "app/MainForm.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/port/NamedWidget.h"
-#include "gui/shell/PanelStatusBar.h"
 #include "gui/port/QtUi.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/shell/PanelStatusBar.h"
 #include "project/ProjectFiles.h"
 #include "project/RecentProjects.h"
 

@@ -16,9 +16,9 @@
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
 #include "gui/nav/EntryDialogWindow.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/MainWindow.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;

@@ -14,11 +14,11 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "app/MainForm.h"
-#include "gui/widgets/ColorSwatch.h"
 #include "gui/port/ImageConversion.h"
-#include "gui/shell/MainWindow.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/MainWindow.h"
+#include "gui/widgets/ColorSwatch.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;

@@ -24,8 +24,8 @@
 #include "gui/port/FontConversion.h"
 #include "gui/port/ImageConversion.h"
 #include "gui/port/NamedWidget.h"
-#include "gui/shell/ProgressWindow.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/ProgressWindow.h"
 #include "lang/LanguageTexts.h"
 
 using glintex::gui::NamedChild;

@@ -14,9 +14,9 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "gui/editor/FullScreenView.h"
-#include "gui/port/NamedWidget.h"
 #include "gui/editor/PicturePreviewWindow.h"
 #include "gui/editor/dialogs/TextDialogWindow.h"
+#include "gui/port/NamedWidget.h"
 
 using glintex::gui::NamedChild;
 using glintex::Bitmap;

@@ -17,11 +17,11 @@
 #include "MainWindowFixture.h"
 #include "ModalDriver.h"
 #include "app/MainForm.h"
-#include "gui/port/ImageConversion.h"
-#include "gui/shell/MainWindow.h"
-#include "gui/port/NamedWidget.h"
 #include "gui/nav/PicturePicker.h"
+#include "gui/port/ImageConversion.h"
+#include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
+#include "gui/shell/MainWindow.h"
 
 using glintex::gui::NamedChild;
 using glintex::Color;

@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "gui/widgets/Glyphs.h"
 #include "gui/port/ImageConversion.h"
+#include "gui/widgets/Glyphs.h"
 
 namespace glintex::gui {
 

@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "gui/editor/BitmapView.h"
-#include "gui/widgets/ColorSwatch.h"
-#include "gui/shell/HintTracker.h"
-#include "gui/port/ImageConversion.h"
 #include "gui/editor/ToolCursors.h"
+#include "gui/port/ImageConversion.h"
+#include "gui/shell/HintTracker.h"
+#include "gui/widgets/ColorSwatch.h"
 
 namespace glintex::gui {
 

@@ -7,8 +7,8 @@
 #include <QFrame>
 
 #include "app/MainForm.h"
-#include "gui/port/HandlerCall.h"
 #include "gui/editor/ToolGlyphs.h"
+#include "gui/port/HandlerCall.h"
 
 class QLineEdit;
 class QSlider;

@@ -12,12 +12,12 @@
 
 #include "gui/editor/FloatingWindows.h"
 #include "gui/editor/FullScreenView.h"
-#include "gui/widgets/Glyphs.h"
+#include "gui/editor/dialogs/TextDialogWindow.h"
 #include "gui/port/HandlerCall.h"
 #include "gui/port/ImageConversion.h"
 #include "gui/port/QtUi.h"
-#include "gui/editor/dialogs/TextDialogWindow.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/widgets/Glyphs.h"
 
 namespace glintex::gui {
 
@@ -49,17 +49,15 @@ class PreviewPanel : public QWidget {
 
 }  // namespace
 
-PicturePreviewWindow::PicturePreviewWindow(MainForm& form, QtUi& ui, QWidget* parent,
-                           std::function<void()> refreshMain)
+PicturePreviewWindow::PicturePreviewWindow(MainForm& form, HandlerRunner run, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint),
       form_(form),
-      ui_(ui),
-      refreshMain_(std::move(refreshMain)),
+      run_(std::move(run)),
       picturePanel_(new PreviewPanel(form, this)),
       stayOnTopCheck_(new QCheckBox(this)),
       fullScreenButton_(new QToolButton(this)),
       fullScreenView_(new FullScreenView(form.picturePreview.fullScreenPreview, [this] {
-        Run([this] { form_.picturePreview.OnFullScreenViewClicked(); });
+        run_([this] { form_.picturePreview.OnFullScreenViewClicked(); });
       })) {
   setObjectName(QStringLiteral("PicturePreview"));
   picturePanel_->setObjectName(QStringLiteral("picturePanel"));
@@ -84,11 +82,11 @@ PicturePreviewWindow::PicturePreviewWindow(MainForm& form, QtUi& ui, QWidget* pa
   layout->addWidget(bottomBar);
   resize(PicturePreview::kWindowSize.width, PicturePreview::kWindowSize.height);
 
-  connect(stayOnTopCheck_, &QCheckBox::clicked, this, [this] { Run([this] { form_.picturePreview.OnStayOnTopClicked(); }); });
+  connect(stayOnTopCheck_, &QCheckBox::clicked, this, [this] { run_([this] { form_.picturePreview.OnStayOnTopClicked(); }); });
   connect(fullScreenButton_, &QToolButton::clicked, this, [this] {
     QScreen* display = QGuiApplication::primaryScreen();
     const QSize size = display != nullptr ? display->geometry().size() : QSize(640, 480);
-    Run([this, size] {
+    run_([this, size] {
       form_.picturePreview.OnFullScreenClicked(form_.PreviewCtx(), {size.width(), size.height()});
     });
   });
@@ -101,15 +99,6 @@ void PicturePreviewWindow::ApplyLanguage() {
   ApplyTexts(*this, "PicturePreview", form_.texts);
   if (QWidget* owner = parentWidget()) {
     if (auto* text = owner->findChild<TextDialogWindow*>()) text->ApplyLanguage();
-  }
-}
-
-void PicturePreviewWindow::Run(const std::function<void()>& handler) {
-  CallHandler(ui_, handler);
-  if (refreshMain_) {
-    refreshMain_();
-  } else {
-    Refresh();
   }
 }
 
@@ -143,19 +132,19 @@ void PicturePreviewWindow::resizeEvent(QResizeEvent* event) {
 void PicturePreviewWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    Run([this] { form_.picturePreview.OnActivate(form_.PreviewCtx()); });
+    run_([this] { form_.picturePreview.OnActivate(form_.PreviewCtx()); });
   }
 }
 
 void PicturePreviewWindow::closeEvent(QCloseEvent* event) {
-  Run([this] { form_.picturePreview.OnClose(form_.PreviewCtx()); });
+  run_([this] { form_.picturePreview.OnClose(form_.PreviewCtx()); });
   event->accept();
 }
 
-PicturePreviewWindow* CreateTextAndPreviewWindows(MainForm& form, QtUi& ui, QWidget* mainWindow,
-                                                  std::function<void()> refreshMain) {
+PicturePreviewWindow* CreateTextAndPreviewWindows(MainForm& form, QtUi& ui, HandlerRunner run,
+                                                  QWidget* mainWindow) {
   new TextDialogWindow(form, ui, mainWindow);
-  auto* preview = new PicturePreviewWindow(form, ui, mainWindow, std::move(refreshMain));
+  auto* preview = new PicturePreviewWindow(form, std::move(run), mainWindow);
   // Put at (10, 10) of the screen each time the editor is entered.
   FloatingWindows::Of(*mainWindow, form).Add(*preview, FloatingWindows::Corner::TopLeft);
   return preview;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QCheckBox;
 class QToolButton;
@@ -21,8 +22,7 @@ class PicturePreviewWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // `refreshMain` redraws the main window after a handler changed its state.
-  PicturePreviewWindow(MainForm& form, QtUi& ui, QWidget* parent, std::function<void()> refreshMain);
+  PicturePreviewWindow(MainForm& form, HandlerRunner run, QWidget* parent);
   ~PicturePreviewWindow() override;
 
   void Refresh();
@@ -36,12 +36,10 @@ class PicturePreviewWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Run(const std::function<void()>& handler);
   void ApplyStayOnTop();
 
   MainForm& form_;
-  QtUi& ui_;
-  std::function<void()> refreshMain_;
+  HandlerRunner run_;
   QWidget* picturePanel_;
   QCheckBox* stayOnTopCheck_;
   QToolButton* fullScreenButton_;
@@ -52,7 +50,7 @@ class PicturePreviewWindow : public QWidget {
 // Creates the Text dialog (registered with `ui`) and the Preview window with
 // its full-screen view; the main window calls it once and refreshes the
 // returned Preview with itself.
-PicturePreviewWindow* CreateTextAndPreviewWindows(MainForm& form, QtUi& ui, QWidget* mainWindow,
-                                                  std::function<void()> refreshMain);
+PicturePreviewWindow* CreateTextAndPreviewWindows(MainForm& form, QtUi& ui, HandlerRunner run,
+                                                  QWidget* mainWindow);
 
 }  // namespace glintex::gui

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/widgets/Glyphs.h"
+#include "gui/nav/PicturePicker.h"
 #include "gui/port/HandlerCall.h"
-#include "gui/shell/HintTracker.h"
 #include "gui/port/ImageConversion.h"
 #include "gui/port/NamedWidget.h"
-#include "gui/nav/PicturePicker.h"
+#include "gui/shell/HintTracker.h"
+#include "gui/widgets/Glyphs.h"
 
 namespace glintex::gui {
 
@@ -55,7 +55,8 @@ void ShowPicture(QLabel& label, const Bitmap& picture) {
 
 }  // namespace
 
-ButtonPageView::ButtonPageView(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+ButtonPageView::ButtonPageView(MainForm& form, HandlerRunner run, QWidget* parent)
+    : QWidget(parent), form_(form), run_(std::move(run)) {
   setObjectName(QStringLiteral("buttonPage"));
   auto* right = new QVBoxLayout;
   right->setSpacing(8);
@@ -70,11 +71,6 @@ ButtonPageView::ButtonPageView(MainForm& form, QWidget* parent) : QWidget(parent
   Refresh();
 }
 
-void ButtonPageView::Run(const std::function<void()>& handler) {
-  CallHandler(form_.ui(), handler);
-  emit changed();
-}
-
 QWidget* ButtonPageView::TextGroup() {
   auto* group = Named(new QGroupBox(this), "textGroup");
   auto* fonts = new QHBoxLayout;
@@ -83,9 +79,9 @@ QWidget* ButtonPageView::TextGroup() {
   fonts->addWidget(normalFont, 1);
   fonts->addWidget(mouseOverFont, 1);
   connect(normalFont, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.buttons.OnNormalFontClicked(form_.ButtonContext()); }); });
+          [this] { run_([this] { form_.buttons.OnNormalFontClicked(form_.ButtonContext()); }); });
   connect(mouseOverFont, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.buttons.OnMouseOverFontClicked(form_.ButtonContext()); }); });
+          [this] { run_([this] { form_.buttons.OnMouseOverFontClicked(form_.ButtonContext()); }); });
 
   auto* align = new QHBoxLayout;
   align->addWidget(Named(new QLabel(group), "alignLabel"));
@@ -94,7 +90,7 @@ QWidget* ButtonPageView::TextGroup() {
   align->addWidget(alignBox_);
   align->addStretch();
   connect(alignBox_, &QComboBox::activated, this, [this](int index) {
-    Run([this, index] { form_.buttons.OnAlignChange(index, form_.ButtonContext()); });
+    run_([this, index] { form_.buttons.OnAlignChange(index, form_.ButtonContext()); });
   });
 
   auto* layout = new QVBoxLayout(group);
@@ -117,7 +113,7 @@ PicturePicker* ButtonPageView::Picker(const char* name, TemplatePicker glintex::
       },
       this);
   connect(box, &QComboBox::activated, this, [this, &page, picker, change, click](int row) {
-    Run([this, &page, picker, change, click, row] {
+    run_([this, &page, picker, change, click, row] {
       const bool changedRow = (page.*picker).ItemIndex() != row;
       (page.*picker).SetItemIndex(row);
       if (changedRow) (page.*change)(form_.ButtonContext());
@@ -140,7 +136,7 @@ QWidget* ButtonPageView::ButtonsGroup() {
   size->addStretch();
   layout->addLayout(size);
   connect(sizeBox_, &QComboBox::activated, this, [this](int index) {
-    Run([this, index] {
+    run_([this, index] {
       form_.buttons.tables.sizeList.SetItemIndex(index);
       form_.buttons.OnSizeChange(form_.ButtonContext());
     });
@@ -175,16 +171,16 @@ QWidget* ButtonPageView::ButtonsGroup() {
   deleteNormal_ = NamedChild<QToolButton>(*group, QStringLiteral("deleteNormalButton"));
   deleteMouseOver_ = NamedChild<QToolButton>(*group, QStringLiteral("deleteMouseOverButton"));
   connect(deleteNormal_, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.templates.OnDeleteNormalTemplateClicked(); }); });
+          [this] { run_([this] { form_.templates.OnDeleteNormalTemplateClicked(); }); });
   connect(deleteMouseOver_, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.templates.OnDeleteMouseOverTemplateClicked(); }); });
+          [this] { run_([this] { form_.templates.OnDeleteMouseOverTemplateClicked(); }); });
 
   auto* preview = Named(new QPushButton(group), "previewInBrowserButton");
   preview->setIcon(PreviewGlyph());
   preview->setMinimumWidth(kPickerWidth);
   layout->addWidget(preview, 0, Qt::AlignLeft);
   connect(preview, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.exportPage.OnPreviewClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnPreviewClicked(form_.ExportCtx()); }); });
   return group;
 }
 
@@ -207,7 +203,7 @@ QWidget* ButtonPageView::PreviewGroup() {
   auto* color = GlyphButton(previewArea_, "previewColorButton", ColorGlyph());
   color->setAutoRaise(true);
   connect(color, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.buttons.OnPreviewColorClicked(form_.ButtonContext()); }); });
+          [this] { run_([this] { form_.buttons.OnPreviewColorClicked(form_.ButtonContext()); }); });
 
   auto* grid = new QGridLayout(previewArea_);
   grid->setContentsMargins(2, 2, 2, 2);

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QComboBox;
 class QFrame;
@@ -24,16 +25,13 @@ class ButtonPageView : public QWidget {
   Q_OBJECT
 
  public:
-  ButtonPageView(MainForm& form, QWidget* parent = nullptr);
+  ButtonPageView(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
 
   QLabel* NormalPreview() const { return normalPreview_; }
   QLabel* MouseOverPreview() const { return mouseOverPreview_; }
 
- signals:
-  // A handler ran: the core's state may have changed beyond this page.
-  void changed();
 
  private:
   QWidget* TextGroup();
@@ -43,10 +41,9 @@ class ButtonPageView : public QWidget {
                         void (glintex::ButtonPage::*draw)(int, Bitmap&, const Rect&, Color),
                         void (glintex::ButtonPage::*change)(const ButtonPageContext&),
                         void (glintex::ButtonPage::*click)());
-  // Runs a handler of the page, then tells the window.
-  void Run(const std::function<void()>& handler);
 
   MainForm& form_;
+  HandlerRunner run_;
   QComboBox* alignBox_ = nullptr;
   QComboBox* sizeBox_ = nullptr;
   PicturePicker* normalPicker_ = nullptr;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/widgets/EditBoxView.h"
 #include "gui/port/HandlerCall.h"
 #include "gui/port/NamedWidget.h"
+#include "gui/widgets/EditBoxView.h"
 
 namespace glintex::gui {
 

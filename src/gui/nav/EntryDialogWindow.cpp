@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/widgets/EditBoxView.h"
-#include "gui/widgets/EnterLineEdit.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/widgets/EditBoxView.h"
+#include "gui/widgets/EnterLineEdit.h"
 
 namespace glintex::gui {
 

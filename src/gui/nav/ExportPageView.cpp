@@ -13,9 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/widgets/Glyphs.h"
 #include "gui/port/HandlerCall.h"
 #include "gui/port/NamedWidget.h"
+#include "gui/widgets/Glyphs.h"
 #include "project/PictureDensities.h"
 
 namespace glintex::gui {
@@ -34,7 +34,8 @@ QString CodeText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-ExportPageView::ExportPageView(MainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+ExportPageView::ExportPageView(MainForm& form, HandlerRunner run, QWidget* parent)
+    : QWidget(parent), form_(form), run_(std::move(run)) {
   setObjectName(QStringLiteral("exportPage"));
 
   auto* note = Named(new QLabel(this), "clipboardNoteLabel");
@@ -42,7 +43,7 @@ ExportPageView::ExportPageView(MainForm& form, QWidget* parent) : QWidget(parent
   auto* copy = Named(new QPushButton(this), "copyToClipboardButton");
   copy->setMinimumSize(kCopyButtonWidth, kCopyButtonHeight);
   connect(copy, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.exportPage.OnCopyToClipboardClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnCopyToClipboardClicked(form_.ExportCtx()); }); });
   auto* noteRow = new QHBoxLayout;
   noteRow->addWidget(note, 1);
   noteRow->addSpacing(10);
@@ -62,11 +63,6 @@ ExportPageView::ExportPageView(MainForm& form, QWidget* parent) : QWidget(parent
   Refresh();
 }
 
-void ExportPageView::Run(const std::function<void()>& handler) {
-  CallHandler(form_.ui(), handler);
-  emit changed();
-}
-
 QWidget* ExportPageView::FileGroup() {
   auto* group = Named(new QGroupBox(this), "fileGroup");
   auto* grid = new QGridLayout(group);
@@ -82,7 +78,7 @@ QWidget* ExportPageView::FileGroup() {
   browse->setFixedSize(kGlyphButton, kGlyphButton);
   grid->addWidget(browse, 0, 2);
   connect(browse, &QToolButton::clicked, this,
-          [this] { Run([this] { form_.exportPage.OnBrowseHtmlFolderClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnBrowseHtmlFolderClicked(form_.ExportCtx()); }); });
 
   grid->addWidget(Named(new QLabel(group), "buttonsFolderNameLabel"), 1, 0);
   buttonsFolderName_ = Named(new QLineEdit(group), "buttonsFolderNameEdit");
@@ -91,7 +87,7 @@ QWidget* ExportPageView::FileGroup() {
   auto* change = Named(new QPushButton(group), "changeNameButton");
   grid->addWidget(change, 1, 2, 1, 2);
   connect(change, &QPushButton::clicked, this,
-          [this] { Run([this] { form_.exportPage.OnChangeFolderNameClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnChangeFolderNameClicked(form_.ExportCtx()); }); });
 
   // Which markup every way out writes; the texts come from the language.
   grid->addWidget(Named(new QLabel(group), "markupLabel"), 2, 0);
@@ -100,7 +96,7 @@ QWidget* ExportPageView::FileGroup() {
   grid->addWidget(markupBox_, 2, 1);
   connect(markupBox_, &QComboBox::activated, this, [this](int index) {
     const ExportMarkup markup = index == 1 ? ExportMarkup::Modern : ExportMarkup::Classic;
-    Run([this, markup] { form_.exportPage.OnMarkupChange(markup, form_.ExportCtx()); });
+    run_([this, markup] { form_.exportPage.OnMarkupChange(markup, form_.ExportCtx()); });
   });
   grid->addWidget(DensityGroup(group), 3, 0, 1, 4);
   grid->setColumnStretch(1, 1);
@@ -119,7 +115,7 @@ QWidget* ExportPageView::DensityGroup(QWidget* parent) {
     row->addWidget(box);
     densityChecks_.push_back({density, box});
     connect(box, &QCheckBox::clicked, this, [this, density](bool on) {
-      Run([this, density, on] { form_.exportPage.OnDensityChange(density, on, form_.ExportCtx()); });
+      run_([this, density, on] { form_.exportPage.OnDensityChange(density, on, form_.ExportCtx()); });
     });
   }
   row->addStretch(1);

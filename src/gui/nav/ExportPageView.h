@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,22 +24,19 @@ class ExportPageView : public QWidget {
   Q_OBJECT
 
  public:
-  ExportPageView(MainForm& form, QWidget* parent = nullptr);
+  ExportPageView(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
 
- signals:
-  // A handler ran: the core's state may have changed beyond this page.
-  void changed();
 
  private:
   QWidget* FileGroup();
   // "High-density pictures": the 2x and 3x check boxes, enabled while the
   // markup is modern.
   QWidget* DensityGroup(QWidget* parent);
-  void Run(const std::function<void()>& handler);
 
   MainForm& form_;
+  HandlerRunner run_;
   QLineEdit* htmlLocation_ = nullptr;
   QLineEdit* buttonsFolderName_ = nullptr;
   QComboBox* markupBox_ = nullptr;

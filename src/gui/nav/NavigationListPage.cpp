@@ -25,9 +25,10 @@ constexpr int kButtonHeight = 30;
 
 }  // namespace
 
-NavigationListPage::NavigationListPage(MainForm& form, QWidget* parent)
+NavigationListPage::NavigationListPage(MainForm& form, HandlerRunner run, QWidget* parent)
     : QWidget(parent),
       form_(form),
+      run_(std::move(run)),
       list_(Named(new QTreeWidget(this), "navigationList")),
       horizontalCheck_(Named(new QCheckBox(this), "horizontalCheck")),
       verticalCheck_(Named(new QCheckBox(this), "verticalCheck")),
@@ -59,7 +60,7 @@ NavigationListPage::NavigationListPage(MainForm& form, QWidget* parent)
     if (!chosen.isEmpty()) {
       row = static_cast<std::size_t>(list_->indexOfTopLevelItem(chosen.first()));
     }
-    form_.navigation.Select(row);
+    run_([this, row] { form_.navigation.Select(row); });
   });
 
   spaceSlider_->setRange(NavigationList::kSpaceMin, NavigationList::kSpaceMax);
@@ -69,17 +70,12 @@ NavigationListPage::NavigationListPage(MainForm& form, QWidget* parent)
   spaceSlider_->setTickInterval(1);
   connect(spaceSlider_, &QSlider::valueChanged, this, [this](int position) {
     if (refreshing_) return;
-    form_.navigation.OnSpaceChange(position);
-    Refresh();
+    run_([this, position] { form_.navigation.OnSpaceChange(position); });
   });
-  connect(horizontalCheck_, &QCheckBox::clicked, this, [this] {
-    form_.navigation.OnHorizontalClicked();
-    Refresh();
-  });
-  connect(verticalCheck_, &QCheckBox::clicked, this, [this] {
-    form_.navigation.OnVerticalClicked();
-    Refresh();
-  });
+  connect(horizontalCheck_, &QCheckBox::clicked, this,
+          [this] { run_([this] { form_.navigation.OnHorizontalClicked(); }); });
+  connect(verticalCheck_, &QCheckBox::clicked, this,
+          [this] { run_([this] { form_.navigation.OnVerticalClicked(); }); });
 
   auto* buttons = new QVBoxLayout;
   buttons->addWidget(CommandButton("addButton", &NavigationList::OnAddClicked));
@@ -109,11 +105,8 @@ QPushButton* NavigationListPage::CommandButton(
     const char* name, void (NavigationList::*handler)(const NavigationListContext&)) {
   auto* button = Named(new QPushButton(this), name);
   button->setFixedSize(kButtonWidth, kButtonHeight);
-  connect(button, &QPushButton::clicked, this, [this, handler] {
-    (form_.navigation.*handler)(form_.NavContext());
-    Refresh();
-    emit changed();
-  });
+  connect(button, &QPushButton::clicked, this,
+          [this, handler] { run_([this, handler] { (form_.navigation.*handler)(form_.NavContext()); }); });
   return button;
 }
 
@@ -201,9 +194,7 @@ bool NavigationListPage::eventFilter(QObject* watched, QEvent* event) {
       list_->viewport()->setCursor(list_->itemAt(at) ? Qt::PointingHandCursor
                                                              : Qt::ArrowCursor);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
-      form_.navigation.OnNavigationListDblClick(form_.NavContext());
-      Refresh();
-      emit changed();
+      run_([this] { form_.navigation.OnNavigationListDblClick(form_.NavContext()); });
       return true;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,14 +24,10 @@ class NavigationListPage : public QWidget {
   // Widths of the list's columns: Caption, URL, Target, Alt.
   static constexpr int kColumnWidths[] = {150, 260, 100, 100};
 
-  NavigationListPage(MainForm& form, QWidget* parent = nullptr);
+  NavigationListPage(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
   QTreeWidget* list() const { return list_; }
-
- signals:
-  // The core's state may have changed beyond this page (the change flags).
-  void changed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +40,7 @@ class NavigationListPage : public QWidget {
   void RefreshList();
 
   MainForm& form_;
+  HandlerRunner run_;
   QTreeWidget* list_;
   QCheckBox* horizontalCheck_;
   QCheckBox* verticalCheck_;

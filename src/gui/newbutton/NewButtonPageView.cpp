@@ -8,10 +8,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gui/widgets/Glyphs.h"
+#include "gui/newbutton/NewButtonSettings.h"
 #include "gui/port/HandlerCall.h"
 #include "gui/port/ImageConversion.h"
-#include "gui/newbutton/NewButtonSettings.h"
+#include "gui/widgets/Glyphs.h"
 
 namespace glintex::gui {
 
@@ -20,10 +20,9 @@ constexpr int kColorButton = 20;
 constexpr int kCornerInset = 2;
 }  // namespace
 
-NewButtonPageView::NewButtonPageView(MainForm& form, QWidget* parent)
-    : QWidget(parent), form_(form), settings_(new NewButtonSettings(form, this)) {
+NewButtonPageView::NewButtonPageView(MainForm& form, HandlerRunner run, QWidget* parent)
+    : QWidget(parent), form_(form), run_(run), settings_(new NewButtonSettings(form, run, this)) {
   setObjectName(QStringLiteral("newButtonPage"));
-  connect(settings_, &NewButtonSettings::changed, this, &NewButtonPageView::changed);
 
   // The backdrop's top lines up with the frame of the group beside it,
   // which is drawn just below the group's title.
@@ -64,8 +63,7 @@ QWidget* NewButtonPageView::Preview() {
   color->setAutoRaise(true);
   color->setFixedSize(kColorButton, kColorButton);
   connect(color, &QToolButton::clicked, this, [this] {
-    CallHandler(form_.ui(), [this] { form_.newButton.OnBackdropColorClicked(form_.NewButtonContext()); });
-    emit changed();
+    run_([this] { form_.newButton.OnBackdropColorClicked(form_.NewButtonContext()); });
   });
 
   auto* grid = new QGridLayout(backdrop_);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QFrame;
 class QLabel;
@@ -19,19 +20,17 @@ class NewButtonPageView : public QWidget {
   Q_OBJECT
 
  public:
-  NewButtonPageView(MainForm& form, QWidget* parent = nullptr);
+  NewButtonPageView(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
   QLabel* picture() const { return picture_; }
 
- signals:
-  // A handler ran: the core's state may have changed beyond this page.
-  void changed();
 
  private:
   QWidget* Preview();
 
   MainForm& form_;
+  HandlerRunner run_;
   NewButtonSettings* settings_;
   QFrame* backdrop_ = nullptr;
   QLabel* picture_ = nullptr;

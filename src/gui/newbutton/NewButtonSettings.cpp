@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "generator/GradientStyle.h"
-#include "gui/widgets/ColorSwatch.h"
 #include "gui/port/HandlerCall.h"
 #include "gui/port/NamedWidget.h"
+#include "gui/widgets/ColorSwatch.h"
 #include "gui/widgets/SpinEdit.h"
 
 namespace glintex::gui {
@@ -47,18 +47,19 @@ QGridLayout* NewButtonSettings::FormGrid(QWidget* owner) {
   return grid;
 }
 
-NewButtonSettings::NewButtonSettings(MainForm& form, QWidget* parent)
+NewButtonSettings::NewButtonSettings(MainForm& form, HandlerRunner run, QWidget* parent)
     : QGroupBox(parent),
       form_(form),
+      run_(std::move(run)),
       widthEdit_(new SpinEdit("widthEdit", 0, PaintButtonSettings::kMaxWidth, this)),
       heightEdit_(new SpinEdit("heightEdit", 0, PaintButtonSettings::kMaxHeight, this)) {
   setObjectName(QStringLiteral("newButtonGroup"));
   for (SpinEdit* size : {widthEdit_, heightEdit_}) size->setFixedWidth(kSpinWidth);
   connect(widthEdit_, &QSpinBox::valueChanged, this, [this](int value) {
-    Run([this, value] { form_.newButton.OnWidthChange(form_.NewButtonContext(), value); });
+    run_([this, value] { form_.newButton.OnWidthChange(form_.NewButtonContext(), value); });
   });
   connect(heightEdit_, &QSpinBox::valueChanged, this, [this](int value) {
-    Run([this, value] { form_.newButton.OnHeightChange(form_.NewButtonContext(), value); });
+    run_([this, value] { form_.newButton.OnHeightChange(form_.NewButtonContext(), value); });
   });
   backgroundSwatch_ = Swatch("backgroundColorSwatch", &NewButtonPage::OnBackgroundColorMouseDown);
 
@@ -80,16 +81,11 @@ NewButtonSettings::NewButtonSettings(MainForm& form, QWidget* parent)
   Refresh();
 }
 
-void NewButtonSettings::Run(const std::function<void()>& handler) {
-  CallHandler(form_.ui(), handler);
-  emit changed();
-}
-
 ColorSwatch* NewButtonSettings::Swatch(
     const char* name, void (NewButtonPage::*handler)(const NewButtonPageContext&)) {
   auto* swatch = new ColorSwatch(name, this);
   connect(swatch, &ColorSwatch::pressed, this, [this, handler] {
-    Run([this, handler] { (form_.newButton.*handler)(form_.NewButtonContext()); });
+    run_([this, handler] { (form_.newButton.*handler)(form_.NewButtonContext()); });
   });
   return swatch;
 }
@@ -104,7 +100,7 @@ QSlider* NewButtonSettings::Slider(const char* name, int maximum, int tickInterv
   slider->setTickInterval(tickInterval);
   slider->setFixedWidth(kBoxWidth);
   connect(slider, &QSlider::valueChanged, this, [this, setter](int position) {
-    Run([this, setter, position] { (form_.newButton.*setter)(position); });
+    run_([this, setter, position] { (form_.newButton.*setter)(position); });
   });
   return slider;
 }
@@ -112,7 +108,7 @@ QSlider* NewButtonSettings::Slider(const char* name, int maximum, int tickInterv
 QCheckBox* NewButtonSettings::CheckBox(const char* name, void (NewButtonPage::*handler)(bool)) {
   auto* box = Named(new QCheckBox(this), name);
   connect(box, &QCheckBox::clicked, this, [this, handler](bool checked) {
-    Run([this, handler, checked] { (form_.newButton.*handler)(checked); });
+    run_([this, handler, checked] { (form_.newButton.*handler)(checked); });
   });
   return box;
 }
@@ -133,7 +129,7 @@ QGroupBox* NewButtonSettings::GradientGroup() {
     styleBox_->addItem(QString::fromUtf8(entry.text.data(), static_cast<int>(entry.text.size())));
   }
   connect(styleBox_, &QComboBox::activated, this,
-          [this](int index) { Run([this, index] { form_.newButton.OnStyleChosen(index); }); });
+          [this](int index) { run_([this, index] { form_.newButton.OnStyleChosen(index); }); });
   AddRow(*grid, Named(new QLabel(group), "styleLabel"), styleBox_);
 
   shiftSlider_ = Slider("shiftSlider", PaintButtonSettings::kMaxShift, 5, &NewButtonPage::SetShift);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,13 +26,10 @@ class NewButtonSettings : public QGroupBox {
   Q_OBJECT
 
  public:
-  NewButtonSettings(MainForm& form, QWidget* parent = nullptr);
+  NewButtonSettings(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
   void Refresh();
 
- signals:
-  // A handler ran: the picture and perhaps more have changed.
-  void changed();
 
  private:
   QGridLayout* FormGrid(QWidget* owner);
@@ -44,9 +42,9 @@ class NewButtonSettings : public QGroupBox {
   QSlider* Slider(const char* name, int maximum, int tickInterval,
                   void (NewButtonPage::*setter)(int));
   QCheckBox* CheckBox(const char* name, void (NewButtonPage::*handler)(bool));
-  void Run(const std::function<void()>& handler);
 
   MainForm& form_;
+  HandlerRunner run_;
   std::vector<QGridLayout*> grids_;
   QWidget* sizes_ = nullptr;
   QGroupBox* gradient_ = nullptr;

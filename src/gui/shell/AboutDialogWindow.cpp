@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "gui/port/CentreOnDesktop.h"
-#include "gui/shell/ProductMark.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/shell/ProductMark.h"
 
 namespace glintex::gui {
 

@@ -15,30 +15,30 @@
 #include <utility>
 
 #include "app/GettingStarted.h"
-#include "gui/shell/AboutDialogWindow.h"
-#include "gui/shell/ButtonBar.h"
-#include "gui/nav/ButtonPageView.h"
-#include "gui/templates/ButtonsFolderDialogWindow.h"
-#include "gui/nav/ButtonsFolderNameDialogWindow.h"
-#include "gui/port/CentreOnDesktop.h"
-#include "gui/editor/dialogs/EditorDialogWindows.h"
 #include "gui/editor/EditorPage.h"
+#include "gui/editor/PicturePreviewWindow.h"
+#include "gui/editor/dialogs/EditorDialogWindows.h"
+#include "gui/lang/LanguagesDialogWindow.h"
+#include "gui/nav/ButtonPageView.h"
+#include "gui/nav/ButtonsFolderNameDialogWindow.h"
 #include "gui/nav/EntryDialogWindow.h"
 #include "gui/nav/ExportPageView.h"
-#include "gui/widgets/Glyphs.h"
-#include "gui/port/HandlerCall.h"
-#include "gui/shell/HintTracker.h"
-#include "gui/shell/HistoryMenu.h"
-#include "gui/lang/LanguagesDialogWindow.h"
-#include "gui/shell/MainMenu.h"
-#include "gui/port/NamedWidget.h"
 #include "gui/nav/NavigationListPage.h"
 #include "gui/newbutton/NewButtonPageView.h"
-#include "gui/shell/PanelStatusBar.h"
-#include "gui/editor/PicturePreviewWindow.h"
+#include "gui/port/CentreOnDesktop.h"
+#include "gui/port/HandlerCall.h"
+#include "gui/port/NamedWidget.h"
 #include "gui/port/QtOwnTexts.h"
 #include "gui/port/QtUi.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/shell/AboutDialogWindow.h"
+#include "gui/shell/ButtonBar.h"
+#include "gui/shell/HintTracker.h"
+#include "gui/shell/HistoryMenu.h"
+#include "gui/shell/MainMenu.h"
+#include "gui/shell/PanelStatusBar.h"
+#include "gui/templates/ButtonsFolderDialogWindow.h"
+#include "gui/widgets/Glyphs.h"
 
 namespace glintex::gui {
 
@@ -88,12 +88,11 @@ MainWindow::MainWindow(MainForm& form, QtUi& ui)
   // The windows made after the main one, in the program's order.
   entryDialog_ = new EntryDialogWindow(form_, this);
   ui_.RegisterModal(form_.entryDialog.Kind(), *entryDialog_);
-  buttonsFolderDialog_ = new ButtonsFolderDialogWindow(form_, this);
-  connect(buttonsFolderDialog_, &ButtonsFolderDialogWindow::changed, this, &MainWindow::Refresh);
+  buttonsFolderDialog_ = new ButtonsFolderDialogWindow(form_, Runner(), this);
   about_ = new AboutDialogWindow(form_.texts, this);
   buttonsFolderNameDialog_ = new ButtonsFolderNameDialogWindow(form_, this);
   ui_.RegisterModal(form_.exportPage.buttonsFolderNameDialog.Kind(), *buttonsFolderNameDialog_);
-  picturePreviewWindow_ = CreateTextAndPreviewWindows(form_, ui_, this, [this] { Refresh(); });
+  picturePreviewWindow_ = CreateTextAndPreviewWindows(form_, ui_, Runner(), this);
   new LanguagesDialogWindow(form_, ui_, this);
   editorDialogs_ = new EditorDialogWindows(*this, form_, ui_);  // unregisters as it goes
 
@@ -167,25 +166,20 @@ QWidget* MainWindow::BuildClientArea() {
 QWidget* MainWindow::BuildPages() {
   pageArea_ = new QStackedWidget(this);
   pageArea_->setObjectName(QStringLiteral("pageArea"));
-  editorPage_ = new EditorPage(
-      form_, [this](const std::function<void()>& handler) { Run(handler); }, pageArea_);
+  editorPage_ = new EditorPage(form_, Runner(), pageArea_);
   pageArea_->addWidget(editorPage_);
-  newButtonPage_ = new NewButtonPageView(form_, pageArea_);
+  newButtonPage_ = new NewButtonPageView(form_, Runner(), pageArea_);
   pageArea_->addWidget(newButtonPage_);
   QWidget* navigation = Page(pageArea_, "navigationPage");
 
   wizardPages_ = new QStackedWidget(navigation);
   wizardPages_->setObjectName(QStringLiteral("wizardPages"));
-  listPage_ = new NavigationListPage(form_, wizardPages_);
-  buttonPage_ = new ButtonPageView(form_, wizardPages_);
-  exportPage_ = new ExportPageView(form_, wizardPages_);
+  listPage_ = new NavigationListPage(form_, Runner(), wizardPages_);
+  buttonPage_ = new ButtonPageView(form_, Runner(), wizardPages_);
+  exportPage_ = new ExportPageView(form_, Runner(), wizardPages_);
   wizardPages_->addWidget(listPage_);
   wizardPages_->addWidget(buttonPage_);
   wizardPages_->addWidget(exportPage_);
-  connect(listPage_, &NavigationListPage::changed, this, &MainWindow::Refresh);
-  connect(buttonPage_, &ButtonPageView::changed, this, &MainWindow::Refresh);
-  connect(exportPage_, &ExportPageView::changed, this, &MainWindow::Refresh);
-  connect(newButtonPage_, &NewButtonPageView::changed, this, &MainWindow::Refresh);
 
   auto* layout = new QVBoxLayout(navigation);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -196,6 +190,10 @@ QWidget* MainWindow::BuildPages() {
 void MainWindow::Run(const std::function<void()>& handler) {
   CallHandler(ui_, handler);
   Refresh();
+}
+
+HandlerRunner MainWindow::Runner() {
+  return [this](const std::function<void()>& handler) { Run(handler); };
 }
 
 void MainWindow::Bind(const char* name, const std::function<void()>& handler) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QStackedWidget;
 
@@ -70,8 +71,10 @@ class MainWindow : public QMainWindow {
   void DisableUnbound();
   // The first time the page area is entered: the first scan.
   void EnterPageArea();
-  // Runs a core handler of the window, then redraws.
+  // Runs a core handler of the window, then redraws. The one way from a
+  // control to the core: every page and window gets it as its Runner().
   void Run(const std::function<void()>& handler);
+  HandlerRunner Runner();
   // Connects the control or menu item `name` to `handler`.
   void Bind(const char* name, const std::function<void()>& handler);
 

@@ -26,10 +26,12 @@ QString PathText(const std::string& path) { return QFile::decodeName(path.c_str(
 
 }  // namespace
 
-ButtonsFolderDialogWindow::ButtonsFolderDialogWindow(MainForm& form, QWidget* parent)
+ButtonsFolderDialogWindow::ButtonsFolderDialogWindow(MainForm& form, HandlerRunner run,
+                                                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       form_(form),
+      run_(std::move(run)),
       folderList_(Named(new QListWidget(this), "folderList")),
       addButton_(Named(new QPushButton(this), "addButton")),
       okButton_(Named(new QPushButton(this), "okButton")),
@@ -57,28 +59,28 @@ ButtonsFolderDialogWindow::ButtonsFolderDialogWindow(MainForm& form, QWidget* pa
     for (const QModelIndex& index : folderList_->selectionModel()->selectedRows()) {
       rows.push_back(index.row());
     }
-    form_.templates.buttonsFolderDialog.SetSelection(rows);
+    run_([this, &rows] { form_.templates.buttonsFolderDialog.SetSelection(rows); });
   });
   connect(folderList_, &QListWidget::itemDoubleClicked, this,
-          [this] { Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnFolderListDblClick(c); }); });
+          [this] { Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnFolderListDblClick(c); }); });
   connect(addButton_, &QPushButton::clicked, this,
-          [this] { Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnAddClicked(c); }); });
+          [this] { Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnAddClicked(c); }); });
   connect(okButton_, &QPushButton::clicked, this,
-          [this] { Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnOkClicked(c); }); });
+          [this] { Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnOkClicked(c); }); });
   connect(removeButton_, &QPushButton::clicked, this,
-          [this] { Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext&) { m.OnRemoveClicked(); }); });
+          [this] { Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext&) { m.OnRemoveClicked(); }); });
   connect(cancelButton_, &QPushButton::clicked, this,
-          [this] { Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnCancelClicked(c); }); });
+          [this] { Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.OnCancelClicked(c); }); });
   ApplyLanguage();
   ShowList();
 }
 
 void ButtonsFolderDialogWindow::ApplyLanguage() { ApplyTexts(*this, "ButtonsFolderDialog", form_.texts); }
 
-void ButtonsFolderDialogWindow::Run(const std::function<void(ButtonsFolderDialog&, const ButtonsFolderDialogContext&)>& handler) {
+void ButtonsFolderDialogWindow::Forward(
+    const std::function<void(ButtonsFolderDialog&, const ButtonsFolderDialogContext&)>& handler) {
   TemplateLibrary& library = form_.templates;
-  CallHandler(form_.ui(), [&] { handler(library.buttonsFolderDialog, library.FolderDialogContext()); });
-  emit changed();
+  run_([&] { handler(library.buttonsFolderDialog, library.FolderDialogContext()); });
 }
 
 void ButtonsFolderDialogWindow::ShowList() {
@@ -111,13 +113,13 @@ void ButtonsFolderDialogWindow::Refresh() {
 void ButtonsFolderDialogWindow::reject() {
   // Escape and the frame (QDialog's close event rejects) close the model;
   // the redraw that follows hides the window.
-  Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.Close(c); });
+  Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext& c) { m.Close(c); });
 }
 
 void ButtonsFolderDialogWindow::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-    Run([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext&) { m.OnActivate(); });
+    Forward([](ButtonsFolderDialog& m, const ButtonsFolderDialogContext&) { m.OnActivate(); });
   }
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "app/MainForm.h"
+#include "gui/port/HandlerCall.h"
 
 class QListWidget;
 class QPushButton;
@@ -19,14 +20,11 @@ class ButtonsFolderDialogWindow : public QDialog {
   Q_OBJECT
 
  public:
-  ButtonsFolderDialogWindow(MainForm& form, QWidget* parent);
+  ButtonsFolderDialogWindow(MainForm& form, HandlerRunner run, QWidget* parent);
 
   void Refresh();
   void ApplyLanguage();
 
- signals:
-  // A handler ran: the core's state may have changed beyond this window.
-  void changed();
 
  public slots:
   void reject() override;
@@ -35,11 +33,12 @@ class ButtonsFolderDialogWindow : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Runs a handler of the dialog with its context, then tells the window.
-  void Run(const std::function<void(ButtonsFolderDialog&, const ButtonsFolderDialogContext&)>& handler);
+  // Hands a handler of the dialog model, with its context, to the window's runner.
+  void Forward(const std::function<void(ButtonsFolderDialog&, const ButtonsFolderDialogContext&)>& handler);
   void ShowList();
 
   MainForm& form_;
+  HandlerRunner run_;
   QListWidget* folderList_;
   QPushButton* addButton_;
   QPushButton* okButton_;

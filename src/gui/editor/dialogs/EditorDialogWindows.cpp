@@ -1,12 +1,12 @@
 #include "gui/editor/dialogs/EditorDialogWindows.h"
 
+#include "gui/editor/FloatingWindows.h"
 #include "gui/editor/dialogs/BrightnessDialogWindow.h"
 #include "gui/editor/dialogs/ContrastDialogWindow.h"
 #include "gui/editor/dialogs/EffectsDialogWindow.h"
-#include "gui/editor/FloatingWindows.h"
-#include "gui/port/QtUi.h"
 #include "gui/editor/dialogs/RgbValuesDialogWindow.h"
 #include "gui/editor/dialogs/SwapColorsDialogWindow.h"
+#include "gui/port/QtUi.h"
 
 namespace glintex::gui {
 
