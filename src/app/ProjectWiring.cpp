@@ -26,7 +26,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
   hooks.fillSnapshot = [this](ProjectSnapshot& snapshot) {
     snapshot.normalFont = buttons.look.NormalFont;
     snapshot.overFont = buttons.look.OverFont;
-    snapshot.align = buttons.look.Align;
+    snapshot.align = buttons.look.align;
     snapshot.canvas = buttons.look.PreviewColor;
     snapshot.htmlStartFolder = templates.folderBrowserPath;
     snapshot.buttonsFolderName = exportPage.ButtonsFolderName;
@@ -39,7 +39,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
   hooks.applyProject = [this](const LoadedProject& loaded) {
     if (loaded.normalFont) loaded.normalFont->ApplyTo(buttons.look.NormalFont);
     if (loaded.overFont) loaded.overFont->ApplyTo(buttons.look.OverFont);
-    buttons.look.Align = loaded.align;
+    buttons.look.align = loaded.align;
     buttons.look.PreviewColor = loaded.canvas;
     templates.folderBrowserPath = loaded.htmlStartFolder;
     exportPage.HtmlStartFolder = loaded.htmlStartFolder;

@@ -93,9 +93,9 @@ int Create(const Args& args) {
     else if (option == "--over-font") snapshot.overFont = ParseFont(option, in.Value(option));
     else if (option == "--align") {
       const std::string a = in.Value(option);
-      if (a == "center") snapshot.align = 0;
-      else if (a == "left") snapshot.align = 1;
-      else if (a == "right") snapshot.align = 2;
+      if (a == "center") snapshot.align = CaptionAlign::Center;
+      else if (a == "left") snapshot.align = CaptionAlign::Left;
+      else if (a == "right") snapshot.align = CaptionAlign::Right;
       else throw UsageError{"--align takes center, left or right, not \"" + a + "\""};
     } else if (option == "--folder-name") {
       snapshot.buttonsFolderName = in.Value(option);
@@ -172,8 +172,7 @@ int Show(const Args& args) {
     json.Null();
   }
   json.Field("space", p.space);
-  if (p.align >= 0 && p.align <= 2) json.Field("align", std::string(kAlign[p.align]));
-  else json.Field("align", p.align);
+  json.Field("align", std::string(kAlign[AlignIndex(p.align)]));
   json.Field("canvas", ColorText(p.canvas));
   json.Field("map", p.buttonsFolderName);
   json.Field("bffpath", p.htmlStartFolder);

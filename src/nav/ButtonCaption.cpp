@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "nav/ButtonLook.h"
 
 namespace glintex {
 namespace {
@@ -15,17 +14,17 @@ int Clamped(std::int64_t v) { return static_cast<int>(std::clamp(v, -kFarOutside
 
 }  // namespace
 
-Point CaptionOrigin(Size picture, Size text, int align, int margin) {
+Point CaptionOrigin(Size picture, Size text, CaptionAlign align, int margin) {
   const std::int64_t w = picture.width;
   const std::int64_t tw = text.width;
   std::int64_t x = w / 2 - tw / 2;
-  if (align == ButtonLook::kAlignLeft) x = margin;
-  if (align == ButtonLook::kAlignRight) x = w - tw - margin;
+  if (align == CaptionAlign::Left) x = margin;
+  if (align == CaptionAlign::Right) x = w - tw - margin;
   const std::int64_t y = std::int64_t{picture.height} / 2 - std::int64_t{text.height} / 2;
   return {Clamped(x), Clamped(y)};
 }
 
-void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align,
+void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, CaptionAlign align,
                  int margin) {
   Canvas canvas(picture);
   canvas.font = font;

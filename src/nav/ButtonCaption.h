@@ -7,6 +7,7 @@
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
 #include "picture/Font.h"
+#include "project/CaptionAlign.h"
 
 namespace glintex {
 
@@ -15,13 +16,13 @@ namespace glintex {
 inline constexpr int kCaptionMargin = 3;
 
 // Top-left corner of a text of size `text` on a picture of size `picture`:
-// x = W / 2 - tw / 2 (Center, and any unknown alignment), margin (Left) or
+// x = W / 2 - tw / 2 (Center), margin (Left) or
 // W - tw - margin (Right); y = H / 2 - th / 2; divisions truncate toward zero.
-Point CaptionOrigin(Size picture, Size text, int align, int margin = kCaptionMargin);
+Point CaptionOrigin(Size picture, Size text, CaptionAlign align, int margin = kCaptionMargin);
 
 // Measures `caption` in `font` and draws it on `picture` at CaptionOrigin.
 // Throws std::runtime_error when no font can be loaded at all.
-void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, int align,
+void DrawCaption(Bitmap& picture, const Font& font, std::string_view caption, CaptionAlign align,
                  int margin = kCaptionMargin);
 
 }  // namespace glintex

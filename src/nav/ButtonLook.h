@@ -7,14 +7,11 @@
 
 #include "picture/Color.h"
 #include "picture/Font.h"
+#include "project/CaptionAlign.h"
 
 namespace glintex {
 
 struct ButtonLook {
-  static constexpr int kAlignCenter = 0;
-  static constexpr int kAlignLeft = 1;
-  static constexpr int kAlignRight = 2;
-
   // The hidden size boxes `widthBox` / `heightBox`; 200 x 200 until a size
   // is chosen.
   int Width = 200;
@@ -23,7 +20,7 @@ struct ButtonLook {
   std::string OverPicture;
   Font NormalFont;  // "MS Sans Serif", height -11, regular, black
   Font OverFont;
-  int Align = kAlignCenter;  // the "Align" box: 0 Center, 1 Left, 2 Right
+  CaptionAlign align = CaptionAlign::Center;  // the "Align" box
   Color PreviewColor = 0xFFFFFF;
 
   friend bool operator==(const ButtonLook&, const ButtonLook&) = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -151,7 +152,7 @@ void ButtonPage::RefreshPreview(TemplatePicker& picker, std::string& picturePath
   try {
     Bitmap picture = ReadPicture(picturePath);
     picture.SetTransparent(false);
-    DrawCaption(picture, font, sample, look.Align);
+    DrawCaption(picture, font, sample, look.align);
     preview = std::move(picture);
   } catch (const std::exception&) {
     // An unreadable copy or no usable font: the preview stays as it was.
@@ -211,8 +212,9 @@ void ButtonPage::OnMouseOverFontClicked(const ButtonPageContext& context) {
 }
 
 void ButtonPage::OnAlignChange(int itemIndex, const ButtonPageContext& context) {
-  if (itemIndex < ButtonLook::kAlignCenter || itemIndex > ButtonLook::kAlignRight) return;
-  look.Align = itemIndex;
+  const std::optional<CaptionAlign> align = CaptionAlignFromIndex(itemIndex);
+  if (!align) return;
+  look.align = *align;
   OnNormalPickerClicked();
   OnMouseOverPickerClicked();
   // The alignment is saved with the project; closing must not drop it unasked.

@@ -182,7 +182,7 @@ Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& en
           const DenseTemplate& dense = isOver ? overDense : normalDense;
           PictureJob& job = batch[(i - first) * 2 + (isOver ? 1 : 0)];
           job.picture = dense.picture;
-          DrawCaption(job.picture, isOver ? overFont : normalFont, entries[i].Caption, look.Align,
+          DrawCaption(job.picture, isOver ? overFont : normalFont, entries[i].Caption, look.align,
                       margin);
           if (transparent) MakeTemplateBackgroundTransparent(job.picture, dense);
           job.path = renderedPicturesFolder + PictureName(isOver, i, density);

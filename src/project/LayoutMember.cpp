@@ -12,7 +12,6 @@ constexpr int kSpaceDefault = 4;
 constexpr int kSpaceMin = 0;
 constexpr int kSpaceMax = 25;
 constexpr int kOrientationDefault = 1;
-constexpr int kAlignCount = 3;  // Center, Left, Right
 
 }  // namespace
 
@@ -22,7 +21,7 @@ void WriteLayoutMember(IniFile& ini, const LayoutMemberValues& values) {
   ini.WriteInteger(kLayoutSection, "canvas", static_cast<int>(values.canvas));
   ini.WriteInteger(kLayoutSection, "space", values.space);
   ini.WriteInteger(kLayoutSection, "typehv", values.orientation);
-  ini.WriteInteger(kLayoutSection, "cbalign", values.align);
+  ini.WriteInteger(kLayoutSection, "cbalign", AlignIndex(values.align));
   ini.WriteString(kLayoutSection, "bffpath", values.htmlStartFolder);
   ini.WriteString(kLayoutSection, "map", values.buttonsFolderName);
 }
@@ -35,8 +34,8 @@ LayoutMemberValues ReadLayoutMember(const IniFile& ini) {
   v.space =
       std::clamp(ini.ReadInteger(kLayoutSection, "space", kSpaceDefault), kSpaceMin, kSpaceMax);
   v.orientation = ini.ReadInteger(kLayoutSection, "typehv", kOrientationDefault);
-  const int align = ini.ReadInteger(kLayoutSection, "cbalign", 0);
-  v.align = align >= 0 && align < kAlignCount ? align : 0;
+  v.align = CaptionAlignFromIndex(ini.ReadInteger(kLayoutSection, "cbalign", 0))
+                .value_or(CaptionAlign::Center);
   v.htmlStartFolder = ini.ReadString(kLayoutSection, "bffpath", "");
   v.buttonsFolderName = ini.ReadString(kLayoutSection, "map", "");
   return v;

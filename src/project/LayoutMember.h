@@ -8,6 +8,7 @@
 #include <string>
 
 #include "picture/Color.h"
+#include "project/CaptionAlign.h"
 #include "project/IniFile.h"
 
 namespace glintex {
@@ -22,7 +23,7 @@ struct LayoutMemberValues {
   Color canvas = 0xFFFFFF;
   int space = 4;
   int orientation = 1;
-  int align = 0;
+  CaptionAlign align = CaptionAlign::Center;
   std::string htmlStartFolder;
   std::string buttonsFolderName;
   bool operator==(const LayoutMemberValues&) const = default;

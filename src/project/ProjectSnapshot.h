@@ -8,6 +8,7 @@
 
 #include "picture/Color.h"
 #include "picture/Font.h"
+#include "project/CaptionAlign.h"
 #include "project/FontMember.h"
 #include "project/ListMember.h"
 #include "project/NavItem.h"
@@ -19,7 +20,7 @@ struct ProjectSnapshot {
   std::vector<ListColumn> columns;  // navigationList's headings and widths
   Font normalFont;                   // FontDialognormal
   Font overFont;                     // FontDialogOver
-  int align = 0;                     // alignBox: 0 Center, 1 Left, 2 Right
+  CaptionAlign align = CaptionAlign::Center;
   int space = 4;                     // spaceSlider, 0..25
   bool horizontal = true;            // horizontalCheck checked; typehv 1, else 0
   Color canvas = 0xFFFFFF;           // face colour of the preview panel previewArea
@@ -43,7 +44,7 @@ struct LoadedProject {
   std::optional<std::vector<ListColumn>> columns;  // nullopt: keep the current headings
   std::optional<FontProperties> normalFont;         // nullopt: the member is missing
   std::optional<FontProperties> overFont;
-  int align = 0;
+  CaptionAlign align = CaptionAlign::Center;
   int space = 4;
   std::optional<bool> horizontal;  // nullopt: leave the orientation boxes alone
   Color canvas = 0xFFFFFF;

@@ -19,7 +19,7 @@ namespace glintex::testing {
 struct WindowStandIn {
   Font normalFont;
   Font overFont;
-  int align = 0;
+  CaptionAlign align = CaptionAlign::Center;
   Color canvas = 0xFFFFFF;
   Color gradient = 0xFFFFFF;
   std::string browserPath;
@@ -130,7 +130,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
     navigation.SetVerticalChecked(true);
     window.normalFont.name = "Verdana";
     window.overFont.bold = true;
-    window.align = 1;
+    window.align = CaptionAlign::Left;
     window.canvas = 0x00C0FF;
     window.browserPath = "/home/u/site";
     window.ButtonsFolderName = "pics_1";

@@ -39,7 +39,7 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   commands.NewProject();
   EXPECT_THAT(navigation.Entries(), IsEmpty());
   window.normalFont = window.overFont = Font{};
-  window.align = 0;
+  window.align = CaptionAlign::Center;
   window.columns.clear();
   navigation.SetHorizontalChecked(true);
   const std::string before = folders.ButtonsFolder;
@@ -52,7 +52,7 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   EXPECT_FALSE(navigation.HorizontalChecked());
   EXPECT_EQ(window.normalFont, saved.normalFont);
   EXPECT_EQ(window.overFont, saved.overFont);
-  EXPECT_EQ(window.align, 1);
+  EXPECT_EQ(window.align, CaptionAlign::Left);
   EXPECT_EQ(window.canvas, 0x00C0FFu);
   EXPECT_EQ(window.gradient, 0x00C0FFu);
   EXPECT_EQ(window.HtmlStartFolder, "/home/u/site");

@@ -155,7 +155,7 @@ void LanguagesDialogTest::everyTextOfTheTableReachesItsControl() {
   QVERIFY(f.Up());
   auto* align = f.Find<QComboBox>("alignBox");
   emit align->activated(2);  // as the user picks "Right"
-  QCOMPARE(f.form.buttons.look.Align, 2);
+  QVERIFY(f.form.buttons.look.align == glintex::CaptionAlign::Right);
   bool shown = false;
   WhenModalShows(WindowNamed("LanguagesDialog"), [&](QWidget& dialog) {
     DoubleClickRow(*List(dialog), 0);

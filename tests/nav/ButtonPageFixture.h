@@ -72,7 +72,8 @@ class ButtonPageTest : public ::testing::Test {
   }
 
   // What a template looks like with `caption` drawn as the page draws it.
-  static Bitmap WithCaption(Bitmap picture, const Font& font, const std::string& caption, int align) {
+  static Bitmap WithCaption(Bitmap picture, const Font& font, const std::string& caption,
+                            CaptionAlign align) {
     DrawCaption(picture, font, caption, align);
     return picture;
   }

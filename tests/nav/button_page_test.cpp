@@ -38,7 +38,7 @@ class ButtonPageHandlersTest : public ButtonPageTest {
     page.OnMouseOverPickerClicked();
   }
   Bitmap Preview(const std::string& bmp, const Font& font, const std::string& sample) {
-    return WithCaption(ReadPicture(bmp), font, sample, page.look.Align);
+    return WithCaption(ReadPicture(bmp), font, sample, page.look.align);
   }
 };
 
@@ -328,14 +328,14 @@ TEST_F(ButtonPageHandlersTest, ChangingTheAlignmentRedrawsBothPreviews) {
   ThreeTemplates();
   EnterButtonPage();
   page.OnAlignChange(2, Context());
-  EXPECT_EQ(page.look.Align, 2);
-  EXPECT_EQ(page.NormalPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.NormalFont, "Abcde", 2));
-  EXPECT_EQ(page.MouseOverPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.OverFont, "Abcde", 2));
-  EXPECT_NE(page.NormalPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.NormalFont, "Abcde", 0));
+  EXPECT_EQ(page.look.align, CaptionAlign::Right);
+  EXPECT_EQ(page.NormalPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.NormalFont, "Abcde", CaptionAlign::Right));
+  EXPECT_EQ(page.MouseOverPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.OverFont, "Abcde", CaptionAlign::Right));
+  EXPECT_NE(page.NormalPreview, WithCaption(ReadPicture(TemplateCopy(0)), page.look.NormalFont, "Abcde", CaptionAlign::Center));
   EXPECT_TRUE(project.ProjectChanged);
 
   page.OnAlignChange(-1, Context());
-  EXPECT_EQ(page.look.Align, 2);
+  EXPECT_EQ(page.look.align, CaptionAlign::Right);
 }
 
 TEST_F(ButtonPageHandlersTest, ThePreviewColourChangesOnlyOnOk) {

@@ -35,14 +35,16 @@ class RenderButtonsTest : public ButtonPageTest {
   // The template with `caption` drawn by the canvas at the position the
   // alignment rule gives (separate halvings, truncated).
   static Bitmap Expected(const Bitmap& templ, const Font& font, const std::string& caption,
-                         int align) {
+                         CaptionAlign align) {
     Bitmap b = templ;
     Canvas canvas(b);
     canvas.font = font;
     canvas.brush.style = BrushStyle::Clear;
     const Size t = canvas.TextExtent(caption);
     const int w = b.Width();
-    const int x = align == 1 ? 3 : align == 2 ? w - t.width - 3 : w / 2 - t.width / 2;
+    const int x = align == CaptionAlign::Left    ? 3
+                  : align == CaptionAlign::Right ? w - t.width - 3
+                                                 : w / 2 - t.width / 2;
     canvas.TextOut(x, b.Height() / 2 - t.height / 2, caption);
     return b;
   }
@@ -64,10 +66,10 @@ TEST_F(RenderButtonsTest, EveryEntryGetsANormalAndAMouseOverPicture) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string n = std::to_string(i);
     EXPECT_EQ(Rendered("normal_" + n + ".png"),
-              Expected(normalTemplate, page.look.NormalFont, entries[i].Caption, 0))
+              Expected(normalTemplate, page.look.NormalFont, entries[i].Caption, CaptionAlign::Center))
         << i;
     EXPECT_EQ(Rendered("over_" + n + ".png"),
-              Expected(overTemplate, page.look.OverFont, entries[i].Caption, 0))
+              Expected(overTemplate, page.look.OverFont, entries[i].Caption, CaptionAlign::Center))
         << i;
   }
   EXPECT_NE(Rendered("normal_0.png"), normalTemplate);
@@ -76,16 +78,20 @@ TEST_F(RenderButtonsTest, EveryEntryGetsANormalAndAMouseOverPicture) {
 
 TEST_F(RenderButtonsTest, CaptionsArePlacedByTheAlignment) {
   const struct {
-    int align;
+    CaptionAlign align;
     std::string caption;
-  } cases[] = {{0, "Ab"}, {0, "Abc"}, {1, "Ab"}, {2, "Abc"}, {0, "WWWWWWWWWWWWWWWW"}};
+  } cases[] = {{CaptionAlign::Center, "Ab"},
+               {CaptionAlign::Center, "Abc"},
+               {CaptionAlign::Left, "Ab"},
+               {CaptionAlign::Right, "Abc"},
+               {CaptionAlign::Center, "WWWWWWWWWWWWWWWW"}};
   entries = {{"", "", "", ""}};
   for (const auto& c : cases) {
-    page.look.Align = c.align;
+    page.look.align = c.align;
     entries[0].Caption = c.caption;
     page.RenderButtons(Context());
     EXPECT_EQ(Rendered("normal_0.png"), Expected(normalTemplate, page.look.NormalFont, c.caption, c.align))
-        << c.caption << " align " << c.align;
+        << c.caption << " align " << AlignIndex(c.align);
   }
 }
 
@@ -93,19 +99,19 @@ TEST_F(RenderButtonsTest, ACaptionWiderThanTheButtonIsCutWhereTheAlignmentPutsIt
   entries = {{"WWWWWWWWWWWWWWWWWWWW", "", "", ""}};
   const int w = normalTemplate.Width();
 
-  page.look.Align = 0;  // starts left of the picture: cut on both sides
+  page.look.align = CaptionAlign::Center;  // starts left of the picture: cut on both sides
   page.RenderButtons(Context());
   Bitmap out = Rendered("normal_0.png");
   EXPECT_TRUE(ColumnChanged(out, normalTemplate, 0));
   EXPECT_TRUE(ColumnChanged(out, normalTemplate, w - 1));
 
-  page.look.Align = 2;  // ends 3 pixels from the right edge: cut on the left
+  page.look.align = CaptionAlign::Right;  // ends 3 pixels from the right edge: cut on the left
   page.RenderButtons(Context());
   out = Rendered("normal_0.png");
   EXPECT_TRUE(ColumnChanged(out, normalTemplate, 0));
   EXPECT_FALSE(ColumnChanged(out, normalTemplate, w - 1));
 
-  page.look.Align = 1;  // starts at 3: cut on the right
+  page.look.align = CaptionAlign::Left;  // starts at 3: cut on the right
   page.RenderButtons(Context());
   out = Rendered("normal_0.png");
   EXPECT_FALSE(ColumnChanged(out, normalTemplate, 0));
@@ -116,8 +122,8 @@ TEST_F(RenderButtonsTest, ACaptionWiderThanTheButtonIsCutWhereTheAlignmentPutsIt
 
 TEST_F(RenderButtonsTest, AnEmptyCaptionGivesTheTemplatesThemselves) {
   entries = {{"", "", "", ""}};
-  for (int align = 0; align <= 2; ++align) {
-    page.look.Align = align;
+  for (const CaptionAlign align : {CaptionAlign::Center, CaptionAlign::Left, CaptionAlign::Right}) {
+    page.look.align = align;
     page.RenderButtons(Context());
     EXPECT_EQ(Rendered("normal_0.png"), normalTemplate);
     EXPECT_EQ(Rendered("over_0.png"), overTemplate);
@@ -225,10 +231,10 @@ TEST_F(RenderButtonsTest, ALongBarRendersEveryPictureAndNeverChangesAPlacedOne) 
   for (const int i : {0, 17, 39}) {
     const std::string n = std::to_string(i);
     EXPECT_EQ(Rendered("over_" + n + ".png"),
-              Expected(overTemplate, page.look.OverFont, "Page " + n + " again", 0))
+              Expected(overTemplate, page.look.OverFont, "Page " + n + " again", CaptionAlign::Center))
         << i;
     EXPECT_EQ(ReadPicture(placed / ("over_" + n + ".png")),
-              Expected(overTemplate, page.look.OverFont, "Page " + n, 0))
+              Expected(overTemplate, page.look.OverFont, "Page " + n, CaptionAlign::Center))
         << i;
   }
   const fs::path renderedPicturesFolder = folders.RenderedPicturesFolder;

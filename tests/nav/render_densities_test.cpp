@@ -120,7 +120,7 @@ TEST_F(RenderDensitiesTest, CaptionsAreDrawnAtTheDensityWithTheSameAlignment) {
   AddDesignedTemplate("a.png", design);
   entries = {{"Home", "", "", ""}};
   page.look.NormalFont.height = -12;
-  page.look.Align = ButtonLook::kAlignLeft;
+  page.look.align = CaptionAlign::Left;
   Render({1, 2});
 
   Gradient gradient;

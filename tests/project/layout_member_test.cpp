@@ -17,7 +17,7 @@ TEST(LayoutMemberTest, ErasesTheSectionAndWritesEveryKeyInOrder) {
   v.canvas = 0x00C08000;
   v.space = 7;
   v.orientation = 0;
-  v.align = 2;
+  v.align = CaptionAlign::Right;
   v.htmlStartFolder = "/home/u/site";
   v.buttonsFolderName = "pics_1";
   WriteLayoutMember(ini, v);
@@ -33,7 +33,7 @@ TEST(LayoutMemberTest, MissingKeysTakeTheReadDefaultsAndOddValuesWhatTheControls
   EXPECT_EQ(defaults.canvas, 0xFFFFFFu);
   EXPECT_EQ(defaults.space, 4);
   EXPECT_EQ(defaults.orientation, 1);
-  EXPECT_EQ(defaults.align, 0);
+  EXPECT_EQ(defaults.align, CaptionAlign::Center);
   EXPECT_EQ(defaults.htmlStartFolder, "");
   EXPECT_EQ(defaults.buttonsFolderName, "");
 
@@ -42,13 +42,13 @@ TEST(LayoutMemberTest, MissingKeysTakeTheReadDefaultsAndOddValuesWhatTheControls
     Color canvas;
     int space;
     int orientation;
-    int align;
+    CaptionAlign align;
   };
   const std::vector<Case> cases = {
-      {"canvas=255\nspace=25\ntypehv=2\ncbalign=1", 0x0000FF, 25, 2, 1},
-      {"canvas=-1\nspace=26\ntypehv=x\ncbalign=3", 0xFFFFFF, 25, 1, 0},
-      {"canvas=16777216\nspace=-5\ntypehv=0\ncbalign=-1", 0xFFFFFF, 0, 0, 0},
-      {"canvas=-2147483633\nspace=$10\ntypehv=0x1\ncbalign=2", 0xF0F0F0, 16, 1, 2},  // clBtnFace
+      {"canvas=255\nspace=25\ntypehv=2\ncbalign=1", 0x0000FF, 25, 2, CaptionAlign::Left},
+      {"canvas=-1\nspace=26\ntypehv=x\ncbalign=3", 0xFFFFFF, 25, 1, CaptionAlign::Center},
+      {"canvas=16777216\nspace=-5\ntypehv=0\ncbalign=-1", 0xFFFFFF, 0, 0, CaptionAlign::Center},
+      {"canvas=-2147483633\nspace=$10\ntypehv=0x1\ncbalign=2", 0xF0F0F0, 16, 1, CaptionAlign::Right},  // clBtnFace
   };
   for (const Case& c : cases) {
     const LayoutMemberValues v =

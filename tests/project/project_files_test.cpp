@@ -40,7 +40,7 @@ class ProjectFilesTest : public testing::ProgramFolderFixture {
     s.overFont.height = -15;
     s.overFont.underline = true;
     s.overFont.charset = 238;
-    s.align = 2;
+    s.align = CaptionAlign::Right;
     s.space = 9;
     s.horizontal = false;
     s.canvas = 0x123456;
@@ -246,7 +246,7 @@ TEST_F(ProjectFilesTest, OpensTheOriginalPlatformsFullFormsInAnyLetterCase) {
   EXPECT_EQ(loaded.overFont->name, "Arial");
   EXPECT_EQ(loaded.canvas, 0x00FFFFu);
   EXPECT_EQ(loaded.space, 3);
-  EXPECT_EQ(loaded.align, 1);
+  EXPECT_EQ(loaded.align, CaptionAlign::Left);
   EXPECT_EQ(loaded.horizontal, false);
   EXPECT_EQ(loaded.htmlStartFolder, "C:\\Moje strani");
   EXPECT_EQ(loaded.buttonsFolderName, "slike");
@@ -276,7 +276,7 @@ TEST_F(ProjectFilesTest, MissingMembersKeepTheirDefaults) {
   EXPECT_EQ(b.entries.size(), 1u);
   EXPECT_EQ(b.canvas, 0xFFFFFFu);
   EXPECT_EQ(b.space, 4);
-  EXPECT_EQ(b.align, 0);
+  EXPECT_EQ(b.align, CaptionAlign::Center);
   EXPECT_EQ(b.horizontal, true);  // typehv reads as 1
   EXPECT_THAT(FilesIn(folders.ProjectFolder), ElementsAre(::testing::Key("listfile.dat")));
 }

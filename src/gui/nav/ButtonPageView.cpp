@@ -219,7 +219,7 @@ void ButtonPageView::Refresh() {
   normalPicker_->ShowRows(page.normalPicker.Items(), page.normalPicker.ItemHeight(), page.normalPicker.ItemIndex());
   mouseOverPicker_->ShowRows(page.mouseOverPicker.Items(), page.mouseOverPicker.ItemHeight(),
                              page.mouseOverPicker.ItemIndex());
-  alignBox_->setCurrentIndex(page.look.Align);
+  alignBox_->setCurrentIndex(AlignIndex(page.look.align));
   deleteNormal_->setEnabled(form_.templates.DeleteNormalTemplateEnabled());
   deleteMouseOver_->setEnabled(form_.templates.DeleteMouseOverTemplateEnabled());
 
