@@ -134,12 +134,12 @@ void MainForm::OnTranslucencyClicked() {
   shell.translucent = !shell.translucent;
 }
 
-void MainForm::HintChanged(const std::string& hint) {
-  if (hint == shell.currentHint) return;
-  shell.currentHint = hint;
-  editor.palette.HintChanged(hint);
-  if (hint != kHintCanvas) shell.statusPanels[1].clear();
-  shell.NormalPreviewVisible = hint != kHintPreview;
+void MainForm::OnMouseAreaChanged(MouseArea area) {
+  if (area == shell.mouseArea) return;
+  shell.mouseArea = area;
+  editor.palette.OnMouseAreaChanged(area);
+  if (area != MouseArea::Canvas) shell.statusPanels[1].clear();
+  shell.NormalPreviewVisible = area != MouseArea::ButtonPreview;
 }
 
 }  // namespace glintex

@@ -42,14 +42,10 @@
 #include "project/Settings.h"
 #include "templates/TemplateLibrary.h"
 #include "templates/TemplateLibraryContext.h"
+#include "ui/MouseArea.h"
 #include "ui/Ui.h"
 
 namespace glintex {
-
-// The hint codes some controls carry; the hint handler acts on them
-// (the palette's, kHintPalette, lives in editor/ColorPalette.h).
-inline constexpr const char* kHintCanvas = "1006";
-inline constexpr const char* kHintPreview = "1062009";
 
 class MainForm {
   // Declared first: the members below are built with them.
@@ -177,7 +173,7 @@ class MainForm {
 
   // The application's hint changed to `hint` (the hint text of the control
   // under the mouse); the codes above show and hide things.
-  void HintChanged(const std::string& hint);
+  void OnMouseAreaChanged(MouseArea area);
 
  private:
   // "Export to HTML..." and "Export To HTML" are enabled past the list

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "ui/MouseArea.h"
 #include "picture/Bitmap.h"
 #include "ui/ShownPages.h"
 
@@ -52,7 +53,7 @@ struct ShellState : ShownPages {
   // The normal preview (normalPreview) hides while the mouse rests on a preview, so
   // the mouse-over preview beneath shows.
   bool NormalPreviewVisible = true;
-  std::string currentHint;
+  MouseArea mouseArea = MouseArea::Elsewhere;  // the place under the mouse
 };
 
 }  // namespace glintex

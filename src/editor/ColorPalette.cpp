@@ -60,8 +60,8 @@ void ColorPalette::OnBackgroundClicked(Ui& ui, ColorDialogState& colorDialog) {
   ChooseColorFor(ui, colorDialog, background_);
 }
 
-void ColorPalette::HintChanged(const std::string& hint) {
-  if (hint == kHintPalette) return;
+void ColorPalette::OnMouseAreaChanged(MouseArea area) {
+  if (area == MouseArea::ColorWheel) return;
   sampleColor_ = kIdleSample;
   crossVisible_ = true;
 }

@@ -18,13 +18,10 @@
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 #include "project/ColorDialog.h"
+#include "ui/MouseArea.h"
 #include "ui/Ui.h"
 
 namespace glintex {
-
-// The hint text of the wheel image; any other hint means the mouse has left
-// the palette.
-inline constexpr const char* kHintPalette = "105";
 
 class ColorPalette {
  public:
@@ -76,9 +73,9 @@ class ColorPalette {
   void OnBackgroundMouseMove() { backgroundCursor_ = kColorPickerCursor; }
   void OnSampleMouseMove() { sampleCursor_ = kColorPickerCursor; }
 
-  // The application's hint changed: any hint but kHintPalette means the
-  // mouse has left the wheel, so the sample turns grey under the cross.
-  void HintChanged(const std::string& hint);
+  // Another place is under the mouse: anything but the colour wheel means
+  // the mouse has left it, so the sample turns grey under the cross.
+  void OnMouseAreaChanged(MouseArea area);
 
   // For the canvas tools: the colour picker shows what it samples here and
   // sets the drawing colours.

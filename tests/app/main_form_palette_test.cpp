@@ -13,11 +13,11 @@ TEST(MainFormPalette, WheelIsPaintedAtCreationAndLeavingItGreysTheSample) {
   EXPECT_EQ(form.editor.palette.ForegroundColor(), 0x000000u);
   EXPECT_EQ(form.editor.palette.BackgroundColor(), 0xFFFFFFu);
 
-  form.HintChanged(kHintPalette);
+  form.OnMouseAreaChanged(MouseArea::ColorWheel);
   form.editor.palette.OnWheelMouseMove(131, 66);
   EXPECT_EQ(form.editor.palette.SampleColor(), form.editor.palette.WheelImage().Pixel(131, 66));
   EXPECT_FALSE(form.editor.palette.CrossVisible());
-  form.HintChanged(kHintCanvas);
+  form.OnMouseAreaChanged(MouseArea::Canvas);
   EXPECT_EQ(form.editor.palette.SampleColor(), ColorPalette::kIdleSample);
   EXPECT_TRUE(form.editor.palette.CrossVisible());
 }

@@ -17,17 +17,17 @@ TEST(MainFormShell, TranslucencyButtonToggles) {
   EXPECT_FALSE(form.shell.translucent);
 }
 
-TEST(MainFormShell, HintCodesSwapThePreviewAndClearTheCanvasReadout) {
+TEST(MainFormShell, TheAreaUnderTheMouseSwapsThePreviewAndClearsTheCanvasReadout) {
   testing::FakeUi ui;
   MainForm form(ui, AppFolders{}, MakeSeededRandomSource(1));
   form.shell.statusPanels[1] = "12, 7";
-  form.HintChanged(kHintCanvas);
+  form.OnMouseAreaChanged(MouseArea::Canvas);
   EXPECT_EQ(form.shell.statusPanels[1], "12, 7");
   EXPECT_TRUE(form.shell.NormalPreviewVisible);
-  form.HintChanged(kHintPreview);
+  form.OnMouseAreaChanged(MouseArea::ButtonPreview);
   EXPECT_FALSE(form.shell.NormalPreviewVisible);
   EXPECT_EQ(form.shell.statusPanels[1], "");
-  form.HintChanged("");
+  form.OnMouseAreaChanged(MouseArea::Elsewhere);
   EXPECT_TRUE(form.shell.NormalPreviewVisible);
 }
 

@@ -148,15 +148,15 @@ TEST_F(ColorPaletteTest, BrightnessRepaintsWhatIsPicked) {
 
 TEST_F(ColorPaletteTest, LeavingThePaletteGreysTheSample) {
   Move(kNearRed);
-  palette.HintChanged(kHintPalette);
+  palette.OnMouseAreaChanged(MouseArea::ColorWheel);
   EXPECT_EQ(palette.SampleColor(), PixelAt(kNearRed));
   EXPECT_FALSE(palette.CrossVisible());
 
-  for (const char* hint : {"1006", ""}) {
+  for (const MouseArea area : {MouseArea::Canvas, MouseArea::Elsewhere}) {
     Move(kNearRed);
-    palette.HintChanged(hint);
-    EXPECT_EQ(palette.SampleColor(), ColorPalette::kIdleSample) << "hint '" << hint << "'";
-    EXPECT_TRUE(palette.CrossVisible()) << "hint '" << hint << "'";
+    palette.OnMouseAreaChanged(area);
+    EXPECT_EQ(palette.SampleColor(), ColorPalette::kIdleSample) << static_cast<int>(area);
+    EXPECT_TRUE(palette.CrossVisible()) << static_cast<int>(area);
   }
   EXPECT_EQ(palette.ForegroundColor(), kBlack);
   EXPECT_EQ(palette.BackgroundColor(), kWhite);

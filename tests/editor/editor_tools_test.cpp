@@ -231,7 +231,8 @@ TEST_F(EditorToolsTest, CommitsOfOtherButtonsLeaveThePickedColoursAlone) {
   Press(300, 80);
   Release(300, 80);
   const Color picked = editor.palette.ForegroundColor();
-  editor.palette.HintChanged("");  // the mouse went to the flip button: the sample greys
+  // The mouse went to the flip button: the sample greys.
+  editor.palette.OnMouseAreaChanged(MouseArea::Elsewhere);
   editor.OnFlipTopToBottomClicked(ToolContext());
   editor.CommitByRelease(ToolContext());
   EXPECT_EQ(editor.palette.ForegroundColor(), picked);

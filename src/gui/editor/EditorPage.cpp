@@ -10,7 +10,7 @@
 #include "gui/editor/BitmapView.h"
 #include "gui/editor/CanvasPanel.h"
 #include "gui/widgets/Glyphs.h"
-#include "gui/shell/HintTracker.h"
+#include "gui/shell/MouseAreaTracker.h"
 #include "gui/editor/PaletteBlock.h"
 #include "gui/editor/PenBar.h"
 #include "gui/editor/PictureFrameView.h"
@@ -88,7 +88,7 @@ QWidget* EditorPage::Canvas() {
         });
       },
       canvasPanel_);
-  HintTracker::SetHint(*canvas_, kHintCanvas);
+  MouseAreaTracker::Mark(*canvas_, MouseArea::Canvas);
 
   pictureFrame_ = new PictureFrameView(
       [this](const QRect& bounds) {

@@ -3,7 +3,7 @@
 // (form.editor): the " Advanced " group on the left with the palette block
 // over the tool buttons, and on the right the top bar `penBar` over the
 // canvas panel `canvasPanel`, which holds the canvas image `canvas` at the
-// core's canvasPosition (hint "1006"), the place-picture frame `pictureFrame` and the
+// core's canvasPosition (MouseArea::Canvas), the place-picture frame `pictureFrame` and the
 // small canvas-colour button `canvasColorButton` 2 pixels inside its bottom-right corner.
 // Every event goes to a core handler through the window's runner; Refresh()
 // redraws from the core. The canvas panel's size is written into

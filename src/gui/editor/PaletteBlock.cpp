@@ -12,7 +12,7 @@
 #include "gui/editor/BitmapView.h"
 #include "gui/editor/ToolCursors.h"
 #include "gui/port/ImageConversion.h"
-#include "gui/shell/HintTracker.h"
+#include "gui/shell/MouseAreaTracker.h"
 #include "gui/widgets/ColorSwatch.h"
 
 namespace glintex::gui {
@@ -78,7 +78,7 @@ PaletteBlock::PaletteBlock(MainForm& form, HandlerRunner run, QWidget* parent)
       },
       this);
   wheel_->move(39, 4);
-  HintTracker::SetHint(*wheel_, kHintPalette);
+  MouseAreaTracker::Mark(*wheel_, MouseArea::ColorWheel);
 
   auto* brightnessLabel = new QLabel(this);
   brightnessLabel->setObjectName(QStringLiteral("brightnessLabel"));

@@ -1,7 +1,7 @@
 #pragma once
 // The palette block at the top of the editor's " Advanced " group, 212 pixels
 // wide, bound to the core's palette (form.editor.palette): the colour wheel
-// `colorWheel` (hint "105"), the brightness bar `brightnessBar` with its label
+// `colorWheel` (MouseArea::ColorWheel), the brightness bar `brightnessBar` with its label
 // `brightnessLabel` and read-out `brightnessValueLabel`, the sample `samplePanel` under the cross picture
 // `crossPicture`, and the colour panels `foregroundSwatch` (foreground) over `backgroundSwatch`
 // (background). Every event goes to a core handler through the window's

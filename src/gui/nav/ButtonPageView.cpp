@@ -14,7 +14,7 @@
 #include "gui/port/HandlerCall.h"
 #include "gui/port/ImageConversion.h"
 #include "gui/port/NamedWidget.h"
-#include "gui/shell/HintTracker.h"
+#include "gui/shell/MouseAreaTracker.h"
 #include "gui/widgets/Glyphs.h"
 
 namespace glintex::gui {
@@ -198,8 +198,8 @@ QWidget* ButtonPageView::PreviewGroup() {
   // Both previews share the centre cell; normalPreview, made last, lies on top.
   mouseOverPreview_ = Named(new QLabel(previewArea_), "mouseOverPreview");
   normalPreview_ = Named(new QLabel(previewArea_), "normalPreview");
-  HintTracker::SetHint(*mouseOverPreview_, kHintPreview);
-  HintTracker::SetHint(*normalPreview_, kHintPreview);
+  MouseAreaTracker::Mark(*mouseOverPreview_, MouseArea::ButtonPreview);
+  MouseAreaTracker::Mark(*normalPreview_, MouseArea::ButtonPreview);
   auto* color = GlyphButton(previewArea_, "previewColorButton", ColorGlyph());
   color->setAutoRaise(true);
   connect(color, &QToolButton::clicked, this,

@@ -33,7 +33,7 @@
 #include "gui/port/WindowTexts.h"
 #include "gui/shell/AboutDialogWindow.h"
 #include "gui/shell/ButtonBar.h"
-#include "gui/shell/HintTracker.h"
+#include "gui/shell/MouseAreaTracker.h"
 #include "gui/shell/HistoryMenu.h"
 #include "gui/shell/MainMenu.h"
 #include "gui/shell/PanelStatusBar.h"
@@ -73,11 +73,9 @@ MainWindow::MainWindow(MainForm& form, QtUi& ui)
   // The window is exactly the menu bar over the fixed client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  hints_ = new HintTracker(this);
-  connect(hints_, &HintTracker::hintChanged, this, [this](const QString& hint) {
-    form_.HintChanged(hint.toStdString());
-    Refresh();
-  });
+  mouseAreas_ = new MouseAreaTracker(this);
+  connect(mouseAreas_, &MouseAreaTracker::areaChanged, this,
+          [this](MouseArea area) { Run([this, area] { form_.OnMouseAreaChanged(area); }); });
   BindBars();
   BindMenu();
   DisableUnbound();

@@ -23,7 +23,7 @@ class ButtonPageView;
 class EditorDialogWindows;
 class EditorPage;
 class ExportPageView;
-class HintTracker;
+class MouseAreaTracker;
 class HistoryMenu;
 class NavigationListPage;
 class NewButtonPageView;
@@ -91,7 +91,7 @@ class MainWindow : public QMainWindow {
   ButtonBar* wizardNavigator_ = nullptr;
   ButtonBar* workshopNavigator_ = nullptr;
   PanelStatusBar* statusBar_ = nullptr;
-  HintTracker* hints_ = nullptr;
+  MouseAreaTracker* mouseAreas_ = nullptr;
   EntryDialogWindow* entryDialog_ = nullptr;
   ButtonsFolderDialogWindow* buttonsFolderDialog_ = nullptr;
   ButtonsFolderNameDialogWindow* buttonsFolderNameDialog_ = nullptr;

@@ -1,6 +1,6 @@
-// Hint codes follow the mouse: the tracker reports the code of the widget
-// under the pointer (inherited from its parents), and the main window hands
-// it to the core, which swaps the preview pictures.
+// The area under the mouse follows the pointer: the tracker reports the mark
+// of the widget under it (inherited from its parents), and the main window
+// hands it to the core, which swaps the preview pictures.
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -11,49 +11,50 @@
 #include "gui/nav/ButtonPageView.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
-#include "gui/shell/HintTracker.h"
+#include "gui/shell/MouseAreaTracker.h"
 #include "gui/shell/MainWindow.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;
-using glintex::gui::HintTracker;
+using glintex::MouseArea;
+using glintex::gui::MouseAreaTracker;
 using glintex::gui::MainWindow;
 using glintex::gui::QtUi;
 
-class HintTrackerTest : public QObject {
+class MouseAreaTrackerTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void reportsTheHintUnderTheMouse();
-  void previewHintSwapsThePictures();
+  void reportsTheAreaUnderTheMouse();
+  void restingOnThePreviewsSwapsThePictures();
 };
 
-void HintTrackerTest::reportsTheHintUnderTheMouse() {
+void MouseAreaTrackerTest::reportsTheAreaUnderTheMouse() {
   QWidget window;
   window.resize(300, 100);
   auto* coded = new QWidget(&window);
   coded->setGeometry(0, 0, 100, 100);
-  HintTracker::SetHint(*coded, "105");
-  auto* inner = new QWidget(coded);  // no code of its own
+  MouseAreaTracker::Mark(*coded, MouseArea::ColorWheel);
+  auto* inner = new QWidget(coded);  // no mark of its own
   inner->setGeometry(10, 10, 30, 30);
   auto* plain = new QWidget(&window);
   plain->setGeometry(200, 0, 100, 100);
-  HintTracker tracker;
+  MouseAreaTracker tracker;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   QTest::mouseMove(&window, QPoint(250, 50));
-  QSignalSpy changed(&tracker, &HintTracker::hintChanged);
+  QSignalSpy changed(&tracker, &MouseAreaTracker::areaChanged);
 
   for (const QPoint at : {QPoint(60, 80), QPoint(20, 20), QPoint(250, 50)}) {
     QTest::mouseMove(&window, at);
   }
   // Into the coded widget, on into its child (no change), out again.
   QCOMPARE(changed.count(), 2);
-  QCOMPARE(changed.at(0).first().toString(), QStringLiteral("105"));
-  QCOMPARE(changed.at(1).first().toString(), QString());
+  QVERIFY(changed.at(0).first().value<MouseArea>() == MouseArea::ColorWheel);
+  QVERIFY(changed.at(1).first().value<MouseArea>() == MouseArea::Elsewhere);
 }
 
-void HintTrackerTest::previewHintSwapsThePictures() {
+void MouseAreaTrackerTest::restingOnThePreviewsSwapsThePictures() {
   glintex::testing::MainWindowFixture fixture;
   auto& form = fixture.form;
   auto& window = fixture.window;
@@ -65,15 +66,15 @@ void HintTrackerTest::previewHintSwapsThePictures() {
   QCOMPARE(normal->pixmap().size(), QSize(60, 20));
 
   QTest::mouseMove(normal, normal->rect().center());
-  QCOMPARE(form.shell.currentHint, std::string(glintex::kHintPreview));
+  QVERIFY(form.shell.mouseArea == MouseArea::ButtonPreview);
   QVERIFY(!normal->isVisible());
-  // The mouse now rests on mouseOverPreview, which carries the same code.
+  // The mouse now rests on mouseOverPreview, which carries the same mark.
   QTest::mouseMove(page->MouseOverPreview(), page->MouseOverPreview()->rect().center());
   QVERIFY(!normal->isVisible());
   QTest::mouseMove(page, QPoint(5, 5));
-  QCOMPARE(form.shell.currentHint, std::string());
+  QVERIFY(form.shell.mouseArea == MouseArea::Elsewhere);
   QVERIFY(normal->isVisible());
 }
 
-QTEST_MAIN(HintTrackerTest)
-#include "hint_tracker_test.moc"
+QTEST_MAIN(MouseAreaTrackerTest)
+#include "mouse_area_tracker_test.moc"
