@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <utility>
 
-#include "nav/PictureKind.h"
 #include "picture/PictureFile.h"
 
 namespace glintex {
@@ -30,7 +29,9 @@ std::vector<fs::path> ListPngFiles(const fs::path& folder) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
     const std::string name = it->path().filename().string();
-    if (PictureKind(name) == 2) found.emplace_back(Folded(name), it->path());
+    if (PictureFormatFromExtension(name) == PictureFormat::Png) {
+      found.emplace_back(Folded(name), it->path());
+    }
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
     if (a.first != b.first) return a.first < b.first;

@@ -40,7 +40,12 @@ std::optional<PictureFormat> SniffPictureFormat(std::string_view firstBytes) {
 }
 
 std::optional<PictureFormat> PictureFormatFromExtension(const std::filesystem::path& path) {
-  const std::string ext = Lower(path.extension().string());
+  // From the file name's last dot, so a name that is all extension (".png")
+  // counts too.
+  const std::string name = path.filename().string();
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  const std::string ext = Lower(name.substr(dot));
   if (ext == ".png") return PictureFormat::Png;
   if (ext == ".bmp") return PictureFormat::Bmp;
   if (ext == ".jpg" || ext == ".jpeg") return PictureFormat::Jpeg;

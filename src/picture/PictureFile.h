@@ -19,7 +19,9 @@ enum class PictureFormat { Png, Bmp, Jpeg };
 // The format announced by the first bytes, or nothing.
 std::optional<PictureFormat> SniffPictureFormat(std::string_view firstBytes);
 
-// .png, .bmp, .jpg and .jpeg, in any letter case; nothing for other names.
+// The format a file name announces by its ending: .png, .bmp, .jpg and .jpeg,
+// in any letter case (a name that is only the ending counts); nothing for
+// other names.
 std::optional<PictureFormat> PictureFormatFromExtension(const std::filesystem::path& path);
 
 // Decodes PNG, BMP or JPEG data held in memory. `source` names it in errors.

@@ -9,7 +9,6 @@
 #include "base/AtomicFile.h"
 #include "base/TextEncoding.h"
 #include "generator/ButtonDesign.h"
-#include "nav/PictureKind.h"
 #include "nav/SizeList.h"
 #include "picture/PictureFile.h"
 #include "templates/TemplateFile.h"
@@ -135,7 +134,7 @@ void TemplateLibrary::ReportSavedTemplate(const std::string& path) {
 void TemplateLibrary::AddTemplateToLists(const std::string& path) {
   ButtonPage& buttons = c_.buttons;
   TemplateTables& tables = buttons.tables;
-  if (PictureKind(path) == 2) {
+  if (PictureFormatFromExtension(path) == PictureFormat::Png) {
     Bitmap picture = ReadPicture(path);
     picture.SetTransparent(false);  // the copies are opaque
     const auto row = static_cast<std::size_t>(tables.TemplateCount);

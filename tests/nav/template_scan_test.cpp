@@ -10,7 +10,6 @@
 #include "ButtonPageFixture.h"
 #include "base/AtomicFile.h"
 #include "base/WriteFaults.h"
-#include "nav/PictureKind.h"
 #include "nav/TemplateTables.h"
 
 namespace glintex {
@@ -28,18 +27,6 @@ class TemplateScanTest : public ButtonPageTest {
   }
   TemplateTables tables;
 };
-
-TEST(PictureKindTest, ByExtensionIgnoringCase) {
-  const struct {
-    const char* name;
-    int kind;
-  } cases[] = {
-      {"a.bmp", 3},  {"A.BMP", 3},      {"b.png", 2},     {"B.PnG", 2},  {"c.jpg", 1},
-      {"c.JPEG", 1}, {"d.gif", 0},      {"png", 0},       {"e.png.txt", 0},
-      {".png", 2},   {"dir.png/file", 0}, {"x.pngx", 0},
-  };
-  for (const auto& c : cases) EXPECT_EQ(PictureKind(c.name), c.kind) << c.name;
-}
 
 TEST_F(TemplateScanTest, SizesAreListedOnceEachInTextOrder) {
   AddTemplate("b.png", 100, 25);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "base/AtomicFile.h"
@@ -71,6 +72,21 @@ TEST_F(PictureFileTest, ReadsByContentNotByName) {
   }
   EXPECT_THROW(ReadPicture(dir_ / "missing.png"), std::runtime_error);
   EXPECT_NE(ErrorOf([&] { ReadPictureSize(dir_ / "missing.png"); }).find("missing.png"), std::string::npos);
+}
+
+TEST(PictureFormatFromExtensionTest, TheNameEndingDecidesInAnyLetterCase) {
+  const std::optional<PictureFormat> none;
+  const struct {
+    const char* name;
+    std::optional<PictureFormat> format;
+  } cases[] = {
+      {"a.bmp", PictureFormat::Bmp},  {"A.BMP", PictureFormat::Bmp},  {"b.png", PictureFormat::Png},
+      {"B.PnG", PictureFormat::Png},  {"c.jpg", PictureFormat::Jpeg}, {"c.JPEG", PictureFormat::Jpeg},
+      {"d.gif", none},                {"png", none},                  {"e.png.txt", none},
+      {".png", PictureFormat::Png},   {"dir.png/file", none},         {"x.pngx", none},
+      {"/site/pics/logo.Png", PictureFormat::Png},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PictureFormatFromExtension(c.name), c.format) << c.name;
 }
 
 TEST_F(PictureFileTest, WritesByExtensionInAnyCase) {
