@@ -60,7 +60,7 @@ TemplateLibraryContext MainForm::TemplatesContext() {
                                  {},
                                  {}};
   context.buttonContext = [this] { return ButtonContext(); };
-  context.generatorPicture = [this]() -> const Bitmap& { return newButton.PngImage(); };
+  context.generatorPicture = [this]() -> const Bitmap& { return newButton.TransparentPicture(); };
   context.generatorDesign = [this] { return newButton.Design(); };
   // The one place that names the editor's picture.
   context.editedPicture = [this]() -> const Bitmap& { return editor.EditedPicture; };
@@ -77,7 +77,7 @@ std::string MainForm::OnCreate() {
   std::string problem = loaded.colorFileError;
   const std::string listProblem = templates.buttonsFolderDialog.OnCreate(folders.ButtonsFolderListFile());
   if (!listProblem.empty()) problem += (problem.empty() ? "" : "\n") + listProblem;
-  history.Build();
+  recentProjects.Build();
   shell.page = MainPage::Navigation;
   shell.subPage = WizardPage::List;
   shell.statusPanels[2] = loaded.statusText;

@@ -89,7 +89,7 @@ class MainForm {
   // The list view's columns, as the language in force heads them or as an
   // opened project stored them.
   std::vector<ListColumn> listColumns;
-  RecentProjects history{folders};
+  RecentProjects recentProjects{folders};
   ProjectCommands projects;
   // The Languages dialog, with the Download Languages dialog inside it.
   LanguagesDialog languagesDialog;

@@ -17,9 +17,9 @@ void NewButtonPage::ApplyTexts(const LanguageTexts& texts) {
 void NewButtonPage::Repaint() {
   picture_ = glintex::PaintButton(settings_, gradient_, scratch_);
   editedPicture_ = picture_;
-  pngImage_ = picture_;
-  pngImage_.ClearFixedTransparentColor();
-  pngImage_.SetTransparent(true);
+  transparentPicture_ = picture_;
+  transparentPicture_.ClearFixedTransparentColor();
+  transparentPicture_.SetTransparent(true);
 }
 
 void NewButtonPage::SetSize(const NewButtonPageContext& context, int value, int limit,

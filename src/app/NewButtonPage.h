@@ -75,11 +75,12 @@ class NewButtonPage {
   }
 
   // Outputs of the last repaint: the preview picture, the shared
-  // EditedPicture and the PNG image (a copy marked transparent, its colour
-  // taken from the bottom-left pixel until Save as Template fixes one).
+  // EditedPicture and the picture Save as Template writes (a copy marked
+  // transparent, its colour taken from the bottom-left pixel until Save as
+  // Template fixes one).
   const Bitmap& Picture() const { return picture_; }
   const Bitmap& EditedPicture() const { return editedPicture_; }
-  const Bitmap& PngImage() const { return pngImage_; }
+  const Bitmap& TransparentPicture() const { return transparentPicture_; }
 
   // Repaints from the control values and replaces the outputs.
   void Repaint();
@@ -139,7 +140,7 @@ class NewButtonPage {
   Gradient gradient_;
   PaintButtonScratch scratch_;  // the corner mask and the intermediate canvas intermediatePicture
   Bitmap picture_;
-  Bitmap pngImage_;
+  Bitmap transparentPicture_;
   Bitmap& editedPicture_;
 };
 

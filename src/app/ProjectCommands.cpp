@@ -131,7 +131,7 @@ void ProjectCommands::OpenProject(OpenSource source, std::string file) {
   c_.shell.SaveItemEnabled = true;
   if (source == OpenSource::Dialog) {
     try {
-      c_.history.AddFile(file);
+      c_.recentProjects.AddFile(file);
     } catch (const std::exception& e) {
       c_.ui.ReportError(e.what());  // the project is open; only its history entry is missing
     }
@@ -209,11 +209,11 @@ void ProjectCommands::NewProject() {
   c_.hooks.hidePreviewWindow();
 }
 
-void ProjectCommands::OnFileMenuOpened() { c_.history.Tidy(); }
+void ProjectCommands::OnFileMenuOpened() { c_.recentProjects.Tidy(); }
 
 void ProjectCommands::OnClearHistoryFilesClicked() {
   try {
-    c_.history.Clear();
+    c_.recentProjects.Clear();
   } catch (const std::exception& e) {
     c_.ui.ReportError(e.what());
   }

@@ -40,7 +40,7 @@ class ProjectCommands {
     const LanguageTexts& texts;
     ShellState& shell;
     NavigationList& navigation;
-    RecentProjects& history;
+    RecentProjects& recentProjects;
     RandomSource& random;
     ProjectWindowHooks hooks;
   };

@@ -63,7 +63,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
   hooks.rescanTemplates = [this] { templates.RescanButtonsFolder(); };
   hooks.selectProjectPictures = [this] { buttons.SelectProjectPictures = true; };
   hooks.hidePreviewWindow = [this] { shell.previewWindowVisible = false; };
-  return {ui_, project, folders, texts, shell, navigation, history, *random_, std::move(hooks)};
+  return {ui_, project, folders, texts, shell, navigation, recentProjects, *random_, std::move(hooks)};
 }
 
 bool MainForm::OnCloseQuery() {

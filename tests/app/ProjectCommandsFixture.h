@@ -60,9 +60,9 @@ class FileDialogUi : public FakeUi {
 class ProjectCommandsFixture : public ProgramFolderFixture {
  protected:
   ProjectCommandsFixture()
-      : history(folders),
+      : recentProjects(folders),
         random(MakeSeededRandomSource(3)),
-        commands({ui, project, folders, texts, shell, navigation, history, *random, Hooks()}) {
+        commands({ui, project, folders, texts, shell, navigation, recentProjects, *random, Hooks()}) {
     window.columns = NavigationListColumns(texts);
   }
 
@@ -159,7 +159,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
   LanguageTexts texts;
   ShellState shell;
   NavigationList navigation;
-  RecentProjects history;
+  RecentProjects recentProjects;
   std::unique_ptr<RandomSource> random;
   WindowStandIn window;
   std::vector<std::string> log;

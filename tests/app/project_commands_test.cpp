@@ -33,8 +33,8 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   EXPECT_EQ(shell.caption, "Glintex");  // Save As changes neither caption nor ProjectFile
   EXPECT_EQ(project.ProjectFile, "");
   EXPECT_EQ(commands.SaveTarget(), file);
-  history.Build();
-  EXPECT_THAT(history.Menu().entries, IsEmpty());  // saving does not enter the history
+  recentProjects.Build();
+  EXPECT_THAT(recentProjects.Menu().entries, IsEmpty());  // saving does not enter the history
 
   commands.NewProject();
   EXPECT_THAT(navigation.Entries(), IsEmpty());
@@ -76,8 +76,8 @@ TEST_F(ProjectCommandsTest, SaveAsThenOpenRestoresTheProject) {
   EXPECT_THAT(log, ElementsAre("clearExportEdits", "apply",
                                "rescan " + folders.ProjectFolder + " loading",
                                "selectProjectPictures"));
-  ASSERT_EQ(history.Menu().entries.size(), 1u);
-  EXPECT_EQ(history.Menu().entries[0].path, file);
+  ASSERT_EQ(recentProjects.Menu().entries.size(), 1u);
+  EXPECT_EQ(recentProjects.Menu().entries[0].path, file);
   EXPECT_THAT(ui.errors, IsEmpty());
 
   ASSERT_EQ(ui.dialogs.size(), 2u);
@@ -226,16 +226,16 @@ TEST_F(ProjectCommandsTest, ADamagedProjectLeavesTheOpenProjectAsItWas) {
   EXPECT_EQ(folders.RememberedButtonsFolder, remembered);
   EXPECT_EQ(FilesIn(folders.ProjectFolder), projectFiles);
   EXPECT_FALSE(project.Loading);
-  ASSERT_EQ(history.Menu().entries.size(), 1u);
-  EXPECT_EQ(history.Menu().entries[0].path, a);
+  ASSERT_EQ(recentProjects.Menu().entries.size(), 1u);
+  EXPECT_EQ(recentProjects.Menu().entries[0].path, a);
 }
 
 TEST_F(ProjectCommandsTest, OpeningFromTheHistory) {
   const std::string vertical =
       PackProject("two.glx", {{"osnova.dat", "[Default]\ntypehv=2\nmap=from_file\n"}}).string();
   const std::string other = PackProject("other.glx", {{"osnova.dat", "[Default]\n"}}).string();
-  history.AddFile(vertical);
-  history.AddFile(other);
+  recentProjects.AddFile(vertical);
+  recentProjects.AddFile(other);
 
   // From the open dialog a typehv of 2 leaves the boxes alone.
   OpenFromDialog(vertical);
@@ -250,12 +250,12 @@ TEST_F(ProjectCommandsTest, OpeningFromTheHistory) {
   EXPECT_EQ(shell.statusPanels[3], "Default Buttons Folder F8");
   EXPECT_EQ(shell.caption, "Glintex - two.glx");
   // The dialog put it on top; the open from the history moved nothing.
-  ASSERT_EQ(history.Menu().entries.size(), 2u);
-  EXPECT_EQ(history.Menu().entries[0].path, vertical);
-  EXPECT_EQ(history.Menu().entries[1].path, other);
+  ASSERT_EQ(recentProjects.Menu().entries.size(), 2u);
+  EXPECT_EQ(recentProjects.Menu().entries[0].path, vertical);
+  EXPECT_EQ(recentProjects.Menu().entries[1].path, other);
 
   commands.OpenProjectFromHistory(other);
-  EXPECT_EQ(history.Menu().entries[0].path, vertical);
+  EXPECT_EQ(recentProjects.Menu().entries[0].path, vertical);
 }
 
 TEST_F(ProjectCommandsTest, TheRealButtonsFolderIsRememberedAcrossOpensAndRestoredByNew) {
@@ -285,13 +285,13 @@ TEST_F(ProjectCommandsTest, TheRealButtonsFolderIsRememberedAcrossOpensAndRestor
 
 TEST_F(ProjectCommandsTest, HistoryMenuHandlers) {
   const std::string a = PackProject("a.glx", {{"osnova.dat", "[Default]\n"}}).string();
-  history.AddFile(a);
+  recentProjects.AddFile(a);
   commands.OnFileMenuOpened();
-  EXPECT_EQ(ReadWholeFile(history.File()), "[Glintex History Files]\n1=" + a + "\n");
+  EXPECT_EQ(ReadWholeFile(recentProjects.File()), "[Glintex History Files]\n1=" + a + "\n");
   commands.OnClearHistoryFilesClicked();
-  EXPECT_THAT(history.Menu().entries, IsEmpty());
-  history.Build();
-  EXPECT_THAT(history.Menu().entries, IsEmpty());
+  EXPECT_THAT(recentProjects.Menu().entries, IsEmpty());
+  recentProjects.Build();
+  EXPECT_THAT(recentProjects.Menu().entries, IsEmpty());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(TemplateLibraryWiringTest, SaveAsTemplateWritesThePictureOfThePageShown) 
   ASSERT_EQ(form->shell.page, MainPage::NewButton);
   ASSERT_TRUE(form->templates.SaveAsTemplate());
   ASSERT_EQ(Saved().size(), 1u);
-  EXPECT_EQ(ReadPicture(Saved()[0]), form->newButton.PngImage());
+  EXPECT_EQ(ReadPicture(Saved()[0]), form->newButton.TransparentPicture());
   EXPECT_EQ(form->buttons.tables.TemplateCount, 2);
   fs::remove(Saved()[0]);
 

@@ -109,7 +109,7 @@ TEST_F(CliButtonTest, WritesThePagesPictureAsATemplate) {
     const Bitmap file = ReadPicture(P("b.png"));
     Page page;
     c.onPage(page);
-    ExpectSamePixels(file, page.page.PngImage());
+    ExpectSamePixels(file, page.page.TransparentPicture());
     // Written as Save as Template writes: with its design, and the background
     // as transparent colour when the corners are rounded, else none.
     const std::optional<Color> transparent = ButtonTemplateTransparentColor(page.page.Design());

@@ -66,7 +66,7 @@ TEST(NewButtonPage, RepaintFillsEveryOutput) {
   EXPECT_EQ(&f.page.EditedPicture(), &f.edited);
   // The PNG image: the same pixels, transparent, its colour the bottom-left
   // pixel's until Save as Template fixes one.
-  const Bitmap& png = f.page.PngImage();
+  const Bitmap& png = f.page.TransparentPicture();
   EXPECT_TRUE(png == painted);
   EXPECT_TRUE(png.Transparent());
   EXPECT_FALSE(png.HasFixedTransparentColor());
@@ -122,7 +122,7 @@ TEST(NewButtonPage, EveryChangeRepaintsAtOnce) {
     EXPECT_FALSE(f.edited == before);
     EXPECT_TRUE(f.edited == f.Expected());
     EXPECT_TRUE(f.page.Picture() == f.edited);
-    EXPECT_TRUE(f.page.PngImage() == f.edited);
+    EXPECT_TRUE(f.page.TransparentPicture() == f.edited);
   }
   EXPECT_TRUE(f.ui.messages.empty());
   EXPECT_TRUE(f.ui.colorChoices.empty());

@@ -324,7 +324,7 @@ void MainWindow::Refresh() {
   NamedChild<QAction>(*this, QStringLiteral("previousButtonsFolderItem"))->setEnabled(shell.PreviousButtonsFolderItemEnabled);
   NamedChild<QPushButton>(*this, QStringLiteral("saveAsButton"))->setEnabled(shell.saveAsButtonEnabled);
   NamedChild<QPushButton>(*this, QStringLiteral("workshopNextButton"))->setEnabled(shell.workshopNextEnabled);
-  history_->Show(form_.history.Menu());
+  history_->Show(form_.recentProjects.Menu());
 
   listPage_->Refresh();
   buttonPage_->Refresh();
