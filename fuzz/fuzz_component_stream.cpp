@@ -8,8 +8,8 @@
 
 #include "project/ButtonsFolderList.h"
 #include "project/ColorDialog.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "project/ComponentStreamReader.h"
-#include "project/ItemsData.h"
-#include "project/ListMember.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ItemsData.h"
+#include "project/glx/ListMember.h"
+#include "project/glx/ProjectMemberError.h"
+#include "project/stream/ComponentStreamReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "project/UnpackProject.h"
+#include "project/glx/UnpackProject.h"
 
 namespace fs = std::filesystem;
 

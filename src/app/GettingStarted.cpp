@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "project/ProjectMembers.h"
+#include "project/glx/ProjectMembers.h"
 
 namespace fs = std::filesystem;
 

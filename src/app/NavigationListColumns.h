@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lang/LanguageTexts.h"
-#include "project/ListMember.h"
+#include "project/glx/ListMember.h"
 
 namespace glintex {
 

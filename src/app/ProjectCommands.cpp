@@ -3,8 +3,8 @@
 #include <exception>
 #include <filesystem>
 
-#include "project/ProjectFiles.h"
 #include "project/Settings.h"
+#include "project/glx/ProjectFiles.h"
 
 namespace glintex {
 namespace {

@@ -24,9 +24,9 @@
 #include "lang/LanguageTexts.h"
 #include "nav/NavigationList.h"
 #include "project/AppFolders.h"
-#include "project/LayoutMember.h"
 #include "project/ProjectState.h"
 #include "project/RecentProjects.h"
+#include "project/glx/LayoutMember.h"
 #include "ui/Ui.h"
 
 namespace glintex {

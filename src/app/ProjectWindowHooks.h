@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "project/ProjectSnapshot.h"
+#include "project/glx/ProjectSnapshot.h"
 
 namespace glintex {
 

@@ -9,7 +9,7 @@
 #include "picture/FontEngine.h"
 #include "project/ProgramEnvironment.h"
 #include "project/ProgramFolderSetup.h"
-#include "project/ProjectMembers.h"
+#include "project/glx/ProjectMembers.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include "lang/LanguageTexts.h"
 #include "nav/HtmlGenerator.h"
 #include "picture/PictureFile.h"
-#include "project/ProjectFiles.h"
+#include "project/glx/ProjectFiles.h"
 
 namespace glintex::cli {
 namespace {

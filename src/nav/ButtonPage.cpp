@@ -11,8 +11,8 @@
 #include "nav/ButtonCaption.h"
 #include "nav/ButtonRenderer.h"
 #include "picture/PictureFile.h"
+#include "project/glx/ProjectMembers.h"
 #include "ui/ColorChoice.h"
-#include "project/ProjectMembers.h"
 
 namespace glintex {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/TextEncoding.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 namespace glintex {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "base/TextEncoding.h"
-#include "project/ColorNames.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
+#include "project/stream/ColorNames.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 namespace glintex {
 namespace {

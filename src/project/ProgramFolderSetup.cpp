@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/AtomicFile.h"
-#include "project/ProjectMembers.h"
+#include "project/glx/ProjectMembers.h"
 
 namespace fs = std::filesystem;
 

@@ -7,7 +7,7 @@
 
 #include "ProjectCommandsFixture.h"
 #include "base/AtomicFile.h"
-#include "project/ListMember.h"
+#include "project/glx/ListMember.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

@@ -22,8 +22,8 @@
 #include "gui/port/WindowTexts.h"
 #include "gui/shell/MainWindow.h"
 #include "gui/shell/PanelStatusBar.h"
-#include "project/ProjectFiles.h"
 #include "project/RecentProjects.h"
+#include "project/glx/ProjectFiles.h"
 
 using glintex::gui::NamedChild;
 using glintex::MainForm;

@@ -13,8 +13,8 @@
 #include "picture/Bitmap.h"
 #include "picture/PictureFile.h"
 #include "project/AppFolders.h"
-#include "project/ProjectContainer.h"
-#include "project/ProjectPacker.h"
+#include "project/glx/ProjectContainer.h"
+#include "project/glx/ProjectPacker.h"
 #include "support/TestFolder.h"
 
 namespace glintex::testing {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "StreamBytes.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 namespace glintex {
 namespace {

@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "base/AtomicFile.h"
-#include "project/ContainerError.h"
 #include "project/ContainerTestFolder.h"
 #include "project/LocalTime.h"
-#include "project/ProjectContainer.h"
-#include "project/ProjectPacker.h"
-#include "project/UnpackProject.h"
+#include "project/glx/ContainerError.h"
+#include "project/glx/ProjectContainer.h"
+#include "project/glx/ProjectPacker.h"
+#include "project/glx/UnpackProject.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "project/FatDateTime.h"
+#include "project/glx/FatDateTime.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

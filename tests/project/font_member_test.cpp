@@ -6,10 +6,10 @@
 
 #include "StreamBytes.h"
 #include "picture/Font.h"
-#include "project/ComponentStreamReader.h"
-#include "project/FontCharsets.h"
-#include "project/FontMember.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/FontMember.h"
+#include "project/glx/ProjectMemberError.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/FontCharsets.h"
 
 namespace glintex {
 namespace {

@@ -9,8 +9,8 @@
 #include "base/AtomicFile.h"
 #include "project/ButtonsFolderList.h"
 #include "project/ColorDialog.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 namespace fs = std::filesystem;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "StreamBytes.h"
-#include "project/ItemsData.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ItemsData.h"
+#include "project/glx/ProjectMemberError.h"
 
 namespace glintex {
 namespace {

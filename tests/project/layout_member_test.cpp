@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "project/IniFile.h"
-#include "project/LayoutMember.h"
+#include "project/glx/LayoutMember.h"
 
 namespace glintex {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "StreamBytes.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ItemsData.h"
-#include "project/ListMember.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ItemsData.h"
+#include "project/glx/ListMember.h"
+#include "project/glx/ProjectMemberError.h"
+#include "project/stream/ComponentStreamReader.h"
 
 namespace glintex {
 namespace {

@@ -8,13 +8,13 @@
 #include "ProgramFolderFixture.h"
 #include "StreamBytes.h"
 #include "nav/HtmlGenerator.h"
-#include "project/ContainerError.h"
-#include "project/FontMember.h"
 #include "project/IniFile.h"
-#include "project/ItemsData.h"
-#include "project/ListMember.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ContainerError.h"
+#include "project/glx/FontMember.h"
+#include "project/glx/ItemsData.h"
+#include "project/glx/ListMember.h"
+#include "project/glx/ProjectFiles.h"
+#include "project/glx/ProjectMemberError.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;

@@ -7,8 +7,8 @@
 #include "StreamBytes.h"
 #include "project/ButtonsFolderList.h"
 #include "project/ColorDialog.h"
-#include "project/ColorNames.h"
-#include "project/ComponentStreamReader.h"
+#include "project/stream/ColorNames.h"
+#include "project/stream/ComponentStreamReader.h"
 
 namespace glintex {
 namespace {

@@ -1,4 +1,4 @@
-#include "project/ExtendedFloat.h"
+#include "project/stream/ExtendedFloat.h"
 
 #include <cmath>
 #include <cstdint>

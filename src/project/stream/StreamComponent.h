@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "project/StreamValue.h"
+#include "project/stream/StreamValue.h"
 
 namespace glintex {
 

@@ -1,11 +1,11 @@
-#include "project/ComponentStreamWriter.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 
-#include "project/ExtendedFloat.h"
+#include "project/stream/ExtendedFloat.h"
 
 namespace glintex {
 namespace {

@@ -1,11 +1,11 @@
-#include "project/ItemsData.h"
+#include "project/glx/ItemsData.h"
 
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 
 #include "base/TextEncoding.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ProjectMemberError.h"
 
 namespace glintex {
 namespace {

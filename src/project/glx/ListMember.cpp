@@ -1,12 +1,12 @@
-#include "project/ListMember.h"
+#include "project/glx/ListMember.h"
 
 #include <limits>
 
 #include "base/TextEncoding.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
-#include "project/ItemsData.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ItemsData.h"
+#include "project/glx/ProjectMemberError.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
 
 namespace glintex {
 namespace {

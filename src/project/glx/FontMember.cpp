@@ -1,14 +1,14 @@
-#include "project/FontMember.h"
+#include "project/glx/FontMember.h"
 
 #include <limits>
 #include <vector>
 
 #include "base/TextEncoding.h"
-#include "project/ColorNames.h"
-#include "project/ComponentStreamReader.h"
-#include "project/ComponentStreamWriter.h"
-#include "project/FontCharsets.h"
-#include "project/ProjectMemberError.h"
+#include "project/glx/ProjectMemberError.h"
+#include "project/stream/ColorNames.h"
+#include "project/stream/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamWriter.h"
+#include "project/stream/FontCharsets.h"
 
 namespace glintex {
 namespace {

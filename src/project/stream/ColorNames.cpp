@@ -1,4 +1,4 @@
-#include "project/ColorNames.h"
+#include "project/stream/ColorNames.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "project/StreamComponent.h"
+#include "project/stream/StreamComponent.h"
 
 #include "base/TextEncoding.h"
 

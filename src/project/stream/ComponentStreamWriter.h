@@ -9,7 +9,7 @@
 // for a value of 4 GB or more. Linear in the size of the output.
 #include <string>
 
-#include "project/StreamComponent.h"
+#include "project/stream/StreamComponent.h"
 
 namespace glintex {
 

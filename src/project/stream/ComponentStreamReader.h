@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "project/StreamComponent.h"
+#include "project/stream/StreamComponent.h"
 
 namespace glintex {
 

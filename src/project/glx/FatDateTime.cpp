@@ -1,4 +1,4 @@
-#include "project/FatDateTime.h"
+#include "project/glx/FatDateTime.h"
 
 #include <sys/stat.h>
 

@@ -1,8 +1,8 @@
-#include "project/ProjectContainer.h"
+#include "project/glx/ProjectContainer.h"
 
 #include <charconv>
 
-#include "project/ContainerError.h"
+#include "project/glx/ContainerError.h"
 
 namespace glintex {
 namespace {

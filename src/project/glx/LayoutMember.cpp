@@ -1,8 +1,8 @@
-#include "project/LayoutMember.h"
+#include "project/glx/LayoutMember.h"
 
 #include <algorithm>
 
-#include "project/ColorNames.h"
+#include "project/stream/ColorNames.h"
 
 namespace glintex {
 namespace {

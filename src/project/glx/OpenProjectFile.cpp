@@ -11,13 +11,13 @@
 #include "base/FolderTools.h"
 #include "base/TextEncoding.h"
 #include "project/ButtonsFolderName.h"
-#include "project/ComponentStreamReader.h"
 #include "project/IniFile.h"
 #include "project/MakeRandomName.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectMemberError.h"
-#include "project/ProjectMembers.h"
-#include "project/UnpackProject.h"
+#include "project/glx/ProjectFiles.h"
+#include "project/glx/ProjectMemberError.h"
+#include "project/glx/ProjectMembers.h"
+#include "project/glx/UnpackProject.h"
+#include "project/stream/ComponentStreamReader.h"
 
 namespace glintex {
 namespace fs = std::filesystem;

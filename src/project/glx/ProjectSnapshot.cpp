@@ -1,4 +1,4 @@
-#include "project/ProjectSnapshot.h"
+#include "project/glx/ProjectSnapshot.h"
 
 namespace glintex {
 

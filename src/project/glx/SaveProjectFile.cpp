@@ -7,9 +7,9 @@
 #include "picture/PictureFile.h"
 #include "picture/PngTextChunk.h"
 #include "project/IniFile.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectMembers.h"
-#include "project/ProjectPacker.h"
+#include "project/glx/ProjectFiles.h"
+#include "project/glx/ProjectMembers.h"
+#include "project/glx/ProjectPacker.h"
 
 namespace glintex {
 namespace fs = std::filesystem;

@@ -1,12 +1,12 @@
-#include "project/ProjectPacker.h"
+#include "project/glx/ProjectPacker.h"
 
 #include <fstream>
 #include <stdexcept>
 
 #include "base/AtomicFile.h"
-#include "project/ContainerError.h"
-#include "project/FatDateTime.h"
-#include "project/ProjectContainer.h"
+#include "project/glx/ContainerError.h"
+#include "project/glx/FatDateTime.h"
+#include "project/glx/ProjectContainer.h"
 
 namespace glintex {
 namespace {

@@ -9,9 +9,9 @@
 #include "picture/Color.h"
 #include "picture/Font.h"
 #include "project/CaptionAlign.h"
-#include "project/FontMember.h"
-#include "project/ListMember.h"
 #include "project/NavItem.h"
+#include "project/glx/FontMember.h"
+#include "project/glx/ListMember.h"
 
 namespace glintex {
 

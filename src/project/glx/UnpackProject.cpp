@@ -1,4 +1,4 @@
-#include "project/UnpackProject.h"
+#include "project/glx/UnpackProject.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +12,9 @@
 #include "base/AtomicFile.h"
 #include "base/FileError.h"
 #include "base/FileWrites.h"
-#include "project/ContainerError.h"
-#include "project/FatDateTime.h"
-#include "project/ProjectContainer.h"
+#include "project/glx/ContainerError.h"
+#include "project/glx/FatDateTime.h"
+#include "project/glx/ProjectContainer.h"
 
 namespace glintex {
 namespace {

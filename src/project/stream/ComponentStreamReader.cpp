@@ -1,11 +1,11 @@
-#include "project/ComponentStreamReader.h"
+#include "project/stream/ComponentStreamReader.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "base/TextEncoding.h"
-#include "project/ExtendedFloat.h"
+#include "project/stream/ExtendedFloat.h"
 
 namespace glintex {
 namespace {

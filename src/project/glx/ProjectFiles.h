@@ -7,8 +7,8 @@
 
 #include "base/RandomSource.h"
 #include "project/AppFolders.h"
-#include "project/LayoutMember.h"
-#include "project/ProjectSnapshot.h"
+#include "project/glx/LayoutMember.h"
+#include "project/glx/ProjectSnapshot.h"
 
 namespace glintex {
 

@@ -1,4 +1,4 @@
-#include "project/FontCharsets.h"
+#include "project/stream/FontCharsets.h"
 
 #include <array>
 
