@@ -166,7 +166,9 @@ TEST_F(ExportAllOrNothingTest, AnExportKilledAtAnyStepLeavesAWholePageAndFolder)
       ASSERT_TRUE(fs::exists(picture)) << name << " is named but missing";
       const std::string bytes = Read(picture);
       EXPECT_TRUE(bytes.ends_with(oldRun) || bytes.ends_with(newRun)) << name << ": " << bytes;
-      if (!oldPage) EXPECT_TRUE(bytes.ends_with(newRun)) << name;
+      if (!oldPage) {
+        EXPECT_TRUE(bytes.ends_with(newRun)) << name;
+      }
     }
     for (const char* mine : {"logo.txt", "icons/normal_0.png", "normal_01.png"}) {
       EXPECT_EQ(SnapshotOf(PictureFolder(way))[mine], before.at(std::string("pics/") + mine)) << mine;
