@@ -19,18 +19,25 @@
 #include "nav/HtmlGenerator.h"
 #include "picture/PictureFile.h"
 #include "project/glx/ProjectFiles.h"
+#include "project/glx/SubEntriesMember.h"
 
 namespace glintex::cli {
 namespace {
 
-// "Caption|URL|Target|Alt": missing parts are empty.
-NavItem ParseEntry(const std::string& text) {
+// "Caption|URL|Target|Alt" of `option` (--entry or --sub-entry): missing
+// parts are empty.
+NavItem ParseEntry(const std::string& option, const std::string& text) {
   std::vector<std::string> parts;
   std::string part;
   std::istringstream in(text);
   while (std::getline(in, part, '|')) parts.push_back(part);
   if (!text.empty() && text.back() == '|') parts.emplace_back();
-  if (parts.size() > 4) throw UsageError{"--entry takes \"Caption|URL|Target|Alt\", not \"" + text + "\""};
+  if (parts.size() > 4) {
+    throw UsageError{option + " takes \"Caption|URL|Target|Alt\", not \"" + text + "\""};
+  }
+  if (text.find_first_of("\r\n") != std::string::npos) {
+    throw UsageError{option + " takes one line, not \"" + text + "\""};
+  }
   parts.resize(4);
   return {parts[0], parts[1], parts[2], parts[3]};
 }
@@ -85,7 +92,16 @@ int Create(const Args& args) {
     const std::string option = in.Take();
     if (option == "--normal") snapshot.normalPicture = in.Value(option);
     else if (option == "--over") snapshot.overPicture = in.Value(option);
-    else if (option == "--entry") snapshot.entries.push_back(ParseEntry(in.Value(option)));
+    else if (option == "--entry") snapshot.entries.push_back(ParseEntry(option, in.Value(option)));
+    else if (option == "--sub-entry") {
+      // Belongs to the nearest --entry before it.
+      if (snapshot.entries.empty()) throw UsageError{"--sub-entry follows the --entry it belongs to"};
+      std::vector<NavItem>& subs = snapshot.entries.back().subEntries;
+      if (subs.size() >= static_cast<std::size_t>(kMaxSubEntries)) {
+        throw UsageError{"an entry holds at most " + std::to_string(kMaxSubEntries) + " sub-entries"};
+      }
+      subs.push_back(ParseEntry(option, in.Value(option)));
+    }
     else if (option == "--vertical") snapshot.horizontal = false;
     else if (option == "--space") snapshot.space = in.Number(option, 0, 25);
     else if (option == "--canvas") snapshot.canvas = in.Colour(option);
@@ -146,6 +162,22 @@ void WriteFont(JsonWriter& json, const char* key, const std::optional<FontProper
   json.EndObject();
 }
 
+// An entry as JSON; its drop-down's entries, when it has any, under "subEntries".
+void WriteEntry(JsonWriter& json, const NavItem& e) {
+  json.BeginObject();
+  json.Field("caption", e.Caption);
+  json.Field("url", e.URL);
+  json.Field("target", e.Target);
+  json.Field("alt", e.Alt);
+  if (!e.subEntries.empty()) {
+    json.Key("subEntries");
+    json.BeginArray();
+    for (const NavItem& sub : e.subEntries) WriteEntry(json, sub);
+    json.EndArray();
+  }
+  json.EndObject();
+}
+
 int Show(const Args& args) {
   if (args.size() != 1) throw UsageError{"project show takes one project file"};
   HeadlessSession session;
@@ -156,14 +188,7 @@ int Show(const Args& args) {
   json.BeginObject();
   json.Key("entries");
   json.BeginArray();
-  for (const NavItem& e : p.entries) {
-    json.BeginObject();
-    json.Field("caption", e.Caption);
-    json.Field("url", e.URL);
-    json.Field("target", e.Target);
-    json.Field("alt", e.Alt);
-    json.EndObject();
-  }
+  for (const NavItem& e : p.entries) WriteEntry(json, e);
   json.EndArray();
   json.Key("layout");
   if (p.horizontal) {
@@ -198,11 +223,13 @@ int Run(const Args& args) {
 const CommandRegistrar registrar({
     "project",
     "  glintex-cli project create OUT.glx --normal PNG --over PNG\n"
-    "              [--entry \"Caption|URL|Target|Alt\"]... [--vertical] [--space N]\n"
+    "              [--entry \"Caption|URL|Target|Alt\" [--sub-entry \"Caption|URL|Target|Alt\"]...]...\n"
+    "              [--vertical] [--space N]\n"
     "              [--align center|left|right] [--canvas #RRGGBB] [--folder-name NAME]\n"
     "              [--normal-font \"Family,HEIGHT,STYLE,#RRGGBB\"] [--over-font ...]\n"
     "                                write a project file (HEIGHT as stored: negative = pixels;\n"
-    "                                STYLE: any of b,i,u,s or -)\n"
+    "                                STYLE: any of b,i,u,s or -); a --sub-entry goes into the\n"
+    "                                drop-down of the --entry before it\n"
     "  glintex-cli project show FILE.glx\n"
     "                                the whole project as JSON",
     10, &Run});

@@ -142,7 +142,10 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
   const std::size_t entry = FindEntry(section, key);
   if (entry == kNone) return std::string(defaultValue);
-  const Line& line = lines_[entry];
+  return ValueOf(lines_[entry]);
+}
+
+std::string IniFile::ValueOf(const Line& line) {
   std::string_view value = Trim(std::string_view(line.text).substr(line.valueStart));
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
     value = value.substr(1, value.size() - 2);
@@ -217,6 +220,18 @@ std::vector<std::string> IniFile::ReadSections() const {
     if (line.kind == LineKind::Section) names.push_back(line.name);
   }
   return names;
+}
+
+std::vector<IniFile::Section> IniFile::ReadAllSections() const {
+  std::vector<Section> sections;
+  for (const Line& line : lines_) {
+    if (line.kind == LineKind::Section) {
+      sections.push_back({line.name, {}});
+    } else if (line.kind == LineKind::Entry && !sections.empty()) {
+      sections.back().entries.emplace_back(line.name, ValueOf(line));
+    }
+  }
+  return sections;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace glintex {
@@ -50,6 +51,16 @@ class IniFile {
   std::vector<std::string> ReadSection(std::string_view section) const;
   // Section names, in file order.
   std::vector<std::string> ReadSections() const;
+
+  // Every section with its entries, in file order, in one pass over the
+  // file: for a member with many sections, where a lookup per key would be
+  // quadratic. Values are read as ReadString reads them; a section or key
+  // that appears twice appears twice.
+  struct Section {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> entries;  // key, value
+  };
+  std::vector<Section> ReadAllSections() const;
 
   // Values that would lose blanks or quotes on reading are written enclosed
   // in double quotes, so they read back unchanged. Throws
@@ -89,6 +100,8 @@ class IniFile {
   std::size_t SectionEnd(std::size_t header) const;
   // Index of the first entry of that key in the section, or kNone.
   std::size_t FindEntry(std::string_view section, std::string_view key) const;
+  // The value of the entry line, as ReadString returns it.
+  static std::string ValueOf(const Line& line);
 
   std::filesystem::path path_;
   std::string loadError_;

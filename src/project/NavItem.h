@@ -1,6 +1,9 @@
 #pragma once
-// One entry of the navigation bar, in the order the project files store it.
+// One entry of the navigation bar, in the order the project files store it,
+// with the entries of its drop-down. A sub-entry is an entry too, so a
+// deeper level needs no other type; the bar uses one level today.
 #include <string>
+#include <vector>
 
 namespace glintex {
 
@@ -9,6 +12,7 @@ struct NavItem {
   std::string URL;      // with its scheme prefix, or empty
   std::string Target;   // "_blank", "_self", "_parent", "_top" or empty
   std::string Alt;      // alternate text of the image; may be empty
+  std::vector<NavItem> subEntries{};  // the drop-down's entries, in order
 
   friend bool operator==(const NavItem&, const NavItem&) = default;
 };

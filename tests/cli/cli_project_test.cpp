@@ -57,6 +57,29 @@ TEST_F(CliProjectTest, CreateThenShowGivesTheProjectBack) {
   }
 }
 
+TEST_F(CliProjectTest, SubEntriesGoIntoTheDropDownOfTheEntryBeforeThem) {
+  ASSERT_EQ(Create({"--entry", "Products|products.html||", "--sub-entry", "Tools|tools.html||Our tools",
+                    "--sub-entry", "Parts|parts.html|_blank|", "--entry", "About|about.html||"})
+                .exit,
+            0);
+  const CliRun shown = Run({"project", "show", "bar.glx"});
+  ASSERT_EQ(shown.exit, 0) << shown.err;
+  EXPECT_NE(shown.out.find("{\"caption\":\"Products\",\"url\":\"products.html\",\"target\":\"\","
+                           "\"alt\":\"\",\"subEntries\":[{\"caption\":\"Tools\",\"url\":\"tools.html\","
+                           "\"target\":\"\",\"alt\":\"Our tools\"},{\"caption\":\"Parts\""),
+            std::string::npos)
+      << shown.out;
+  // Entries without a drop-down show as before.
+  EXPECT_NE(shown.out.find("{\"caption\":\"About\",\"url\":\"about.html\",\"target\":\"\",\"alt\":\"\"}"),
+            std::string::npos);
+  EXPECT_NE(shown.out.find("\"subentries.dat\""), std::string::npos);
+
+  const CliRun orphan = Run({"project", "create", "x.glx", "--normal", "n.png", "--over", "o.png",
+                             "--sub-entry", "Tools|t.html||"});
+  EXPECT_EQ(orphan.exit, 2);
+  EXPECT_NE(orphan.err.find("follows the --entry"), std::string::npos) << orphan.err;
+}
+
 TEST_F(CliProjectTest, ExportWritesThePageAndAPictureFolderBesideIt) {
   ASSERT_EQ(Create().exit, 0);
   const CliRun r = Run({"export", "bar.glx", "site/index.html", "--folder-name", "pics"});

@@ -16,6 +16,7 @@
 #include "project/glx/ProjectFiles.h"
 #include "project/glx/ProjectMemberError.h"
 #include "project/glx/ProjectMembers.h"
+#include "project/glx/SubEntriesMember.h"
 #include "project/glx/UnpackProject.h"
 #include "project/stream/ComponentStreamReader.h"
 
@@ -25,7 +26,8 @@ namespace {
 
 constexpr const char* kKnownMembers[] = {kNormalFontMember,    kOverFontMember,
                                          kLayoutMember,        kListMember,
-                                         kNormalPictureMember, kOverPictureMember};
+                                         kNormalPictureMember, kOverPictureMember,
+                                         kSubEntriesMember};
 
 // A new, empty folder below `parent`, removed with its contents when done.
 class FreshFolder {
@@ -96,6 +98,12 @@ LoadedProject ReadMembers(const fs::path& file, const fs::path& folder,
     ListMemberValues list = ReadMember(file, folder, *name, ReadListMember);
     loaded.entries = std::move(list.entries);
     loaded.columns = std::move(list.columns);
+  }
+  if (const auto name = FindMember(names, kSubEntriesMember)) {
+    ReadMember(file, folder, *name, [&loaded](const std::string& bytes) {
+      ReadSubEntriesMember(IniFile::FromText(bytes), loaded.entries);
+      return 0;
+    });
   }
   LayoutMemberValues layout;  // the read defaults when the member is missing
   if (const auto name = FindMember(names, kLayoutMember)) {

@@ -14,13 +14,15 @@ namespace glintex {
 
 // Writes `snapshot` as the project file `target`:
 //  1. the members are written anew in the temp folder: "FontFileA.dat",
-//     "FontFileB.dat", "listfile.dat", "osnova.dat";
+//     "FontFileB.dat", "listfile.dat", "osnova.dat", and "subentries.dat"
+//     when some entry has sub-entries;
 //  2. pictures: when both picture files of the snapshot exist they are
 //     re-encoded as opaque PNGs "slikaa.png" and "slikab.png"; otherwise the
 //     project folder's "slikaa.png" and "slikab.png" (the pictures of the
 //     project opened before) are copied when present;
 //  3. the container is packed from "ena.inf" (program folder) and the
-//     members in that order, pictures last, and written beside `target`
+//     members in that order, then the pictures, then the sub-entries, and
+//     written beside `target`
 //     before it is renamed over it, so a failure at any step leaves `target`
 //     as it was;
 //  4. the temp and pack folders are emptied, also after a failure.

@@ -11,6 +11,9 @@ inline constexpr const char* kLayoutMember = "osnova.dat";
 inline constexpr const char* kListMember = "listfile.dat";
 inline constexpr const char* kNormalPictureMember = "slikaa.png";
 inline constexpr const char* kOverPictureMember = "slikab.png";
+// Only in a project whose bar has drop-downs; a reader that does not know it
+// keeps it as an unknown member.
+inline constexpr const char* kSubEntriesMember = "subentries.dat";
 
 inline constexpr const char* kNormalFontDialog = "FontDialognormal";
 inline constexpr const char* kOverFontDialog = "FontDialogOver";

@@ -10,6 +10,7 @@
 #include "project/glx/ProjectFiles.h"
 #include "project/glx/ProjectMembers.h"
 #include "project/glx/ProjectPacker.h"
+#include "project/glx/SubEntriesMember.h"
 
 namespace glintex {
 namespace fs = std::filesystem;
@@ -99,6 +100,11 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
   WriteLayoutMember(layoutFile, LayoutOf(snapshot));
   layoutFile.UpdateFile();
   StagePictures(snapshot, folders, temp);
+  // Only a bar with drop-downs has this member: one without is stored as before.
+  const bool subEntries = HasSubEntries(snapshot.entries);
+  if (subEntries) {
+    WriteFileAtomically(temp / kSubEntriesMember, WriteSubEntriesMember(snapshot.entries));
+  }
 
   ProjectPacker packer;
   packer.PackBegin(target, folders.PackFolder);
@@ -109,6 +115,7 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
   for (const char* member : {kNormalPictureMember, kOverPictureMember}) {
     if (IsFile(temp / member)) packer.PackAddFile(temp / member);
   }
+  if (subEntries) packer.PackAddFile(temp / kSubEntriesMember);
   packer.PackFinish();
 }
 
