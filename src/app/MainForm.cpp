@@ -30,6 +30,7 @@ ExportContext MainForm::ExportCtx() {
     return input;
   };
   context.runNext = [this] { OnWizardNextClicked(); };
+  context.showNotice = [this](const std::string& text) { shell.statusPanels[3] = text; };
   context.showNavigationPage = [this] {
     shell.page = MainPage::Navigation;
     shell.wizardNavigatorVisible = true;

@@ -26,6 +26,7 @@ void ApplyTextsToModels(const LanguageTexts& texts, MainForm& form) {
   name.reset = texts.Text("Foldername", "Reset");
   name.invalidName = texts.Text("Foldername", "InvalidName");
   form.exportPage.noFolderHint = texts.Text("Navigationnext3", "ChooseHtmlFolder");
+  form.exportPage.flatDropDownsNotice = texts.Text("Navigationnext3", "FlatDropDowns");
 
   form.languagesDialog.downloadLanguagesDialog.failureMessage =
       texts.Text("Messages2", "DownloadError");

@@ -67,20 +67,42 @@ Positional ReadArgs(const Args& args, const char* what) {
   return p;
 }
 
-// The entry --current names: its number as in the picture names, counting
-// from 0, or its link.
-std::size_t CurrentEntry(const std::string& value, const std::vector<NavItem>& entries) {
-  const bool number = !value.empty() && value.size() < 10 &&
-                      std::all_of(value.begin(), value.end(),
-                                  [](char c) { return c >= '0' && c <= '9'; });
-  if (number) {
-    const std::size_t n = std::stoul(value);
-    if (n < entries.size()) return n;
-    throw UsageError{"--current " + value + ": the project has " + std::to_string(entries.size()) +
-                     " entries, numbered from 0"};
+// The entry or sub-entry --current names, as (entry, sub-entry): "N" is
+// entry N and "N.M" its sub-entry M, both counting from 0 as in the picture
+// names; anything else is the link of an entry or of a sub-entry.
+struct CurrentPage {
+  std::size_t entry = 0;
+  std::optional<std::size_t> subEntry;
+};
+
+std::optional<std::size_t> SmallNumber(const std::string& text) {
+  const bool number = !text.empty() && text.size() < 10 &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!number) return std::nullopt;
+  return std::stoul(text);
+}
+
+CurrentPage FindCurrentPage(const std::string& value, const std::vector<NavItem>& entries) {
+  const std::size_t dot = value.find('.');
+  const std::optional<std::size_t> n = SmallNumber(value.substr(0, dot));
+  const std::optional<std::size_t> m =
+      dot == std::string::npos ? std::nullopt : SmallNumber(value.substr(dot + 1));
+  if (n && (dot == std::string::npos || m)) {
+    if (*n >= entries.size()) {
+      throw UsageError{"--current " + value + ": the project has " + std::to_string(entries.size()) +
+                       " entries, numbered from 0"};
+    }
+    if (!m) return {*n, std::nullopt};
+    if (*m < entries[*n].subEntries.size()) return {*n, *m};
+    throw UsageError{"--current " + value + ": the entry " + std::to_string(*n) + " has " +
+                     std::to_string(entries[*n].subEntries.size()) +
+                     " sub-entries, numbered from 0"};
   }
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].URL == value) return i;
+    if (entries[i].URL == value) return {i, std::nullopt};
+    for (std::size_t k = 0; k < entries[i].subEntries.size(); ++k) {
+      if (entries[i].subEntries[k].URL == value) return {i, k};
+    }
   }
   throw UsageError{"--current \"" + value + "\": no entry links to it"};
 }
@@ -89,7 +111,19 @@ std::size_t CurrentEntry(const std::string& value, const std::vector<NavItem>& e
 void ApplyExportOptions(const Positional& p, MainForm& form) {
   form.exportPage.Markup = p.markup;
   form.exportPage.Densities = p.densities;
-  if (p.current) form.exportPage.CurrentEntry = CurrentEntry(*p.current, form.navigation.Entries());
+  if (p.current) {
+    const CurrentPage current = FindCurrentPage(*p.current, form.navigation.Entries());
+    form.exportPage.CurrentEntry = current.entry;
+    form.exportPage.CurrentSubEntry = current.subEntry;
+  }
+}
+
+// What the export had to say beside the code (drop-downs written flat) goes
+// to stderr; the command still succeeds.
+void TellNotice(MainForm& form, const char* command) {
+  if (!form.exportPage.notice.empty()) {
+    std::cerr << "glintex-cli " << command << ": " << form.exportPage.notice << "\n";
+  }
 }
 
 int Export(const Args& args) {
@@ -106,6 +140,7 @@ int Export(const Args& args) {
   session.ui.saveFile = page.string();
   form.exportPage.OnExportToHtmlClicked(form.ExportCtx());
   session.ui.ThrowIfProblems();
+  TellNotice(form, "export");
   return 0;
 }
 
@@ -126,6 +161,7 @@ int Code(const Args& args) {
     throw std::runtime_error("the project has no entries");
   }
   std::cout << JoinLinesCrLf(form.exportPage.codeLines);
+  TellNotice(form, "code");
   return 0;
 }
 
@@ -136,7 +172,8 @@ const CommandRegistrar exportRegistrar({
     "                                the complete page and its picture folder beside it;\n"
     "                                modern markup only: pictures also at 2x / 3x, and the\n"
     "                                entry N (from 0) or the one linking to LINK marked as\n"
-    "                                the current page",
+    "                                the current page (N.M or a sub-entry's LINK: that\n"
+    "                                sub-entry, and its entry as the section)",
     20, &Export});
 
 const CommandRegistrar codeRegistrar({

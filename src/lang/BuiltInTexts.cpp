@@ -119,6 +119,10 @@ constexpr LanguageEntry kEntries[] = {
     {"MainForm", "Navigationnext3", "Density3x", "3x", "density3xCheck"},
     {"MainForm", "Navigationnext3", "ChooseHtmlFolder",
      "Choose a folder for the HTML file to see its code here.", "message"},
+    {"MainForm", "Navigationnext3", "FlatDropDowns",
+     "The classic markup has no drop-down menus: the sub-entries follow their entries as "
+     "buttons of the bar.",
+     "message"},
     // The new-button page's gradient styles and corner sizes.
     {"MainForm", "Button2", "LinearVertical", "Linear Vertical", "styleBox.item"},
     {"MainForm", "Button2", "LinearHorizontal", "Linear Horizontal", "styleBox.item"},

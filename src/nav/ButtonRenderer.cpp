@@ -56,9 +56,28 @@ Font AtDensity(Font font, int density) {
   return font;
 }
 
-std::string PictureName(bool isOver, std::size_t entry, int density) {
+// One button to draw: its caption, and the number its pictures carry: the
+// entry's ("3"), or for a sub-entry its entry's and its own ("3_1").
+struct Button {
+  const std::string* caption;
+  std::string number;
+};
+
+std::vector<Button> ButtonsOf(const std::vector<NavItem>& entries) {
+  std::vector<Button> buttons;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    buttons.push_back({&entries[i].Caption, std::to_string(i)});
+    for (std::size_t m = 0; m < entries[i].subEntries.size(); ++m) {
+      buttons.push_back(
+          {&entries[i].subEntries[m].Caption, std::to_string(i) + "_" + std::to_string(m)});
+    }
+  }
+  return buttons;
+}
+
+std::string PictureName(bool isOver, const std::string& number, int density) {
   std::string name = isOver ? "/over_" : "/normal_";
-  name += std::to_string(entry);
+  name += number;
   if (density != 1) name += "@" + std::to_string(density) + "x";
   return name + ".png";
 }
@@ -151,6 +170,7 @@ Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& en
                           const std::string& renderedPicturesFolder, const ButtonRenderOptions& options) {
   Size last;
   if (entries.empty()) return last;
+  const std::vector<Button> buttons = ButtonsOf(entries);
   const std::vector<int> densities = DensitiesOf(options);
   std::error_code ec;
   std::filesystem::create_directories(renderedPicturesFolder, ec);
@@ -174,18 +194,18 @@ Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& en
         1 + normalDense.picture.Stride() * static_cast<std::size_t>(normalDense.picture.Height()) +
         overDense.picture.Stride() * static_cast<std::size_t>(overDense.picture.Height());
     const std::size_t pairsPerBatch = std::max<std::size_t>(1, kBatchBytes / pairBytes);
-    for (std::size_t first = 0; first < entries.size(); first += pairsPerBatch) {
-      const std::size_t end = std::min(entries.size(), first + pairsPerBatch);
+    for (std::size_t first = 0; first < buttons.size(); first += pairsPerBatch) {
+      const std::size_t end = std::min(buttons.size(), first + pairsPerBatch);
       batch.resize((end - first) * 2);
       for (std::size_t i = first; i < end; ++i) {
         for (const bool isOver : {false, true}) {
           const DenseTemplate& dense = isOver ? overDense : normalDense;
           PictureJob& job = batch[(i - first) * 2 + (isOver ? 1 : 0)];
           job.picture = dense.picture;
-          DrawCaption(job.picture, isOver ? overFont : normalFont, entries[i].Caption, look.align,
+          DrawCaption(job.picture, isOver ? overFont : normalFont, *buttons[i].caption, look.align,
                       margin);
           if (transparent) MakeTemplateBackgroundTransparent(job.picture, dense);
-          job.path = renderedPicturesFolder + PictureName(isOver, i, density);
+          job.path = renderedPicturesFolder + PictureName(isOver, buttons[i].number, density);
         }
       }
       EncodeBatch(batch, encoder);

@@ -2,7 +2,8 @@
 // Renders the button pictures of a bar: for entry i, its caption drawn on the
 // normal template in the normal font, written to renderedPicturesFolder + "/normal_" + i +
 // ".png", and the same with the mouse-over template and font to "over_" + i +
-// ".png". For each further density d (2 or 3) the same pictures at d times
+// ".png"; for its sub-entry m the same with "i_m" for i ("normal_2_0.png").
+// For each further density d (2 or 3) the same pictures at d times
 // the size go to "normal_" + i + "@dx.png" and "over_" + i + "@dx.png": the
 // template at that density (TemplateAtDensity.h) and the caption drawn with
 // its font at d times the height, aligned the same way. Existing files are

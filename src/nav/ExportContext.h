@@ -33,6 +33,9 @@ struct ExportContext {
   std::function<void()> showNavigationPage;
   // True while the navigation wizard shows its export sub-page.
   std::function<bool()> exportSubPageShown;
+  // Shows a note beside the code in the status bar (ExportPage::notice);
+  // none: the note is only kept on the page.
+  std::function<void(const std::string&)> showNotice{};
 };
 
 }  // namespace glintex

@@ -45,6 +45,8 @@ bool IsExportedFileName(std::string_view name) {
   if (name == kModernStyleSheetName) return true;
   if (!Take(name, "normal_") && !Take(name, "over_")) return false;
   if (!TakeNumber(name)) return false;
+  // A sub-entry's pictures carry its entry's number and its own.
+  if (Take(name, "_") && !TakeNumber(name)) return false;
   TakeDensity(name);
   return name == ".png";
 }

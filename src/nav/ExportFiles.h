@@ -10,8 +10,9 @@ namespace glintex {
 
 // True for the names an export writes into a picture folder, and so the
 // only ones it ever replaces or removes there: "normal_N.png" and
-// "over_N.png" (N an entry's number, from 0), each also with "@2x" or "@3x"
-// before ".png", and the modern markup's style sheet.
+// "over_N.png" (N an entry's number, from 0), "normal_N_M.png" and
+// "over_N_M.png" for its sub-entry M, each also with "@2x" or "@3x" before
+// ".png", and the modern markup's style sheet.
 bool IsExportedFileName(std::string_view name);
 
 // A complete page to write beside the picture folder.

@@ -62,15 +62,21 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   input.Markup = Markup;
   input.Densities = Densities;
   input.CurrentEntry = CurrentEntry;
+  input.CurrentSubEntry = CurrentSubEntry;
   return input;
 }
 
-std::vector<std::string> ExportPage::Generate(const ExportContext& context) const {
+std::vector<std::string> ExportPage::Generate(const ExportContext& context) {
   const HtmlCodeInput input = GeneratorInput(context);
   std::vector<std::string> lines =
       BuildHtmlCode(input, context.random, context.folders.ButtonsFolder);
   const fs::path styleSheet = fs::path(context.folders.RenderedPicturesFolder) / kModernStyleSheetName;
   const bool generated = !(lines.size() == 1 && lines.front() == kHtmlFolderMissingLine);
+  // Nothing is dropped unsaid: a table has no drop-downs.
+  notice = generated && Markup == ExportMarkup::Classic && HasSubEntries(input.Entries)
+               ? flatDropDownsNotice
+               : std::string();
+  if (!notice.empty() && context.showNotice) context.showNotice(notice);
   if (Markup == ExportMarkup::Modern && generated) {
     WriteFileAtomically(styleSheet, BuildModernStyleSheet(input), WriteMode::WorkFile);
   } else {

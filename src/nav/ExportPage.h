@@ -39,6 +39,11 @@ class ExportPage {
   std::string buttonsFolderNameBox;              // the read-only "Buttons Folder Name" box
   bool FullPageMode = false;      // true only while a page is exported or previewed
   std::vector<std::string> codeLines;    // the code box, one line per element
+  // Said when the classic markup writes drop-downs as plain buttons; the
+  // language files replace it.
+  std::string flatDropDownsNotice =
+      "The classic markup has no drop-down menus: the sub-entries follow their entries as "
+      "buttons of the bar.";
   // The code box's hint while no HTML folder has been chosen yet (the
   // location box is empty); the language files replace it.
   std::string noFolderHint = "Choose a folder for the HTML file to see its code here.";
@@ -64,6 +69,13 @@ class ExportPage {
   // --current): the modern markup marks it as the current page and shows its
   // mouse-over picture. Nothing: no entry is marked.
   std::optional<std::size_t> CurrentEntry;
+  // With CurrentEntry: its sub-entry that is the current page (the entry
+  // then marks the section the page is in).
+  std::optional<std::size_t> CurrentSubEntry;
+  // What the last generation has to tell the user beside the code (the
+  // classic markup writes a bar's drop-downs as plain buttons); empty when
+  // nothing. Also shown in the status bar.
+  std::string notice;
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
@@ -116,7 +128,7 @@ class ExportPage {
   // BuildHtmlCode for the current names; in the modern markup, unless only
   // the "does not exist" line came out, the style sheet goes into Koda,
   // otherwise any style sheet there is removed.
-  std::vector<std::string> Generate(const ExportContext& context) const;
+  std::vector<std::string> Generate(const ExportContext& context);
   // Generates the page form for the current names and puts it in
   // `pageFile`, with Koda's pictures in `pictureFolder`, all or nothing.
   // Throws on a failed write.

@@ -17,7 +17,9 @@ namespace glintex {
 inline constexpr std::string_view kDefaultMaker = "https://glintex.app/";
 
 struct HtmlCodeInput {
-  std::vector<NavItem> Entries;    // in display order; entry i uses normal_i.png, over_i.png
+  // In display order; entry i uses normal_i.png, over_i.png, its sub-entry m
+  // normal_i_m.png, over_i_m.png.
+  std::vector<NavItem> Entries;
   bool Horizontal = true;           // "Horizontal" checked
   bool Vertical = false;            // "Vertical" checked; both may be unchecked
   int Space = 4;                    // the "Space" slider, 0 to 25
@@ -30,9 +32,12 @@ struct HtmlCodeInput {
   std::string Maker{kDefaultMaker};
   ExportMarkup Markup = ExportMarkup::Classic;
   // Modern markup only: the densities of the pictures (1 always; 2 and 3 add
-  // normal_i@2x.png and so on) and the entry marked as the current page.
+  // normal_i@2x.png and so on) and the entry marked as the current page, or
+  // with CurrentSubEntry that sub-entry of it (the entry then marks the
+  // section the page is in).
   std::vector<int> Densities{1};
   std::optional<std::size_t> CurrentEntry;
+  std::optional<std::size_t> CurrentSubEntry;
 };
 
 }  // namespace glintex

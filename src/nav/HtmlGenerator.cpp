@@ -13,6 +13,24 @@ namespace {
 using Lines = std::vector<std::string>;
 using std::to_string;
 
+// One button of the classic bar: an entry, or one of its sub-entries, which
+// follow it as buttons of their own (a table has no drop-downs).
+struct Button {
+  const NavItem* item;
+  std::string number;  // in its pictures' names: "3", or "3_1"
+};
+
+std::vector<Button> ButtonsOf(const std::vector<NavItem>& entries) {
+  std::vector<Button> buttons;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    buttons.push_back({&entries[i], to_string(i)});
+    for (std::size_t m = 0; m < entries[i].subEntries.size(); ++m) {
+      buttons.push_back({&entries[i].subEntries[m], to_string(i) + "_" + to_string(m)});
+    }
+  }
+  return buttons;
+}
+
 void AddPageHead(Lines& out, const HtmlCodeInput& in) {
   out.push_back(R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN">)");
   out.push_back("<HTML>");
@@ -25,18 +43,20 @@ void AddPageHead(Lines& out, const HtmlCodeInput& in) {
   out.push_back(R"(<BODY bgcolor=")" + ColorToHtml(in.PageColor) + R"(">)");
 }
 
-void AddScript(Lines& out, const HtmlCodeInput& in, const std::string& a) {
+void AddScript(Lines& out, const HtmlCodeInput& in, const std::vector<Button>& buttons,
+               const std::string& a) {
   const std::string& f = in.ButtonsFolderName;
-  const std::size_t n = in.Entries.size();
+  const std::size_t n = buttons.size();
   out.push_back("<script>");
   out.push_back("if(document.images)");
   out.push_back("{");
   out.push_back("var " + a + " = new Array();");
   for (std::size_t k = 0; k < n; ++k) {
-    out.push_back(a + "[" + to_string(k) + "] = \"" + f + "/normal_" + to_string(k) + ".png\";");
+    out.push_back(a + "[" + to_string(k) + "] = \"" + f + "/normal_" + buttons[k].number + ".png\";");
   }
   for (std::size_t k = n; k < 2 * n; ++k) {
-    out.push_back(a + "[" + to_string(k) + "] = \"" + f + "/over_" + to_string(k - n) + ".png\";");
+    out.push_back(a + "[" + to_string(k) + "] = \"" + f + "/over_" + buttons[k - n].number +
+                  ".png\";");
   }
   out.push_back(" ");
   out.push_back("var preload_image=new Array();");
@@ -57,14 +77,15 @@ void AddScript(Lines& out, const HtmlCodeInput& in, const std::string& a) {
 
 // The button cell's opening line and its link line; `gap` is the run of
 // spaces before "border" (two in a vertical bar, three in a horizontal one).
-void AddButtonCell(Lines& out, const HtmlCodeInput& in, std::size_t i, std::string_view gap) {
-  const NavItem& item = in.Entries[i];
+void AddButtonCell(Lines& out, const HtmlCodeInput& in, const std::vector<Button>& buttons,
+                   std::size_t i, std::string_view gap) {
+  const NavItem& item = *buttons[i].item;
   const std::string& f = in.ButtonsFolderName;
   const std::string w = to_string(in.PictureWidth);
   const std::string h = to_string(in.PictureHeight);
   const std::string image = "b_" + f + to_string(i + 1);
-  const std::string over = f + "/over_" + to_string(i) + ".png";
-  const std::string normal = f + "/normal_" + to_string(i) + ".png";
+  const std::string over = f + "/over_" + buttons[i].number + ".png";
+  const std::string normal = f + "/normal_" + buttons[i].number + ".png";
 
   out.push_back(R"(<TD align="left" valign="top" width=")" + w + R"(" height=")" + h + R"(">)");
   std::string link = "<a";
@@ -79,14 +100,14 @@ void AddButtonCell(Lines& out, const HtmlCodeInput& in, std::size_t i, std::stri
   out.push_back(std::move(link));
 }
 
-void AddTable(Lines& out, const HtmlCodeInput& in) {
-  const std::size_t n = in.Entries.size();
+void AddTable(Lines& out, const HtmlCodeInput& in, const std::vector<Button>& buttons) {
+  const std::size_t n = buttons.size();
   const std::string s = to_string(in.Space);
   out.push_back(R"(<TABLE border="0" cellpadding="0" cellspacing="0">)");
   out.push_back("<TR>");
   for (std::size_t i = 0; i < n; ++i) {
     if (in.Vertical) {
-      AddButtonCell(out, in, i, "  ");
+      AddButtonCell(out, in, buttons, i, "  ");
       out.push_back("</TR>");
       out.push_back("<TR>");
       out.push_back(R"(<TD height=")" + s + R"("></TD>)");
@@ -94,7 +115,7 @@ void AddTable(Lines& out, const HtmlCodeInput& in) {
       if (i + 1 < n) out.push_back("<TR>");
     }
     if (in.Horizontal) {
-      AddButtonCell(out, in, i, "   ");
+      AddButtonCell(out, in, buttons, i, "   ");
       out.push_back(R"(<TD width=")" + s + R"("></TD>)");
     }
   }
@@ -133,8 +154,9 @@ std::vector<std::string> BuildHtmlLines(const HtmlCodeInput& input, const std::s
   }
   Lines out;
   if (input.FullPageMode) AddPageHead(out, input);
-  AddScript(out, input, arrayName);
-  AddTable(out, input);
+  const std::vector<Button> buttons = ButtonsOf(input.Entries);
+  AddScript(out, input, buttons, arrayName);
+  AddTable(out, input, buttons);
   if (input.FullPageMode) {
     out.push_back("</body>");
     out.push_back("</html>");

@@ -1,7 +1,8 @@
 #pragma once
 // The HTML that puts a bar of rollover buttons on a page: a script that
 // preloads the pictures and swaps them on mouse-over, and a borderless table
-// of linked images. Two forms: the code fragment (script and table) and the
+// of linked images; an entry's sub-entries follow it as buttons of their own
+// (a table has no drop-downs). Two forms: the code fragment (script and table) and the
 // complete page. Output is a list of lines; files and the clipboard receive
 // them through JoinLinesCrLf.
 #include <filesystem>

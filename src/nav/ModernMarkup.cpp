@@ -1,5 +1,6 @@
 #include "nav/ModernMarkup.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "nav/HtmlAttribute.h"
@@ -37,18 +38,23 @@ std::string Picture(const HtmlCodeInput& in, const std::string& stem, std::strin
          to_string(in.PictureHeight) + "\">";
 }
 
-// One list item: the link (or, without a URL, a plain span) holding the
-// normal picture and the mouse-over picture.
-std::string Item(const HtmlCodeInput& in, std::size_t i) {
-  const NavItem& item = in.Entries[i];
+// How an item is marked: as the page the bar stands on, as the section
+// that page is in (its entry, when the page is a sub-entry), or not.
+enum class Mark { None, Page, Section };
+
+// The item's link (or, without a URL, a plain span) holding the normal
+// picture and the mouse-over picture of `number`.
+std::string ItemLink(const HtmlCodeInput& in, const NavItem& item, const std::string& number,
+                     Mark mark) {
   const bool link = !item.URL.empty();
   const std::string& alt = !item.Alt.empty()       ? item.Alt
                            : !item.Caption.empty() ? item.Caption
                            : link                  ? item.URL
                                                    : item.Alt;
-  const std::string current =
-      in.CurrentEntry == i ? std::string(" aria-current=\"page\"") : std::string();
-  std::string line = "<li>";
+  const std::string current = mark == Mark::Page      ? " aria-current=\"page\""
+                              : mark == Mark::Section ? " aria-current=\"true\""
+                                                      : "";
+  std::string line;
   if (link) {
     line += "<a" + Quoted("href", item.URL);
     if (!item.Target.empty()) line += Quoted("target", item.Target);
@@ -56,20 +62,95 @@ std::string Item(const HtmlCodeInput& in, std::size_t i) {
   } else {
     line += "<span" + current + '>';
   }
-  line += Picture(in, "normal_" + to_string(i), alt);
-  line += Picture(in, "over_" + to_string(i), "");
-  line += link ? "</a></li>" : "</span></li>";
+  line += Picture(in, "normal_" + number, alt);
+  line += Picture(in, "over_" + number, "");
+  line += link ? "</a>" : "</span>";
   return line;
+}
+
+// Entry i as one list item; with sub-entries the item holds their list.
+void AddItem(Lines& out, const HtmlCodeInput& in, std::size_t i) {
+  const NavItem& item = in.Entries[i];
+  const bool current = in.CurrentEntry == i;
+  const Mark mark = !current ? Mark::None : in.CurrentSubEntry ? Mark::Section : Mark::Page;
+  const std::string number = to_string(i);
+  if (item.subEntries.empty()) {
+    out.push_back("<li>" + ItemLink(in, item, number, mark) + "</li>");
+    return;
+  }
+  out.push_back("<li>" + ItemLink(in, item, number, mark));
+  out.push_back("<ul>");
+  for (std::size_t m = 0; m < item.subEntries.size(); ++m) {
+    const Mark subMark = current && in.CurrentSubEntry == m ? Mark::Page : Mark::None;
+    out.push_back("<li>" + ItemLink(in, item.subEntries[m], number + "_" + to_string(m), subMark) +
+                  "</li>");
+  }
+  out.push_back("</ul>");
+  out.push_back("</li>");
 }
 
 void AddBar(Lines& out, const HtmlCodeInput& in) {
   out.push_back("<nav class=\"" + ModernBarClass(in) + "\">");
   out.push_back("<ul>");
   if (in.Horizontal || in.Vertical) {
-    for (std::size_t i = 0; i < in.Entries.size(); ++i) out.push_back(Item(in, i));
+    for (std::size_t i = 0; i < in.Entries.size(); ++i) AddItem(out, in, i);
   }
   out.push_back("</ul>");
   out.push_back("</nav>");
+}
+
+// The rules of the drop-downs, only in the style sheet of a bar that has
+// some. A drop-down lies right under its entry (beside it in a vertical bar)
+// with no gap, so the pointer keeps it open on its way down; it opens on
+// hover and while the keyboard focus is anywhere in the entry's item, so
+// Tab walks the entry, its sub-entries, then the next entry. Where nothing
+// can hover (a touch screen) or the screen is narrower than the bar, every
+// drop-down shows open under its entry.
+Lines DropDownRules(const HtmlCodeInput& input) {
+  const std::string bar = "." + ModernBarClass(input);
+  const std::string gap = to_string(input.Space) + "px";
+  const bool column = input.Vertical;
+  const int barWidth =
+      column ? 2 * input.PictureWidth + input.Space
+             : static_cast<int>(input.Entries.size()) * (input.PictureWidth + input.Space);
+  return {
+      "/* Drop-down menus */",
+      bar + " li {",
+      "  position: relative;",
+      "}",
+      bar + " li > ul {",
+      "  display: none;",
+      "  position: absolute;",
+      std::string("  top: ") + (column ? "0;" : "100%;"),
+      std::string("  left: ") + (column ? "100%;" : "0;"),
+      "  z-index: 1;",
+      "  width: auto;",
+      "  height: auto;",
+      "  flex-direction: column;",
+      "  flex-wrap: nowrap;",
+      "  row-gap: 0;",
+      "}",
+      bar + " li:hover > ul,",
+      bar + " li:focus-within > ul {",
+      "  display: flex;",
+      "}",
+      bar + " li li {",
+      "  margin: 0 0 " + gap + " 0;",
+      "}",
+      "@media (hover: none), (max-width: " + to_string(std::max(barWidth - 1, 0)) + "px) {",
+      "  " + bar + " li > ul {",
+      "    display: flex;",
+      "    position: static;",
+      "  }",
+      "}",
+      // The entry of the section the page is in shows its mouse-over picture too.
+      bar + " li > [aria-current=\"true\"] > img:first-child {",
+      "  opacity: 0;",
+      "}",
+      bar + " li > [aria-current=\"true\"] > img + img {",
+      "  opacity: 1;",
+      "}",
+  };
 }
 
 }  // namespace
@@ -177,7 +258,9 @@ std::string BuildModernStyleSheet(const HtmlCodeInput& input) {
       "  white-space: nowrap;",
       "}",
   };
-  return JoinLinesCrLf(lines);
+  std::string sheet = JoinLinesCrLf(lines);
+  if (HasSubEntries(input.Entries)) sheet += JoinLinesCrLf(DropDownRules(input));
+  return sheet;
 }
 
 }  // namespace glintex

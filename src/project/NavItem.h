@@ -17,4 +17,12 @@ struct NavItem {
   friend bool operator==(const NavItem&, const NavItem&) = default;
 };
 
+// True when some entry of the bar has a drop-down.
+inline bool HasSubEntries(const std::vector<NavItem>& entries) {
+  for (const NavItem& entry : entries) {
+    if (!entry.subEntries.empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace glintex

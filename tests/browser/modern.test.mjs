@@ -4,7 +4,9 @@
 // mouse-over picture, an entry without a URL takes no focus, the template's
 // rounded corners are transparent, and axe-core finds no accessibility
 // violation. The classic export of the same bar under the same header shows
-// that the header is enforced: its inline handlers never run.
+// that the header is enforced: its inline handlers never run. A bar with
+// drop-downs opens them by mouse (and keeps them open on the way down), by
+// keyboard and on a touch screen.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createReadStream, statSync } from 'node:fs';
@@ -235,4 +237,100 @@ test('a row wider than a phone wraps, so every button is seen without scrolling 
   assert.equal(new Set(tops).size, 1);
   await wide.tab.screenshot({ path: join(shotDir, 'glintex-modern-1x.png') });
   await wide.tab.close();
+});
+
+// Whether each link of the bar is shown, by its href.
+function shownLinks(tab) {
+  return tab.$$eval('nav a', (all) =>
+    Object.fromEntries(all.map((a) => [a.getAttribute('href'), a.checkVisibility()])));
+}
+
+test('a drop-down opens on hover and stays open on the way down to its last entry', async () => {
+  const { tab, problems } = await open('/menu/parts.html', { viewport: { width: 800, height: 300 } });
+  const products = tab.locator('nav > ul > li:nth-child(2) > a');
+  const kits = tab.locator('a[href="kits.html"]');
+  assert.equal(await kits.isVisible(), false, 'closed before the mouse comes');
+
+  const from = await products.boundingBox();
+  await tab.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
+  assert.equal(await kits.isVisible(), true);
+  const to = await kits.boundingBox();
+  // Straight down in small steps: open at every one of them.
+  const steps = 12;
+  for (let i = 1; i <= steps; i += 1) {
+    await tab.mouse.move(from.x + from.width / 2,
+                         from.y + from.height / 2 + ((to.y + to.height / 2) - (from.y + from.height / 2)) * i / steps);
+    assert.equal(await kits.isVisible(), true, `open at step ${i}`);
+  }
+  await kits.hover();
+  const kitsPictures = await kits.evaluate((a) => [...a.querySelectorAll('img')].map((i) => getComputedStyle(i).opacity));
+  assert.deepEqual(kitsPictures, ['0', '1'], 'the sub-entry under the mouse shows its mouse-over picture');
+  await tab.screenshot({ path: join(shotDir, 'glintex-dropdown-hover.png') });
+
+  await tab.mouse.move(790, 290);
+  assert.equal(await kits.isVisible(), false, 'closed when the mouse leaves');
+  assert.deepEqual(problems, []);
+  await tab.close();
+});
+
+test('Tab walks an entry, its sub-entries, then the next entry, each one shown', async () => {
+  const { tab } = await open('/menu/parts.html', { viewport: { width: 800, height: 300 } });
+  const order = [];
+  for (let i = 0; i < 8; i += 1) {
+    await tab.keyboard.press('Tab');
+    order.push(await tab.evaluate(() => {
+      const a = document.activeElement;
+      const box = a.getBoundingClientRect();
+      return `${a.getAttribute('href')} ${a.checkVisibility() && box.width > 0 && box.height > 0}`;
+    }));
+  }
+  assert.deepEqual(order, ['index.html true', 'products.html true', 'tools.html true',
+                           'parts.html true', 'kits.html true', 'about.html true',
+                           'team.html true', 'history.html true']);
+  await tab.keyboard.press('Tab');
+  assert.equal(await tab.evaluate(() => document.activeElement.getAttribute('href')),
+               'mailto:team@example.com');
+  assert.equal((await shownLinks(tab))['history.html'], false, 'closed once the focus left it');
+  await tab.close();
+});
+
+test('a phone shows every sub-entry under its entry without hover or sideways scrolling', async () => {
+  const { tab, problems } = await open('/menu/parts.html',
+    { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
+  const shown = await shownLinks(tab);
+  for (const [href, visible] of Object.entries(shown)) assert.equal(visible, true, href);
+  assert.equal(Object.keys(shown).length, 9);
+  const layout = await tab.evaluate(() => ({
+    scrollWidth: document.scrollingElement.scrollWidth,
+    boxes: [...document.querySelectorAll('nav a')].map((a) => {
+      const r = a.getBoundingClientRect();
+      return { left: r.left, right: r.right };
+    }),
+  }));
+  assert.ok(layout.scrollWidth <= 360, `no sideways scrolling (${layout.scrollWidth})`);
+  for (const b of layout.boxes) assert.ok(b.left >= 0 && b.right <= 360, JSON.stringify(b));
+  assert.deepEqual(problems, []);
+  await tab.screenshot({ path: join(shotDir, 'glintex-dropdown-360.png'), fullPage: true });
+  await tab.close();
+});
+
+test('the current sub-entry and its entry are marked; axe finds nothing, closed or open', async () => {
+  const { tab } = await open('/menu/parts.html', { viewport: { width: 800, height: 300 } });
+  const current = await tab.$$eval('[aria-current]', (all) =>
+    all.map((e) => `${e.getAttribute('href')} ${e.getAttribute('aria-current')}`));
+  assert.deepEqual(current, ['products.html true', 'parts.html page']);
+  await tab.mouse.move(790, 290);
+  const section = await tab.$$eval('nav > ul > li:nth-child(2) > a > img',
+                                   (all) => all.map((img) => getComputedStyle(img).opacity));
+  assert.deepEqual(section, ['0', '1'], 'the section shows its mouse-over picture');
+
+  await tab.addScriptTag({ url: '/axe.min.js' });
+  const audit = () => tab.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) =>
+      `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`));
+  assert.deepEqual(await audit(), [], 'closed');
+  await tab.locator('nav > ul > li:nth-child(3) > a').hover();
+  assert.equal(await tab.locator('a[href="history.html"]').isVisible(), true);
+  assert.deepEqual(await audit(), [], 'open');
+  await tab.close();
 });

@@ -40,7 +40,8 @@ GLINTEX_PAGE="$work/site/index.html" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work
   --entry "Products|http://example.com/products|_self|" \
   --entry "Soon|||" \
   --entry "Contact|mailto:team@example.com||Write to us"
-mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$work/served/wide"
+mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$work/served/wide" \
+  "$work/served/menu"
 "$cli" export "$work/modern.glx" "$work/served/modern/index.html" --markup modern
 "$cli" export "$work/modern.glx" "$work/served/classic/index.html" --markup classic
 # Pictures for denser screens, and the page of the second entry marked as the
@@ -54,6 +55,17 @@ mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$wor
   --entry "One|one.html||" --entry "Two|two.html||" --entry "Three|three.html||" \
   --entry "Four|four.html||" --entry "Five|five.html||"
 "$cli" export "$work/wide.glx" "$work/served/wide/index.html" --markup modern --density 1,2
+
+# Two drop-downs, the page of a sub-entry marked as the current one.
+"$cli" project create "$work/menu.glx" --normal "$work/round-normal.png" \
+  --over "$work/round-over.png" --canvas '#203040' --space 6 \
+  --entry "Home|index.html||Home page" \
+  --entry "Products|products.html||" --sub-entry "Tools|tools.html||" \
+  --sub-entry "Parts|parts.html||" --sub-entry "Kits|kits.html||" \
+  --entry "About|about.html||" --sub-entry "Team|team.html||" --sub-entry "History|history.html||" \
+  --entry "Contact|mailto:team@example.com||Write to us"
+"$cli" export "$work/menu.glx" "$work/served/menu/parts.html" --markup modern --density 1,2 \
+  --current 1.1
 
 GLINTEX_SITE="$work/served" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work}" \
   node --test modern.test.mjs

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <stdexcept>
 
@@ -177,6 +178,72 @@ TEST(ModernMarkupTest, BuildHtmlCodeFollowsTheMarkupAndKeepsTheMissingFolderLine
   EXPECT_EQ(BuildHtmlCode(in, random, "/no/buttons").front(), "<!DOCTYPE html>");
   in.ButtonsFolderName = "../up";
   EXPECT_THROW(BuildModernLines(in), std::invalid_argument);
+}
+
+// The second entry with a drop-down of two, the page of its second
+// sub-entry current.
+HtmlCodeInput WithDropDown() {
+  HtmlCodeInput in = TwoEntries(false);
+  in.Entries[1].subEntries = {{"Tools", "tools.html", "", ""}, {"Parts", "parts.html", "_top", "P"}};
+  in.CurrentEntry = 1;
+  in.CurrentSubEntry = 1;
+  return in;
+}
+
+TEST(ModernMarkupTest, ADropDownIsAListInsideItsEntrysItemMarkedAsTheSection) {
+  const Lines out = BuildModernLines(WithDropDown());
+  const Lines expected = {
+      kItems[0],
+      R"(<li><span aria-current="true"><img src="P4WD7RBX_2CN/normal_1.png" alt="Blank" width="100" height="25"><img src="P4WD7RBX_2CN/over_1.png" alt="" width="100" height="25"></span>)",
+      "<ul>",
+      R"(<li><a href="tools.html"><img src="P4WD7RBX_2CN/normal_1_0.png" alt="Tools" width="100" height="25"><img src="P4WD7RBX_2CN/over_1_0.png" alt="" width="100" height="25"></a></li>)",
+      R"(<li><a href="parts.html" target="_top" aria-current="page"><img src="P4WD7RBX_2CN/normal_1_1.png" alt="P" width="100" height="25"><img src="P4WD7RBX_2CN/over_1_1.png" alt="" width="100" height="25"></a></li>)",
+      "</ul>",
+      "</li>",
+  };
+  const auto first = std::find(out.begin(), out.end(), kItems[0]);
+  ASSERT_NE(first, out.end());
+  EXPECT_EQ(Lines(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+}
+
+TEST(ModernMarkupTest, OnlyABarWithDropDownsGetsTheirRules) {
+  HtmlCodeInput flat = WithDropDown();
+  flat.Entries[1].subEntries.clear();
+  const std::string flatSheet = BuildModernStyleSheet(flat);
+  EXPECT_THAT(flatSheet, Not(HasSubstr("Drop-down")));
+  EXPECT_EQ(flatSheet, BuildModernStyleSheet(TwoEntries(false)));
+
+  const std::string sheet = BuildModernStyleSheet(WithDropDown());
+  EXPECT_EQ(sheet.substr(0, flatSheet.size()), flatSheet);  // the flat rules, unchanged
+  for (const char* rule :
+       {".glintex-P4WD7RBX_2CN li:hover > ul,\r\n.glintex-P4WD7RBX_2CN li:focus-within > ul {",
+        "  top: 100%;\r\n  left: 0;",
+        // Two buttons of 100 pixels and their gaps make the bar 208 pixels wide.
+        "@media (hover: none), (max-width: 207px) {",
+        "li > [aria-current=\"true\"] > img + img {"}) {
+    EXPECT_THAT(sheet, HasSubstr(rule));
+  }
+  HtmlCodeInput column = WithDropDown();
+  column.Horizontal = false;
+  column.Vertical = true;
+  EXPECT_THAT(BuildModernStyleSheet(column), HasSubstr("  top: 0;\r\n  left: 100%;"));
+}
+
+TEST(ModernMarkupTest, TheClassicTableWritesSubEntriesAsButtonsAfterTheirEntry) {
+  HtmlCodeInput in = WithDropDown();
+  in.Markup = ExportMarkup::Classic;
+  std::string page;
+  for (const std::string& line : BuildHtmlLines(in, "A1")) page += line + "\n";
+  const std::vector<std::string> order = {"/normal_0.png\"", "/normal_1.png\"", "/normal_1_0.png\"",
+                                          "/normal_1_1.png\""};
+  std::size_t at = page.find("<TABLE");
+  for (const std::string& picture : order) {
+    const std::size_t next = page.find("<img src = \"P4WD7RBX_2CN" + picture, at);
+    ASSERT_NE(next, std::string::npos) << picture;
+    at = next;
+  }
+  EXPECT_THAT(page, HasSubstr("A1[7] = \"P4WD7RBX_2CN/over_1_1.png\";"));
+  EXPECT_THAT(page, HasSubstr("name=\"b_P4WD7RBX_2CN4\""));
 }
 
 }  // namespace

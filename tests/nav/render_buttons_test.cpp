@@ -76,6 +76,28 @@ TEST_F(RenderButtonsTest, EveryEntryGetsANormalAndAMouseOverPicture) {
   EXPECT_EQ(page.WorkPictureSize(), (Size{60, 24}));
 }
 
+TEST_F(RenderButtonsTest, SubEntriesGetPicturesNamedByTheirEntryAndThemselves) {
+  entries = {{"Home", "", "", ""}, {"Products", "", "", ""}};
+  entries[1].subEntries = {{"Tools", "", "", ""}, {"Parts", "", "", ""}};
+  page.RenderButtons(Context());
+
+  const struct {
+    const char* number;
+    const char* caption;
+  } pictures[] = {{"0", "Home"}, {"1", "Products"}, {"1_0", "Tools"}, {"1_1", "Parts"}};
+  for (const auto& p : pictures) {
+    const std::string n = p.number;
+    EXPECT_EQ(Rendered("normal_" + n + ".png"),
+              Expected(normalTemplate, page.look.NormalFont, p.caption, CaptionAlign::Center))
+        << n;
+    EXPECT_EQ(Rendered("over_" + n + ".png"),
+              Expected(overTemplate, page.look.OverFont, p.caption, CaptionAlign::Center))
+        << n;
+  }
+  // Two pictures for each of the four buttons, and nothing else.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folders.RenderedPicturesFolder), fs::directory_iterator()), 8);
+}
+
 TEST_F(RenderButtonsTest, CaptionsArePlacedByTheAlignment) {
   const struct {
     CaptionAlign align;

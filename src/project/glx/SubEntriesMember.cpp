@@ -37,13 +37,6 @@ std::optional<std::size_t> EntryOfSection(std::string_view section) {
 
 }  // namespace
 
-bool HasSubEntries(const std::vector<NavItem>& entries) {
-  for (const NavItem& entry : entries) {
-    if (!entry.subEntries.empty()) return true;
-  }
-  return false;
-}
-
 std::string WriteSubEntriesMember(const std::vector<NavItem>& entries) {
   IniFile ini = IniFile::FromText("");
   for (std::size_t i = 0; i < entries.size(); ++i) {
