@@ -27,7 +27,9 @@ function(glintex_layer name)
   endforeach()
   list(APPEND links ${LAYER_EXTERNAL})
 
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
+  # Sub-folders group a layer's files by family (editor/tools/shapes/...);
+  # they are part of the layer and include as "editor/tools/shapes/X.h".
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${name}/*.cpp")
   if(sources)
     add_library(glintex_${name} STATIC ${sources})
     target_include_directories(glintex_${name} PUBLIC "${include_dir}")
