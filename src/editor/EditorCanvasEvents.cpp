@@ -40,8 +40,8 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
 
   if (left) workingPen_.color = palette.ForegroundColor();
   if (right) workingPen_.color = palette.BackgroundColor();
-  if (left) PressedButton = 1;
-  if (right) PressedButton = 2;
+  if (left) PressedButton = MouseButton::Left;
+  if (right) PressedButton = MouseButton::Right;
   ShapeStart = ShapeEnd = {x, y};
   MouseDrawing = true;
   workingPenPos_ = {x, y};
@@ -87,8 +87,8 @@ void PictureEditor::OnCanvasMouseUp(const EditorContext& context, const CanvasMo
   if (CurrentTool != kToolPointer) MouseDrawing = false;
   if (ShapeInProgress) FinishShape(context, mouse.x, mouse.y);
   if (CurrentTool == kToolColorPicker && endsPress) {
-    if (PressedButton == 1) palette.SetForeground(palette.SampleColor());
-    if (PressedButton == 2) palette.SetBackground(palette.SampleColor());
+    if (PressedButton == MouseButton::Left) palette.SetForeground(palette.SampleColor());
+    if (PressedButton == MouseButton::Right) palette.SetBackground(palette.SampleColor());
   }
   CommitWorkingBitmap(context);
 }

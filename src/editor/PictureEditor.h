@@ -96,13 +96,13 @@ class PictureEditor {
   // Drawing-tool state (the canvas handlers are in EditorCanvasEvents.cpp,
   // the freehand tools in FreehandTools.cpp, the drag shapes in
   // ShapeTools.cpp, the place-picture tool in PlacePicture.cpp).
-  int PressedButton = 1;  // 1 after a left press, 2 after a right press
+  MouseButton PressedButton = MouseButton::Left;  // of the last press: left or right
   Color PressColor = 0x000000;
   int SprayRadius = 0;
   bool ShapeInProgress = false;
   Point ShapeStart;
   Point ShapeEnd;
-  int ShapeBrush = 1;       // finished shapes: 0 solid (SolidBrush), 1 clear (ClearBrush)
+  BrushStyle ShapeBrush = BrushStyle::Clear;  // of finished shapes (solidBrushButton, clearBrushButton)
   bool PastePending = false;
   // The top bar: the pen size (track bar penSizeSlider and its read-out PenSize, 1..10)
   // and the outline width of a shape being dragged: 1 pixel (thinOutlineButton, down
@@ -231,8 +231,8 @@ class PictureEditor {
   // frame with the picture it had.
   void OnPlacePictureClicked(const EditorContext& context);
   // The top bar.
-  void OnSolidBrushClicked() { ShapeBrush = 0; }
-  void OnClearBrushClicked() { ShapeBrush = 1; }
+  void OnSolidBrushClicked() { ShapeBrush = BrushStyle::Solid; }
+  void OnClearBrushClicked() { ShapeBrush = BrushStyle::Clear; }
   void OnThinOutlineClicked() { penWideOutline = false; }
   void OnPenWideOutlineClicked() { penWideOutline = true; }
   void OnPenSizeChange(int position);  // 1..10; outside, the nearer end

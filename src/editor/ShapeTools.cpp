@@ -22,7 +22,7 @@ void PictureEditor::StartShapeOutline(int x, int y) {
 }
 
 void PictureEditor::MoveShapeOutline(const EditorContext& context, int x, int y) {
-  const PenMode mode = PressedButton == 2 ? PenMode::Xor : PenMode::Not;
+  const PenMode mode = PressedButton == MouseButton::Right ? PenMode::Xor : PenMode::Not;
   DrawShape(context, ShapeStart, ShapeEnd, mode);
   ShapeEnd = {x, y};
   DrawShape(context, ShapeStart, ShapeEnd, mode);
@@ -34,7 +34,7 @@ void PictureEditor::FinishShape(const EditorContext& context, int x, int y) {
   DrawShape(context, ShapeStart, ShapeEnd, workingPen_.mode);
   // Without a move the pen still has the rubber band's black.
   workingBrush_.color = workingPen_.color;
-  workingBrush_.style = ShapeBrush == 0 ? BrushStyle::Solid : BrushStyle::Clear;
+  workingBrush_.style = ShapeBrush;
   workingPen_.width = PenWidth();
   workingPen_.style = PenStyle::Solid;
   workingPen_.mode = PenMode::Copy;
