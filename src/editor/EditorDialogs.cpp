@@ -12,7 +12,7 @@ void EditorDialogs::RunAdjustDialog(const AdjustContext& context, AdjustDialog& 
   // The release step of the tool current before the button, then the commit.
   editor.CommitByRelease(context.editorContext);
   editor.CurrentTool = kToolPointer;
-  editor.canvasCursor = kDefaultCursor;
+  editor.canvasCursor = EditorCursor::Arrow;
 }
 
 void EditorDialogs::OnBrightnessClicked(const AdjustContext& context) {
@@ -46,7 +46,7 @@ void EditorDialogs::OnEffectsClicked(const AdjustContext& context) {
   editor.CurrentTool = kToolEffectsOpen;
   effectsDialog.RunModal(context);
   editor.CurrentTool = kToolPointer;
-  editor.canvasCursor = kDefaultCursor;
+  editor.canvasCursor = EditorCursor::Arrow;
 }
 
 }  // namespace glintex

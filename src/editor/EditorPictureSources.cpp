@@ -63,7 +63,7 @@ void PictureEditor::OnEditTemplateClicked(const EditorContext& context,
   history.StartOverAtSlotZero();
   CurrentTool = kToolPointer;
   toolButtonDown = kToolPointer;
-  canvasCursor = kDefaultCursor;
+  canvasCursor = EditorCursor::Arrow;
   context.showWorkshop();
   KeepPicture = true;
   EditedPicture = std::move(*picture);

@@ -22,6 +22,7 @@
 #include "editor/CanvasMouse.h"
 #include "editor/ColorPalette.h"
 #include "editor/EditorContext.h"
+#include "editor/EditorCursor.h"
 #include "editor/PlacePictureFrame.h"
 #include "editor/ToolNumbers.h"
 #include "editor/UndoRing.h"
@@ -86,7 +87,7 @@ class PictureEditor {
   // whether a press on the canvas is being followed.
   int CurrentTool = kToolPointer;
   int toolButtonDown = kToolPointer;
-  int canvasCursor = kDefaultCursor;
+  EditorCursor canvasCursor = EditorCursor::Arrow;
   bool MouseDrawing = false;
 
   // The palette block: the colour wheel and the drawing colours (panels

@@ -28,7 +28,7 @@ void PictureEditor::OnPlacePictureClicked(const EditorContext& context) {
     }
   }
   pictureFrame.visible = true;
-  canvasCursor = kDefaultCursor;
+  canvasCursor = EditorCursor::Arrow;
   if (picture) pictureFrame.picture = std::move(*picture);
   PastePending = true;
   // Centred in the panel; halves toward zero, negative when the frame is larger.

@@ -221,10 +221,10 @@ void TextDialog::OnOkClicked() {
 void RunTextDialog(const AdjustContext& context, TextDialog& textDialog) {
   PictureEditor& editor = context.editor;
   editor.toolButtonDown = kToolPointer;
-  editor.canvasCursor = kDefaultCursor;
+  editor.canvasCursor = EditorCursor::Arrow;
   if (textDialog.RunModal(context) == ModalResult::Ok) editor.CommitWorkingBitmap(context.editorContext);
   editor.CurrentTool = kToolPointer;
-  editor.canvasCursor = kDefaultCursor;
+  editor.canvasCursor = EditorCursor::Arrow;
 }
 
 }  // namespace glintex

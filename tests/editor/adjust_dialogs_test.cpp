@@ -64,7 +64,7 @@ TEST_F(AdjustDialogsTest, SliderOkKeepsTheLastMoveAndTheHistoryStepsBackThroughI
     EXPECT_TRUE(previewPicture == editor.EditedPicture);
     EXPECT_TRUE(project.ButtonChanged);
     EXPECT_EQ(editor.CurrentTool, kToolPointer);
-    EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+    EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
     // The release ran with the pencil still current, which ends its drawing.
     EXPECT_FALSE(editor.MouseDrawing);
     ASSERT_EQ(Pushes(), 1 + c.closePushes);

@@ -58,7 +58,7 @@ TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
   EXPECT_TRUE(editor.PastePending);
   EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
   EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-  EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+  EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   ASSERT_EQ(ui.openFilters.size(), 4u);
   EXPECT_EQ(ui.openFilters[0].description, "All");
   EXPECT_EQ(ui.openFilters[0].pattern, "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png");

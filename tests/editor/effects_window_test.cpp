@@ -134,7 +134,7 @@ TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
     SCOPED_TRACE(c.name);
     editor.toolButtonDown = kToolSpray;
     editor.MouseDrawing = true;
-    editor.canvasCursor = 3;
+    editor.canvasCursor = EditorCursor::Spray;
     OpenEffects([&](EffectsDialog& w) {
       c.close(w);
       if (!w.IsOpen()) {
@@ -146,7 +146,7 @@ TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
     EXPECT_EQ(editor.toolButtonDown, kToolPointer);
     EXPECT_FALSE(editor.MouseDrawing);
     EXPECT_EQ(editor.CurrentTool, kToolPointer);
-    EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+    EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   }
   EXPECT_EQ(Pushes(), 0);
 }
