@@ -47,7 +47,6 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
   workingPenPos_ = {x, y};
   workingPen_.width = PenWidth();
   PressColor = workingPen_.color;
-  if (CurrentTool == kToolPlacePicture) PastePending = false;
 
   RefreshCanvas();
   context.previewPicture = EditedPicture;

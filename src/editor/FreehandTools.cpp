@@ -44,7 +44,7 @@ void PictureEditor::DrawFreehand(const EditorContext& context, int x, int y) {
     workingPenPos_ = canvas.PenPos();
     MarkDrawn(LineArea(from, {x, y}, workingPen_.width));
     RefreshDrawn();
-  } else if (CurrentTool == kToolPlacePicture && !PastePending) {
+  } else if (CurrentTool == kToolPlacePicture) {
     StampFramePicture();
     CurrentTool = kToolPointer;
     pictureFrame.visible = false;
@@ -86,7 +86,6 @@ void PictureEditor::RefreshDrawn() {
   for (int y = drawn_.top; y < drawn_.bottom; ++y) {
     std::memcpy(DisplayBitmap.Row(y) + offset, WorkingBitmap.Row(y) + offset, bytes);
   }
-  displayDirty = Union(displayDirty, drawn_);
   drawn_ = {};
 }
 

@@ -104,7 +104,6 @@ class PictureEditor {
   Point ShapeStart;
   Point ShapeEnd;
   BrushStyle ShapeBrush = BrushStyle::Clear;  // of finished shapes (solidBrushButton, clearBrushButton)
-  bool PastePending = false;
   // The top bar: the pen size (track bar penSizeSlider and its read-out PenSize, 1..10)
   // and the outline width of a shape being dragged: 1 pixel (thinOutlineButton, down
   // at start) or the pen width (penWideOutlineButton).
@@ -113,11 +112,6 @@ class PictureEditor {
   PlacePictureFrame pictureFrame;
 
   EditorMessages messages;
-
-  // The part of DisplayBitmap changed since the canvas window last drew it:
-  // RefreshCanvas sets the whole canvas, a tool's move adds only what it
-  // drew. The window may redraw just this part and then empty it ({}).
-  Rect displayDirty;
 
   // The pen, brush and pen position of WorkingBitmap's canvas. Like a real
   // canvas's they persist between events: a press sets colour and width, a

@@ -30,7 +30,6 @@ void PictureEditor::OnPlacePictureClicked(const EditorContext& context) {
   pictureFrame.visible = true;
   canvasCursor = EditorCursor::Arrow;
   if (picture) pictureFrame.picture = std::move(*picture);
-  PastePending = true;
   // Centred in the panel; halves toward zero, negative when the frame is larger.
   const int width = pictureFrame.bounds.Width();
   const int height = pictureFrame.bounds.Height();

@@ -55,7 +55,6 @@ TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
   EXPECT_TRUE(editor.pictureFrame.visible);
   EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
   EXPECT_EQ(editor.pictureFrame.bounds, (Rect{206, 161, 359, 290}));
-  EXPECT_TRUE(editor.PastePending);
   EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
   EXPECT_EQ(editor.toolButtonDown, kToolPointer);
   EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
@@ -79,7 +78,6 @@ TEST_F(PlacePictureTest, ThePressStampsThePictureWithoutItsCornerColourAndSelect
   EXPECT_NE(editor.WorkingBitmap.Pixel(55, 84), 0xFFFFFFu);
   EXPECT_EQ(editor.CurrentTool, kToolPointer);
   EXPECT_FALSE(editor.pictureFrame.visible);
-  EXPECT_FALSE(editor.PastePending);
   EXPECT_TRUE(editor.DisplayBitmap == editor.WorkingBitmap);
   const int count = editor.history.UndoCount();
   Release(300, 5);
@@ -127,8 +125,7 @@ TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
     EXPECT_EQ(editor.CurrentTool, kToolPencil);
     EXPECT_EQ(editor.toolButtonDown, kToolPointer);
     EXPECT_FALSE(editor.pictureFrame.visible);
-    EXPECT_FALSE(editor.PastePending);
-    EXPECT_TRUE(editor.pictureFrame.picture.Empty());
+      EXPECT_TRUE(editor.pictureFrame.picture.Empty());
     if (*c.error == '\0') {
       EXPECT_TRUE(ui.errors.empty());
     } else {

@@ -46,7 +46,8 @@ TEST_F(EditorToolsTest, ThePenIsThePenSizeTimesTheWholeZoom) {
     EXPECT_EQ(MarkedInColumn(editor.WorkingBitmap, 100, 0xFFFFFF), std::max(c.pen, 1));
     EXPECT_EQ(editor.WorkingBitmap.Pixel(100, 25), kRed);
     EXPECT_EQ(FirstDifference(editor.DisplayBitmap, editor.WorkingBitmap), "");
-    EXPECT_FALSE(editor.displayDirty.Width() <= 0) << "the window learns what changed";
+    EXPECT_EQ(MarkedInColumn(editor.DisplayBitmap, 100, 0xFFFFFF), std::max(c.pen, 1))
+        << "the canvas shows the line before the release";
     Release(150, 25);
   }
 }
