@@ -79,23 +79,34 @@ void PictureEditor::OnCanvasMouseMove(const EditorContext& context, const Canvas
 }
 
 void PictureEditor::OnCanvasMouseUp(const EditorContext& context, const CanvasMouse& mouse) {
-  // Only a release that ends a press on the canvas takes a picked colour:
-  // the commit call of flips and dialogs (kCommitClick) must not replace a
-  // drawing colour by whatever the sample shows by then.
+  EndPress(context, {mouse.x, mouse.y});
+  CommitWorkingBitmap(context);
+}
+
+void PictureEditor::Commit(const EditorContext& context) {
+  EndPress(context, {0, 0});
+  CommitWorkingBitmap(context);
+}
+
+void PictureEditor::EndPress(const EditorContext& context, Point at) {
+  // Only the end of a press on the canvas takes a picked colour: the commit
+  // of flips and dialogs must not replace a drawing colour by whatever the
+  // sample shows by then.
   const bool endsPress = MouseDrawing;
   if (CurrentTool != kToolPointer) MouseDrawing = false;
-  if (ShapeInProgress) FinishShape(context, mouse.x, mouse.y);
+  if (ShapeInProgress) FinishShape(context, at.x, at.y);
   if (CurrentTool == kToolColorPicker && endsPress) {
     if (PressedButton == MouseButton::Left) palette.SetForeground(palette.SampleColor());
     if (PressedButton == MouseButton::Right) palette.SetBackground(palette.SampleColor());
   }
-  CommitWorkingBitmap(context);
 }
 
 void PictureEditor::OnCanvasPanelMouseDown(const EditorContext& context) {
-  OnCanvasMouseDown(context, kCommitClick);
-  OnCanvasMouseMove(context, kCommitClick);
-  OnCanvasMouseUp(context, kCommitClick);
+  // A click of the left button at the canvas's top-left pixel.
+  const CanvasMouse click{MouseButton::Left, 0, 0, 0};
+  OnCanvasMouseDown(context, click);
+  OnCanvasMouseMove(context, click);
+  OnCanvasMouseUp(context, click);
 }
 
 void PictureEditor::SampleDisplayedPixel(int x, int y) {
@@ -105,7 +116,7 @@ void PictureEditor::SampleDisplayedPixel(int x, int y) {
 
 void PictureEditor::FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&)) {
   operation(WorkingBitmap);
-  CommitByRelease(context);
+  Commit(context);
   RefreshCanvas();
 }
 

@@ -9,8 +9,8 @@ void EditorDialogs::RunAdjustDialog(const AdjustContext& context, AdjustDialog& 
     editor.WorkingBitmap = copy;
     editor.RefreshCanvas();
   }
-  // The release step of the tool current before the button, then the commit.
-  editor.CommitByRelease(context.editorContext);
+  // A press of the tool current before the button ends, then the commit.
+  editor.Commit(context.editorContext);
   editor.CurrentTool = kToolPointer;
   editor.canvasCursor = EditorCursor::Arrow;
 }

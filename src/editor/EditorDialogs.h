@@ -6,8 +6,8 @@
 //
 // An adjustment dialog's button presses the pointer button, keeps a copy of
 // WorkingBitmap, shows the dialog, puts the copy back after Cancel, commits
-// through the canvas release after OK and Cancel alike (so a cancelled
-// dialog still adds a snapshot), and ends with the pointer tool.
+// (PictureEditor::Commit) after OK and Cancel alike (so a cancelled dialog
+// still adds a snapshot), and ends with the pointer tool.
 #include "editor/AdjustContext.h"
 #include "editor/BrightnessDialog.h"
 #include "editor/ContrastDialog.h"

@@ -18,7 +18,7 @@ void EffectsDialog::OnApplyClicked() {
   PictureEditor& editor = context().editor;
   effects::RunEffect(effects::EffectUpperName(items_[index_]), strength(), editor.WorkingBitmap,
                      context().random);
-  editor.CommitByRelease(context().editorContext);
+  editor.Commit(context().editorContext);
   context().project.ButtonChanged = true;
 }
 

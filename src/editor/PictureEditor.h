@@ -6,9 +6,9 @@
 // flip and mirror.
 //
 // Every change ends with the commit (CommitWorkingBitmap, reached through
-// the canvas release OnCanvasMouseUp): WorkingBitmap is reduced by nearest pixel
-// to EditedPicture's size, the Preview gets a copy, and the working copy is
-// pushed onto the history. A commit costs one reduction, one copy of the
+// the canvas release OnCanvasMouseUp or through Commit): WorkingBitmap is
+// reduced by nearest pixel to EditedPicture's size, the Preview gets a copy,
+// and the working copy is pushed onto the history. A commit costs one reduction, one copy of the
 // real-size picture and one snapshot (a pass over the canvas pixels).
 //
 // The handlers are defined by purpose: entering, commit, undo and redo in
@@ -191,9 +191,10 @@ class PictureEditor {
   void OnCanvasMouseDown(const EditorContext& context, const CanvasMouse& mouse);
   void OnCanvasMouseMove(const EditorContext& context, const CanvasMouse& mouse);
   void OnCanvasMouseUp(const EditorContext& context, const CanvasMouse& mouse);
-  // The commit call of paste, flips, adjustments and effects: the release
-  // handler with the left button at (0, 0) and Alt held.
-  void CommitByRelease(const EditorContext& context) { OnCanvasMouseUp(context, kCommitClick); }
+  // The commit of paste, flips, adjustments and effects: a press still being
+  // followed ends as a release at (0, 0) ends it (a shape drag is finished
+  // there, the colour picker takes its sample), then the commit.
+  void Commit(const EditorContext& context);
   // A press on the canvas panel outside the picture: press, move and
   // release of the current tool at (0, 0).
   void OnCanvasPanelMouseDown(const EditorContext& context);
@@ -243,6 +244,8 @@ class PictureEditor {
   std::string PointText(int x, int y) const;
   // Status panel 1 shows canvas point (x, y) as the real picture's pixel.
   void ShowPointInStatus(const EditorContext& context, int x, int y) const;
+  // The release's steps before the commit: the press ends at `at`.
+  void EndPress(const EditorContext& context, Point at);
   // Runs `operation` on WorkingBitmap and commits.
   void FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&));
 

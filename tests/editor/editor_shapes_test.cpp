@@ -144,6 +144,23 @@ TEST_F(EditorShapesTest, AReleaseAwayFromTheLastMoveLeavesNoBandBehind) {
   }
 }
 
+TEST_F(EditorShapesTest, ACommitFinishesTheShapeBeingDraggedAtTheTopLeft) {
+  for (const ShapeTool& shape : kShapes) {
+    SCOPED_TRACE(shape.name);
+    EnterPlain(100, 25);
+    (editor.*shape.button)();
+    Press(20, 20);
+    Move(100, 60);
+    const int count = editor.history.UndoCount();
+    editor.Commit(ToolContext());  // a flip or a dialog while the press is followed
+    EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                              With(shape, Finished(kRed), Clear(), {20, 20}, {0, 0})),
+              "");
+    EXPECT_FALSE(editor.ShapeInProgress);
+    EXPECT_EQ(editor.history.UndoCount(), count + 1);
+  }
+}
+
 TEST_F(EditorShapesTest, AShapeReleasedWithoutAMoveIsDrawnInTheBandsBlack) {
   EnterPlain(100, 25);
   editor.OnRectangleClicked();

@@ -234,13 +234,23 @@ TEST_F(EditorToolsTest, CommitsOfOtherButtonsLeaveThePickedColoursAlone) {
   const Color picked = editor.palette.ForegroundColor();
   editor.palette.HintChanged("");  // the mouse went to the flip button: the sample greys
   editor.OnFlipTopToBottomClicked(ToolContext());
-  editor.CommitByRelease(ToolContext());
+  editor.Commit(ToolContext());
   EXPECT_EQ(editor.palette.ForegroundColor(), picked);
   EXPECT_EQ(editor.palette.BackgroundColor(), 0xFFFFFFu);
 
   // A press on the panel outside the picture is a click at (0, 0).
   editor.OnCanvasPanelMouseDown(ToolContext());
   EXPECT_EQ(editor.palette.ForegroundColor(), editor.WorkingBitmap.Pixel(0, 0));
+}
+
+TEST_F(EditorToolsTest, ACommitDuringAPickerPressTakesTheSampleForThePressedButton) {
+  EnterWith(testing::Pattern(100, 25));
+  editor.OnColorPickerClicked();
+  editor.palette.SetBackground(0xFFFFFF);
+  Press(300, 80, MouseButton::Right);
+  editor.Commit(ToolContext());  // a flip or a dialog while the press is followed
+  EXPECT_EQ(editor.palette.BackgroundColor(), editor.WorkingBitmap.Pixel(300, 80));
+  EXPECT_FALSE(editor.MouseDrawing);
 }
 
 TEST_F(EditorToolsTest, StatusPanel1ShowsTheRealPicturesPixel) {

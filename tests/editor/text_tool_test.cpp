@@ -171,7 +171,7 @@ TEST_F(TextToolTest, EmptyTextChangesNothingButStillMarksAndPushes) {
 TEST_F(TextToolTest, OkRebuildsTheWorkingCopyFromTheRealPicture) {
   EnterWhite(90, 30);
   editor.WorkingBitmap.SetPixel(1, 1, 0x000000);  // between the sampled pixels
-  editor.CommitByRelease(Context());
+  editor.Commit(Context());
   ASSERT_TRUE(editor.EditedPicture == Bitmap(90, 30, kWhite)) << "the dot is dropped";
   ASSERT_EQ(editor.WorkingBitmap.Pixel(1, 1), 0x000000u);
   ClickText([](TextDialog& d) {
