@@ -26,6 +26,10 @@ void PictureEditor::ShowPointInStatus(const EditorContext& context, int x, int y
   context.statusPanels[1] = PointText(x, y);
 }
 
+int PictureEditor::ActiveTool() const {
+  return effectsWindow == EffectsWindowState::Closed ? CurrentTool : 0;
+}
+
 int PictureEditor::PenWidth() const { return PenSize * static_cast<int>(ZoomScale); }
 
 void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const CanvasMouse& mouse) {
@@ -35,8 +39,8 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
   const int y = mouse.y;
   context.project.ButtonChanged = true;
   SprayRadius = PenWidth();
-  if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
-  if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
+  if (ActiveTool() == kToolSpray) SprayHeldButtons(context, mouse);
+  if (ActiveTool() == kToolColorPicker) SampleDisplayedPixel(x, y);
 
   if (left) workingPen_.color = palette.ForegroundColor();
   if (right) workingPen_.color = palette.BackgroundColor();
@@ -52,12 +56,12 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
   context.previewPicture = EditedPicture;
   if (left || right) DrawFreehand(context, x, y);
 
-  if (CurrentTool == kToolFill) {
+  if (ActiveTool() == kToolFill) {
     workingBrush_.color = workingPen_.color;
     WorkingCanvas().FloodFill(x, y, WorkingBitmap.Pixel(x, y));
     RefreshCanvas();
   }
-  if (IsShapeTool(CurrentTool)) StartShapeOutline(x, y);
+  if (IsShapeTool(ActiveTool())) StartShapeOutline(x, y);
 }
 
 void PictureEditor::OnCanvasMouseMove(const EditorContext& context, const CanvasMouse& mouse) {
@@ -65,14 +69,14 @@ void PictureEditor::OnCanvasMouseMove(const EditorContext& context, const Canvas
   const int y = mouse.y;
   // The spray follows the buttons held, even into a drag that began
   // outside the canvas.
-  if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
+  if (ActiveTool() == kToolSpray) SprayHeldButtons(context, mouse);
   ShowPointInStatus(context, x, y);
   if (MouseDrawing) {
     // The eraser paints the background colour whichever button is held.
-    workingPen_.color = CurrentTool == kToolEraser ? palette.BackgroundColor() : PressColor;
+    workingPen_.color = ActiveTool() == kToolEraser ? palette.BackgroundColor() : PressColor;
     DrawFreehand(context, x, y);
-    if (IsShapeTool(CurrentTool) && ShapeInProgress) MoveShapeOutline(context, x, y);
-    if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
+    if (IsShapeTool(ActiveTool()) && ShapeInProgress) MoveShapeOutline(context, x, y);
+    if (ActiveTool() == kToolColorPicker) SampleDisplayedPixel(x, y);
   }
   // The canvas shows this move's drawing, the outline at the mouse included.
   RefreshDrawn();
@@ -93,9 +97,9 @@ void PictureEditor::EndPress(const EditorContext& context, Point at) {
   // of flips and dialogs must not replace a drawing colour by whatever the
   // sample shows by then.
   const bool endsPress = MouseDrawing;
-  if (CurrentTool != kToolPointer) MouseDrawing = false;
+  if (ActiveTool() != kToolPointer) MouseDrawing = false;
   if (ShapeInProgress) FinishShape(context, at.x, at.y);
-  if (CurrentTool == kToolColorPicker && endsPress) {
+  if (ActiveTool() == kToolColorPicker && endsPress) {
     if (PressedButton == MouseButton::Left) palette.SetForeground(palette.SampleColor());
     if (PressedButton == MouseButton::Right) palette.SetBackground(palette.SampleColor());
   }

@@ -43,10 +43,18 @@ void EditorDialogs::OnSwapColorsClicked(const AdjustContext& context) {
 
 void EditorDialogs::OnEffectsClicked(const AdjustContext& context) {
   PictureEditor& editor = context.editor;
-  editor.CurrentTool = kToolEffectsOpen;
+  editor.effectsWindow = EffectsWindowState::Open;
+  // However the showing ends (a throwing window included), the canvas gets
+  // the pointer back.
+  struct GiveCanvasBack {
+    PictureEditor& editor;
+    ~GiveCanvasBack() {
+      editor.effectsWindow = EffectsWindowState::Closed;
+      editor.CurrentTool = kToolPointer;
+      editor.canvasCursor = EditorCursor::Arrow;
+    }
+  } giveBack{editor};
   effectsDialog.RunModal(context);
-  editor.CurrentTool = kToolPointer;
-  editor.canvasCursor = EditorCursor::Arrow;
 }
 
 }  // namespace glintex

@@ -34,7 +34,7 @@ void EffectsDialog::OnCloseQuery() {
   PictureEditor& editor = context().editor;
   editor.toolButtonDown = kToolPointer;
   editor.MouseDrawing = false;
-  editor.CurrentTool = kToolEffectsClosing;
+  editor.effectsWindow = EffectsWindowState::Closing;
 }
 
 }  // namespace glintex

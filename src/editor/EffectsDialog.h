@@ -44,8 +44,7 @@ class EffectsDialog : public ModalDialog {
 
  protected:
   // On closing: the pointer button shown pressed, MouseDrawing cleared, and
-  // the tool marked as "effects window closing" until the Effects button
-  // sets the pointer.
+  // the window marked as closing until the Effects button sets the pointer.
   void OnCloseQuery() override;
 
  private:

@@ -37,14 +37,14 @@ Canvas PictureEditor::WorkingCanvas() {
 
 void PictureEditor::DrawFreehand(const EditorContext& context, int x, int y) {
   ShowPointInStatus(context, x, y);
-  if (CurrentTool == kToolPencil || CurrentTool == kToolEraser) {
+  if (ActiveTool() == kToolPencil || ActiveTool() == kToolEraser) {
     const Point from = workingPenPos_;
     Canvas canvas = WorkingCanvas();
     canvas.LineTo(x, y);
     workingPenPos_ = canvas.PenPos();
     MarkDrawn(LineArea(from, {x, y}, workingPen_.width));
     RefreshDrawn();
-  } else if (CurrentTool == kToolPlacePicture) {
+  } else if (ActiveTool() == kToolPlacePicture) {
     StampFramePicture();
     CurrentTool = kToolPointer;
     pictureFrame.visible = false;

@@ -52,6 +52,11 @@ struct EditorMessages {
   }
 };
 
+// The Effects window as the canvas sees it: from its showing until its
+// button's handler ends (closing once the window's close query ran), no tool
+// draws on the canvas.
+enum class EffectsWindowState { Closed, Open, Closing };
+
 class PictureEditor {
  public:
   // Largest picture "Paste as new image" takes.
@@ -89,6 +94,7 @@ class PictureEditor {
   int toolButtonDown = kToolPointer;
   EditorCursor canvasCursor = EditorCursor::Arrow;
   bool MouseDrawing = false;
+  EffectsWindowState effectsWindow = EffectsWindowState::Closed;
 
   // The palette block: the colour wheel and the drawing colours (panels
   // foregroundSwatch and backgroundSwatch).
@@ -238,6 +244,9 @@ class PictureEditor {
   void OnCanvasColorClicked(const EditorContext& context);
 
  private:
+  // The tool the canvas handlers run: CurrentTool, or none (0) while the
+  // Effects window is up.
+  int ActiveTool() const;
   // Shows the snapshot of the current history position, if there is one.
   void ShowRestoredSnapshot(const EditorContext& context);
   // Canvas point (x, y) as the real picture's 1-based pixel, "x:y".

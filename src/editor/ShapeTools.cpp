@@ -46,7 +46,7 @@ void PictureEditor::DrawShape(const EditorContext& context, Point start, Point e
   workingPen_.mode = mode;
   context.statusPanels[1] = PointText(start.x, start.y) + " / " + PointText(end.x, end.y);
   Canvas canvas = WorkingCanvas();
-  switch (CurrentTool) {
+  switch (ActiveTool()) {
     case kToolRectangle:
       canvas.Rectangle(start.x, start.y, end.x, end.y);
       break;

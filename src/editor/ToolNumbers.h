@@ -10,10 +10,8 @@ inline constexpr int kToolEllipse = 7;
 inline constexpr int kToolRoundRect = 8;
 inline constexpr int kToolSpray = 9;
 inline constexpr int kToolColorPicker = 10;
-inline constexpr int kToolEffectsClosing = 11;  // set by the effects window while it closes
 inline constexpr int kToolEraser = 12;
 inline constexpr int kToolPlacePicture = 15;
 inline constexpr int kToolPointer = 16;  // the start tool
-inline constexpr int kToolEffectsOpen = 17;
 
 }  // namespace glintex

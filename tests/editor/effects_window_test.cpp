@@ -55,7 +55,7 @@ TEST_F(EffectsWindowTest, TheStrengthReadOutFollowsTheBarWithinItsRange) {
 
 TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
   OpenEffects([&](EffectsDialog& w) {
-    EXPECT_EQ(editor.CurrentTool, kToolEffectsOpen);
+    EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Open);
     w.SetStrength(5);
     w.OnApplyClicked();
     w.OnCloseClicked();
@@ -122,6 +122,36 @@ TEST_F(EffectsWindowTest, EntryStrengthAndBoxAreKeptBetweenOpenings) {
   EXPECT_EQ(Pushes(), 1);
 }
 
+TEST_F(EffectsWindowTest, WhileTheWindowIsUpNoToolDrawsOnTheCanvas) {
+  editor.OnPencilClicked();
+  OpenEffects([&](EffectsDialog& w) {
+    editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 20, 20});
+    editor.OnCanvasMouseMove(Context(), {MouseButton::Left, kLeftHeld, 200, 100});
+    editor.OnCanvasMouseUp(Context(), {MouseButton::Left, 0, 200, 100});
+    EXPECT_TRUE(editor.WorkingBitmap == entered);
+    EXPECT_FALSE(editor.MouseDrawing) << "unlike the pointer's, the release ends the press";
+    w.OnCloseClicked();
+  });
+  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+}
+
+TEST_F(EffectsWindowTest, ApplyEndsAShapeDragWithoutDrawingTheShape) {
+  editor.OnRectangleClicked();
+  editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 20, 20});
+  editor.OnCanvasMouseMove(Context(), {MouseButton::Left, kLeftHeld, 200, 100});
+  const Bitmap banded = editor.WorkingBitmap;
+  ASSERT_FALSE(banded == entered);
+  OpenEffects([&](EffectsDialog& w) {
+    w.OnEffectSelected(IndexOf(w, "Invert"));
+    w.OnApplyClicked();
+    w.OnCloseClicked();
+  });
+  EXPECT_TRUE(editor.WorkingBitmap == Effect("INVERT", 1, banded))
+      << "the band stays: no rectangle is drawn over it";
+  EXPECT_FALSE(editor.ShapeInProgress);
+  EXPECT_FALSE(editor.MouseDrawing);
+}
+
 TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
   struct Case {
     const char* name;
@@ -138,7 +168,7 @@ TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
     OpenEffects([&](EffectsDialog& w) {
       c.close(w);
       if (!w.IsOpen()) {
-        EXPECT_EQ(editor.CurrentTool, kToolEffectsClosing);
+        EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closing);
         EXPECT_EQ(editor.toolButtonDown, kToolPointer);
       }
     });
@@ -146,6 +176,7 @@ TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
     EXPECT_EQ(editor.toolButtonDown, kToolPointer);
     EXPECT_FALSE(editor.MouseDrawing);
     EXPECT_EQ(editor.CurrentTool, kToolPointer);
+    EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closed);
     EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   }
   EXPECT_EQ(Pushes(), 0);

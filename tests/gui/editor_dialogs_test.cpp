@@ -291,7 +291,7 @@ void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QCOMPARE(window.windowOpacity(), 1.0);
-    QCOMPARE(f.form.editor.CurrentTool, glintex::kToolEffectsOpen);
+    QVERIFY(f.form.editor.effectsWindow == glintex::EffectsWindowState::Open);
     auto* list = Fixture::In<QListWidget>(window, "effectList");
     auto* apply = Fixture::In<QPushButton>(window, "applyButton");
     QCOMPARE(list->count(), 18);

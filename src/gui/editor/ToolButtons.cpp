@@ -76,13 +76,9 @@ const ToolButtonEntry kButtons[] = {
      [](MainForm& f) { f.OnSwapColorsClicked(); }},
     {"placePictureButton", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture,
      [](MainForm& f) { f.editor.OnPlacePictureClicked(f.EditorCtx()); }},
-    {"effectsButton", ToolPicture::Effects, "Effects", Kind::Group, kToolEffectsOpen,
+    {"effectsButton", ToolPicture::Effects, "Effects", Kind::Group, 0,
      [](MainForm& f) { f.OnEffectsClicked(); }},
 };
-
-// The group button that shows `tool` as down; the effects window's closing
-// number belongs to its button too.
-int ShownTool(int tool) { return tool == kToolEffectsClosing ? kToolEffectsOpen : tool; }
 
 }  // namespace
 
@@ -116,7 +112,7 @@ ToolButtons::ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent)
 }
 
 void ToolButtons::Refresh() {
-  const int shown = ShownTool(form_.editor.toolButtonDown);
+  const int shown = form_.editor.toolButtonDown;
   for (const Pressable& entry : tools_) {
     if (entry.tool != 0 && entry.tool == shown) {
       entry.button->setChecked(true);
