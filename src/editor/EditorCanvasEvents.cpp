@@ -9,9 +9,9 @@
 namespace glintex {
 namespace {
 
-bool IsShapeTool(int tool) {
-  return tool == kToolRectangle || tool == kToolLine || tool == kToolEllipse ||
-         tool == kToolRoundRect;
+bool IsShapeTool(std::optional<Tool> tool) {
+  return tool == Tool::Rectangle || tool == Tool::Line || tool == Tool::Ellipse ||
+         tool == Tool::RoundRect;
 }
 
 }  // namespace
@@ -26,8 +26,9 @@ void PictureEditor::ShowPointInStatus(const EditorContext& context, int x, int y
   context.statusPanels[1] = PointText(x, y);
 }
 
-int PictureEditor::ActiveTool() const {
-  return effectsWindow == EffectsWindowState::Closed ? CurrentTool : 0;
+std::optional<Tool> PictureEditor::ActiveTool() const {
+  if (effectsWindow != EffectsWindowState::Closed) return std::nullopt;
+  return CurrentTool;
 }
 
 int PictureEditor::PenWidth() const { return PenSize * static_cast<int>(ZoomScale); }
@@ -39,8 +40,8 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
   const int y = mouse.y;
   context.project.ButtonChanged = true;
   SprayRadius = PenWidth();
-  if (ActiveTool() == kToolSpray) SprayHeldButtons(context, mouse);
-  if (ActiveTool() == kToolColorPicker) SampleDisplayedPixel(x, y);
+  if (ActiveTool() == Tool::Spray) SprayHeldButtons(context, mouse);
+  if (ActiveTool() == Tool::ColorPicker) SampleDisplayedPixel(x, y);
 
   if (left) workingPen_.color = palette.ForegroundColor();
   if (right) workingPen_.color = palette.BackgroundColor();
@@ -56,7 +57,7 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
   context.previewPicture = EditedPicture;
   if (left || right) DrawFreehand(context, x, y);
 
-  if (ActiveTool() == kToolFill) {
+  if (ActiveTool() == Tool::Fill) {
     workingBrush_.color = workingPen_.color;
     WorkingCanvas().FloodFill(x, y, WorkingBitmap.Pixel(x, y));
     RefreshCanvas();
@@ -69,14 +70,14 @@ void PictureEditor::OnCanvasMouseMove(const EditorContext& context, const Canvas
   const int y = mouse.y;
   // The spray follows the buttons held, even into a drag that began
   // outside the canvas.
-  if (ActiveTool() == kToolSpray) SprayHeldButtons(context, mouse);
+  if (ActiveTool() == Tool::Spray) SprayHeldButtons(context, mouse);
   ShowPointInStatus(context, x, y);
   if (MouseDrawing) {
     // The eraser paints the background colour whichever button is held.
-    workingPen_.color = ActiveTool() == kToolEraser ? palette.BackgroundColor() : PressColor;
+    workingPen_.color = ActiveTool() == Tool::Eraser ? palette.BackgroundColor() : PressColor;
     DrawFreehand(context, x, y);
     if (IsShapeTool(ActiveTool()) && ShapeInProgress) MoveShapeOutline(context, x, y);
-    if (ActiveTool() == kToolColorPicker) SampleDisplayedPixel(x, y);
+    if (ActiveTool() == Tool::ColorPicker) SampleDisplayedPixel(x, y);
   }
   // The canvas shows this move's drawing, the outline at the mouse included.
   RefreshDrawn();
@@ -97,9 +98,9 @@ void PictureEditor::EndPress(const EditorContext& context, Point at) {
   // of flips and dialogs must not replace a drawing colour by whatever the
   // sample shows by then.
   const bool endsPress = MouseDrawing;
-  if (ActiveTool() != kToolPointer) MouseDrawing = false;
+  if (ActiveTool() != Tool::Pointer) MouseDrawing = false;
   if (ShapeInProgress) FinishShape(context, at.x, at.y);
-  if (ActiveTool() == kToolColorPicker && endsPress) {
+  if (ActiveTool() == Tool::ColorPicker && endsPress) {
     if (PressedButton == MouseButton::Left) palette.SetForeground(palette.SampleColor());
     if (PressedButton == MouseButton::Right) palette.SetBackground(palette.SampleColor());
   }

@@ -11,31 +11,31 @@ void EditorDialogs::RunAdjustDialog(const AdjustContext& context, AdjustDialog& 
   }
   // A press of the tool current before the button ends, then the commit.
   editor.Commit(context.editorContext);
-  editor.CurrentTool = kToolPointer;
+  editor.CurrentTool = Tool::Pointer;
   editor.canvasCursor = EditorCursor::Arrow;
 }
 
 void EditorDialogs::OnBrightnessClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   const Bitmap copy = context.editor.WorkingBitmap;
   RunAdjustDialog(context, brightnessDialog, copy);
 }
 
 void EditorDialogs::OnContrastClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   const Bitmap copy = context.editor.WorkingBitmap;
   RunAdjustDialog(context, contrastDialog, copy);
 }
 
 void EditorDialogs::OnRgbValuesClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   rgbValuesDialog.source = context.editor.WorkingBitmap;
   rgbValuesDialog.DestImage = rgbValuesDialog.source;
   RunAdjustDialog(context, rgbValuesDialog, rgbValuesDialog.source);
 }
 
 void EditorDialogs::OnSwapColorsClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   const Bitmap copy = context.editor.WorkingBitmap;
   swapColorsDialog.ClearRadios();
   RunAdjustDialog(context, swapColorsDialog, copy);
@@ -50,7 +50,7 @@ void EditorDialogs::OnEffectsClicked(const AdjustContext& context) {
     PictureEditor& editor;
     ~GiveCanvasBack() {
       editor.effectsWindow = EffectsWindowState::Closed;
-      editor.CurrentTool = kToolPointer;
+      editor.CurrentTool = Tool::Pointer;
       editor.canvasCursor = EditorCursor::Arrow;
     }
   } giveBack{editor};

@@ -32,7 +32,7 @@ void EffectsDialog::OnRedoClicked() {
 
 void EffectsDialog::OnCloseQuery() {
   PictureEditor& editor = context().editor;
-  editor.toolButtonDown = kToolPointer;
+  editor.toolButtonDown = Tool::Pointer;
   editor.MouseDrawing = false;
   editor.effectsWindow = EffectsWindowState::Closing;
 }

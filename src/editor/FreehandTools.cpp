@@ -37,16 +37,16 @@ Canvas PictureEditor::WorkingCanvas() {
 
 void PictureEditor::DrawFreehand(const EditorContext& context, int x, int y) {
   ShowPointInStatus(context, x, y);
-  if (ActiveTool() == kToolPencil || ActiveTool() == kToolEraser) {
+  if (ActiveTool() == Tool::Pencil || ActiveTool() == Tool::Eraser) {
     const Point from = workingPenPos_;
     Canvas canvas = WorkingCanvas();
     canvas.LineTo(x, y);
     workingPenPos_ = canvas.PenPos();
     MarkDrawn(LineArea(from, {x, y}, workingPen_.width));
     RefreshDrawn();
-  } else if (ActiveTool() == kToolPlacePicture) {
+  } else if (ActiveTool() == Tool::PlacePicture) {
     StampFramePicture();
-    CurrentTool = kToolPointer;
+    CurrentTool = Tool::Pointer;
     pictureFrame.visible = false;
   }
 }

@@ -16,6 +16,7 @@
 // the template buttons in EditorPictureSources.cpp; the canvas and panel
 // mouse handlers, flips and the panel colour in EditorCanvasEvents.cpp.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/RandomSource.h"
@@ -24,7 +25,7 @@
 #include "editor/EditorContext.h"
 #include "editor/EditorCursor.h"
 #include "editor/PlacePictureFrame.h"
-#include "editor/ToolNumbers.h"
+#include "editor/tools/Tool.h"
 #include "editor/UndoRing.h"
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
@@ -90,8 +91,8 @@ class PictureEditor {
   // pressed (paste and New press the pointer's without changing the tool),
   // the canvas cursor and
   // whether a press on the canvas is being followed.
-  int CurrentTool = kToolPointer;
-  int toolButtonDown = kToolPointer;
+  Tool CurrentTool = Tool::Pointer;
+  Tool toolButtonDown = Tool::Pointer;
   EditorCursor canvasCursor = EditorCursor::Arrow;
   bool MouseDrawing = false;
   EffectsWindowState effectsWindow = EffectsWindowState::Closed;
@@ -244,9 +245,9 @@ class PictureEditor {
   void OnCanvasColorClicked(const EditorContext& context);
 
  private:
-  // The tool the canvas handlers run: CurrentTool, or none (0) while the
+  // The tool the canvas handlers run: CurrentTool, or none while the
   // Effects window is up.
-  int ActiveTool() const;
+  std::optional<Tool> ActiveTool() const;
   // Shows the snapshot of the current history position, if there is one.
   void ShowRestoredSnapshot(const EditorContext& context);
   // Canvas point (x, y) as the real picture's 1-based pixel, "x:y".

@@ -10,7 +10,7 @@
 namespace glintex {
 
 void PictureEditor::OnPlacePictureClicked(const EditorContext& context) {
-  toolButtonDown = kToolPointer;
+  toolButtonDown = Tool::Pointer;
   // No press is under way while a button is clicked; a stale one would let
   // the next tool draw at mere moves.
   MouseDrawing = false;
@@ -36,7 +36,7 @@ void PictureEditor::OnPlacePictureClicked(const EditorContext& context) {
   const int left = (panelSize.width - width) / 2;
   const int top = (panelSize.height - height) / 2;
   pictureFrame.bounds = {left, top, left + width, top + height};
-  CurrentTool = kToolPlacePicture;
+  CurrentTool = Tool::PlacePicture;
 }
 
 void PictureEditor::StampFramePicture() {

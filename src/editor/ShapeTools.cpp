@@ -46,19 +46,21 @@ void PictureEditor::DrawShape(const EditorContext& context, Point start, Point e
   workingPen_.mode = mode;
   context.statusPanels[1] = PointText(start.x, start.y) + " / " + PointText(end.x, end.y);
   Canvas canvas = WorkingCanvas();
-  switch (ActiveTool()) {
-    case kToolRectangle:
+  const std::optional<Tool> tool = ActiveTool();
+  if (!tool) return;
+  switch (*tool) {
+    case Tool::Rectangle:
       canvas.Rectangle(start.x, start.y, end.x, end.y);
       break;
-    case kToolLine:
+    case Tool::Line:
       canvas.MoveTo(start.x, start.y);
       canvas.LineTo(end.x, end.y);
       workingPenPos_ = canvas.PenPos();
       break;
-    case kToolEllipse:
+    case Tool::Ellipse:
       canvas.Ellipse(start.x, start.y, end.x, end.y);
       break;
-    case kToolRoundRect:
+    case Tool::RoundRect:
       // Corner ellipse of half the shape's width and height.
       canvas.RoundRect(start.x, start.y, end.x, end.y, std::abs((start.x - end.x) / 2),
                        std::abs((start.y - end.y) / 2));

@@ -55,8 +55,8 @@ TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
   EXPECT_TRUE(editor.pictureFrame.visible);
   EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
   EXPECT_EQ(editor.pictureFrame.bounds, (Rect{206, 161, 359, 290}));
-  EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
-  EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::PlacePicture);
+  EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
   EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   ASSERT_EQ(ui.openFilters.size(), 4u);
   EXPECT_EQ(ui.openFilters[0].description, "All");
@@ -76,7 +76,7 @@ TEST_F(PlacePictureTest, ThePressStampsThePictureWithoutItsCornerColourAndSelect
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
   EXPECT_EQ(editor.WorkingBitmap.Pixel(48, 84), 0xFFFFFFu) << "green is left out";
   EXPECT_NE(editor.WorkingBitmap.Pixel(55, 84), 0xFFFFFFu);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
   EXPECT_FALSE(editor.pictureFrame.visible);
   EXPECT_TRUE(editor.DisplayBitmap == editor.WorkingBitmap);
   const int count = editor.history.UndoCount();
@@ -93,7 +93,7 @@ TEST_F(PlacePictureTest, APressOnThePanelStampsToo) {
   Choose("stamp.png");
   editor.OnCanvasPanelMouseDown(ToolContext());
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(PlacePictureTest, AFrameShrunkToItsBorderStampsNothing) {
@@ -101,7 +101,7 @@ TEST_F(PlacePictureTest, AFrameShrunkToItsBorderStampsNothing) {
   editor.pictureFrame.bounds = {100, 180, 110, 260};
   Press(10, 10);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
@@ -122,8 +122,8 @@ TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
     ui.openChoices.push_back(c.file ? std::optional((folder.path() / *c.file).string())
                                     : std::nullopt);
     editor.OnPlacePictureClicked(ToolContext());
-    EXPECT_EQ(editor.CurrentTool, kToolPencil);
-    EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+    EXPECT_EQ(editor.CurrentTool, Tool::Pencil);
+    EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
     EXPECT_FALSE(editor.pictureFrame.visible);
       EXPECT_TRUE(editor.pictureFrame.picture.Empty());
     if (*c.error == '\0') {
@@ -141,7 +141,7 @@ TEST_F(PlacePictureTest, AnotherExtensionShowsTheFrameWithThePictureItHad) {
   EXPECT_TRUE(ui.errors.empty());
   EXPECT_TRUE(editor.pictureFrame.visible);
   EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
-  EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
+  EXPECT_EQ(editor.CurrentTool, Tool::PlacePicture);
 }
 
 }  // namespace

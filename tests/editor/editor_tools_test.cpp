@@ -65,7 +65,7 @@ TEST_F(EditorToolsTest, PencilDrawsInThePressedButtonsColourAndTheEraserInTheBac
   for (const Case& c : cases) {
     EnterPlain(100, 25);
     (editor.*c.button)();
-    SCOPED_TRACE(editor.CurrentTool);
+    SCOPED_TRACE(static_cast<int>(editor.CurrentTool));
     Press(40, 20, c.mouse);
     EXPECT_TRUE(editor.WorkingBitmap == editor.DisplayBitmap);
     EXPECT_EQ(MarkedInColumn(editor.WorkingBitmap, 40, 0xFFFFFF), 0)

@@ -63,7 +63,7 @@ TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
   EXPECT_TRUE(editor.WorkingBitmap == entered);
   EXPECT_EQ(Pushes(), 0);
   EXPECT_FALSE(project.ButtonChanged);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(EffectsWindowTest, EachApplyIsOneUndoStepThatTheWindowsButtonsWalk) {
@@ -132,7 +132,7 @@ TEST_F(EffectsWindowTest, WhileTheWindowIsUpNoToolDrawsOnTheCanvas) {
     EXPECT_FALSE(editor.MouseDrawing) << "unlike the pointer's, the release ends the press";
     w.OnCloseClicked();
   });
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(EffectsWindowTest, ApplyEndsAShapeDragWithoutDrawingTheShape) {
@@ -162,20 +162,20 @@ TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
                         {"unclosed", [](EffectsDialog&) {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    editor.toolButtonDown = kToolSpray;
+    editor.toolButtonDown = Tool::Spray;
     editor.MouseDrawing = true;
     editor.canvasCursor = EditorCursor::Spray;
     OpenEffects([&](EffectsDialog& w) {
       c.close(w);
       if (!w.IsOpen()) {
         EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closing);
-        EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+        EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
       }
     });
     EXPECT_FALSE(dialogs.effectsDialog.IsOpen());
-    EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+    EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
     EXPECT_FALSE(editor.MouseDrawing);
-    EXPECT_EQ(editor.CurrentTool, kToolPointer);
+    EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
     EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closed);
     EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   }

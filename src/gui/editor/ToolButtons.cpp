@@ -3,9 +3,10 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QToolButton>
+#include <optional>
 #include <utility>
 
-#include "editor/ToolNumbers.h"
+#include "editor/tools/Tool.h"
 #include "gui/editor/ToolGlyphs.h"
 
 namespace glintex::gui {
@@ -21,62 +22,62 @@ struct ToolButtonEntry {
   ToolPicture picture;
   const char* hint;
   Kind kind;
-  int tool;         // the CurrentTool the group button stands for, 0 for none
+  std::optional<Tool> tool;  // the CurrentTool the group button stands for
   Handler handler;
 };
 
 // In the order of the rows, left to right.
 const ToolButtonEntry kButtons[] = {
-    {"pointerButton", ToolPicture::Pointer, "Pointer", Kind::Group, kToolPointer,
+    {"pointerButton", ToolPicture::Pointer, "Pointer", Kind::Group, Tool::Pointer,
      [](MainForm& f) { f.editor.OnPointerClicked(); }},
-    {"pencilButton", ToolPicture::Pencil, "Pencil", Kind::Group, kToolPencil,
+    {"pencilButton", ToolPicture::Pencil, "Pencil", Kind::Group, Tool::Pencil,
      [](MainForm& f) { f.editor.OnPencilClicked(); }},
-    {"undoButton", ToolPicture::Undo, "Undo", Kind::Momentary, 0,
+    {"undoButton", ToolPicture::Undo, "Undo", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.editor.OnUndoClicked(f.EditorCtx()); }},
-    {"redoButton", ToolPicture::Redo, "Redo", Kind::Momentary, 0,
+    {"redoButton", ToolPicture::Redo, "Redo", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.editor.OnRedoClicked(f.EditorCtx()); }},
-    {"previewButton", ToolPicture::Preview, "Preview window", Kind::Momentary, 0,
+    {"previewButton", ToolPicture::Preview, "Preview window", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.OnPreviewClicked(); }},
-    {"colorPickerButton", ToolPicture::Picker, "Color picker", Kind::Group, kToolColorPicker,
+    {"colorPickerButton", ToolPicture::Picker, "Color picker", Kind::Group, Tool::ColorPicker,
      [](MainForm& f) { f.editor.OnColorPickerClicked(); }},
 
-    {"eraserButton", ToolPicture::Eraser, "Eraser", Kind::Group, kToolEraser,
+    {"eraserButton", ToolPicture::Eraser, "Eraser", Kind::Group, Tool::Eraser,
      [](MainForm& f) { f.editor.OnEraserClicked(); }},
-    {"lineButton", ToolPicture::Line, "Line", Kind::Group, kToolLine,
+    {"lineButton", ToolPicture::Line, "Line", Kind::Group, Tool::Line,
      [](MainForm& f) { f.editor.OnLineClicked(); }},
-    {"fillButton", ToolPicture::Bucket, "Fill", Kind::Group, kToolFill,
+    {"fillButton", ToolPicture::Bucket, "Fill", Kind::Group, Tool::Fill,
      [](MainForm& f) { f.editor.OnFillClicked(); }},
-    {"rectangleButton", ToolPicture::Rectangle, "Rectangle", Kind::Group, kToolRectangle,
+    {"rectangleButton", ToolPicture::Rectangle, "Rectangle", Kind::Group, Tool::Rectangle,
      [](MainForm& f) { f.editor.OnRectangleClicked(); }},
-    {"ellipseButton", ToolPicture::Ellipse, "Ellipse", Kind::Group, kToolEllipse,
+    {"ellipseButton", ToolPicture::Ellipse, "Ellipse", Kind::Group, Tool::Ellipse,
      [](MainForm& f) { f.editor.OnEllipseClicked(); }},
-    {"roundRectButton", ToolPicture::RoundRect, "Rounded rectangle", Kind::Group, kToolRoundRect,
+    {"roundRectButton", ToolPicture::RoundRect, "Rounded rectangle", Kind::Group, Tool::RoundRect,
      [](MainForm& f) { f.editor.OnRoundRectClicked(); }},
 
-    {"flipLeftToRightButton", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary, 0,
+    {"flipLeftToRightButton", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.editor.OnFlipLeftToRightClicked(f.EditorCtx()); }},
-    {"flipTopToBottomButton", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary, 0,
+    {"flipTopToBottomButton", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.editor.OnFlipTopToBottomClicked(f.EditorCtx()); }},
-    {"mirrorRightButton", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary, 0,
+    {"mirrorRightButton", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.editor.OnMirrorRightClicked(f.EditorCtx()); }},
-    {"mirrorDownButton", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary, 0,
+    {"mirrorDownButton", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary, std::nullopt,
      [](MainForm& f) { f.editor.OnMirrorDownClicked(f.EditorCtx()); }},
-    {"brightnessButton", ToolPicture::Brightness, "Brightness", Kind::Group, 0,
+    {"brightnessButton", ToolPicture::Brightness, "Brightness", Kind::Group, std::nullopt,
      [](MainForm& f) { f.OnBrightnessClicked(); }},
-    {"contrastButton", ToolPicture::Contrast, "Contrast", Kind::Group, 0,
+    {"contrastButton", ToolPicture::Contrast, "Contrast", Kind::Group, std::nullopt,
      [](MainForm& f) { f.OnContrastClicked(); }},
 
-    {"textButton", ToolPicture::Text, "Text", Kind::Group, 0,
+    {"textButton", ToolPicture::Text, "Text", Kind::Group, std::nullopt,
      [](MainForm& f) { f.OnTextClicked(); }},
-    {"sprayButton", ToolPicture::Spray, "Spray", Kind::Group, kToolSpray,
+    {"sprayButton", ToolPicture::Spray, "Spray", Kind::Group, Tool::Spray,
      [](MainForm& f) { f.editor.OnSprayClicked(); }},
-    {"rgbValuesButton", ToolPicture::Rgb, "RGB values", Kind::Group, 0,
+    {"rgbValuesButton", ToolPicture::Rgb, "RGB values", Kind::Group, std::nullopt,
      [](MainForm& f) { f.OnRgbValuesClicked(); }},
-    {"swapColorsButton", ToolPicture::SwapColors, "Swap colors", Kind::Group, 0,
+    {"swapColorsButton", ToolPicture::SwapColors, "Swap colors", Kind::Group, std::nullopt,
      [](MainForm& f) { f.OnSwapColorsClicked(); }},
-    {"placePictureButton", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture,
+    {"placePictureButton", ToolPicture::PlacePicture, "Place picture", Kind::Group, Tool::PlacePicture,
      [](MainForm& f) { f.editor.OnPlacePictureClicked(f.EditorCtx()); }},
-    {"effectsButton", ToolPicture::Effects, "Effects", Kind::Group, 0,
+    {"effectsButton", ToolPicture::Effects, "Effects", Kind::Group, std::nullopt,
      [](MainForm& f) { f.OnEffectsClicked(); }},
 };
 
@@ -112,9 +113,8 @@ ToolButtons::ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent)
 }
 
 void ToolButtons::Refresh() {
-  const int shown = form_.editor.toolButtonDown;
   for (const Pressable& entry : tools_) {
-    if (entry.tool != 0 && entry.tool == shown) {
+    if (entry.tool == form_.editor.toolButtonDown) {
       entry.button->setChecked(true);
       return;
     }

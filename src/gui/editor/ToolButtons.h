@@ -6,6 +6,7 @@
 // are momentary. Every click goes to a core handler through the window's
 // runner; a button without one is disabled.
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -31,7 +32,7 @@ class ToolButtons : public QWidget {
  private:
   struct Pressable {
     QAbstractButton* button;
-    int tool;  // the CurrentTool it shows, 0 for none
+    std::optional<Tool> tool;  // the CurrentTool it shows
   };
 
   MainForm& form_;
