@@ -31,7 +31,7 @@ class PlacePictureTest : public testing::ToolFixture {
 
   void Choose(const std::string& name) {
     ui.openChoices.push_back((folder.path() / name).string());
-    editor.OnPlacePictureClicked(ToolContext());
+    editor.OnToolClicked(ToolContext(), Tool::PlacePicture);
   }
 
   // The plain canvas with the frame's picture stamped as the frame shows it.
@@ -48,7 +48,7 @@ class PlacePictureTest : public testing::ToolFixture {
 };
 
 TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
-  editor.OnPencilClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Pencil);
   folder.Write("upper.PNG", EncodePicture(StampSource(), PictureFormat::Png));
   Choose("upper.PNG");
   ASSERT_TRUE(ui.errors.empty()) << ui.errors.front();
@@ -117,11 +117,11 @@ TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
                         {"huge.bmp", "too large to edit: 5000 x 5000 pixels"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("Cancel"));
-    editor.OnPencilClicked();
+    editor.OnToolClicked(ToolContext(), Tool::Pencil);
     ui.errors.clear();
     ui.openChoices.push_back(c.file ? std::optional((folder.path() / *c.file).string())
                                     : std::nullopt);
-    editor.OnPlacePictureClicked(ToolContext());
+    editor.OnToolClicked(ToolContext(), Tool::PlacePicture);
     EXPECT_EQ(editor.CurrentTool, Tool::Pencil);
     EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
     EXPECT_FALSE(editor.pictureFrame.visible);

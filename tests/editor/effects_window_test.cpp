@@ -123,7 +123,7 @@ TEST_F(EffectsWindowTest, EntryStrengthAndBoxAreKeptBetweenOpenings) {
 }
 
 TEST_F(EffectsWindowTest, WhileTheWindowIsUpNoToolDrawsOnTheCanvas) {
-  editor.OnPencilClicked();
+  editor.OnToolClicked(Context(), Tool::Pencil);
   OpenEffects([&](EffectsDialog& w) {
     editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 20, 20});
     editor.OnCanvasMouseMove(Context(), {MouseButton::Left, kLeftHeld, 200, 100});
@@ -136,7 +136,7 @@ TEST_F(EffectsWindowTest, WhileTheWindowIsUpNoToolDrawsOnTheCanvas) {
 }
 
 TEST_F(EffectsWindowTest, ApplyEndsAShapeDragWithoutDrawingTheShape) {
-  editor.OnRectangleClicked();
+  editor.OnToolClicked(Context(), Tool::Rectangle);
   editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 20, 20});
   editor.OnCanvasMouseMove(Context(), {MouseButton::Left, kLeftHeld, 200, 100});
   const Bitmap banded = editor.WorkingBitmap;

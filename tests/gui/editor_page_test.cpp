@@ -15,6 +15,7 @@
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
 #include "editor/CanvasGeometry.h"
+#include "editor/tools/ToolTable.h"
 #include "gui/editor/BitmapView.h"
 #include "gui/widgets/ColorSwatch.h"
 #include "gui/port/ImageConversion.h"
@@ -44,6 +45,7 @@ class EditorPageTest : public QObject {
   void heldButtonsDrawOnTheCanvas();
   void toolButtonSetsToolAndCursor_data();
   void toolButtonSetsToolAndCursor();
+  void everyToolOfTheTableHasItsButton();
   void frameDragWritesItsBounds();
   void wheelPressPicksTheColourOfItsButton_data();
   void wheelPressPicksTheColourOfItsButton();
@@ -266,6 +268,20 @@ void EditorPageTest::toolButtonSetsToolAndCursor() {
     }
     QVERIFY(drawn);
   }
+}
+
+void EditorPageTest::everyToolOfTheTableHasItsButton() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  auto* bar = f.Find<QWidget>("toolButtons");
+  for (const glintex::ToolEntry& entry : glintex::ToolTable()) {
+    const std::string name(entry.controlName);
+    auto* button = f.Find<QToolButton>(name.c_str());
+    QVERIFY2(button->parentWidget() == bar, name.c_str());
+    QVERIFY2(button->isCheckable(), name.c_str());
+    QVERIFY2(!button->icon().isNull(), name.c_str());  // its glyph name has a picture
+  }
+  QCOMPARE(bar->findChildren<QToolButton*>().size(), 24);
 }
 
 void EditorPageTest::frameDragWritesItsBounds() {
