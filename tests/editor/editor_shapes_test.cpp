@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "ToolFixture.h"
 
@@ -130,34 +132,31 @@ TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
   }
 }
 
-TEST_F(EditorShapesTest, AReleaseAwayFromTheLastMoveLeavesNoBandBehind) {
-  for (const DragShape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    EnterPlain(100, 25);
-    editor.OnToolClicked(ToolContext(), shape.tool);
-    Press(20, 20);
-    Move(100, 60);
-    Release(150, 80);
-    EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
-                              With(shape, Finished(kRed), Clear(), {20, 20}, {150, 80})),
-              "");
-  }
-}
-
-TEST_F(EditorShapesTest, ACommitFinishesTheShapeBeingDraggedAtTheTopLeft) {
-  for (const DragShape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    EnterPlain(100, 25);
-    editor.OnToolClicked(ToolContext(), shape.tool);
-    Press(20, 20);
-    Move(100, 60);
-    const int count = editor.history.UndoCount();
-    editor.Commit(ToolContext());  // a flip or a dialog while the press is followed
-    EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
-                              With(shape, Finished(kRed), Clear(), {20, 20}, {0, 0})),
-              "");
-    EXPECT_FALSE(editor.ShapeInProgress);
-    EXPECT_EQ(editor.history.UndoCount(), count + 1);
+TEST_F(EditorShapesTest, TheEndOfADragAwayFromTheLastMoveLeavesNoBandBehind) {
+  struct End {
+    const char* name;
+    std::function<void()> end;
+    Point at;  // where the drag ends
+  };
+  // A release, or the commit of a flip or a dialog while the press is
+  // followed, which ends the drag at the top left.
+  const End ends[] = {{"release", [this] { Release(150, 80); }, {150, 80}},
+                      {"commit", [this] { editor.Commit(ToolContext()); }, {0, 0}}};
+  for (const End& e : ends) {
+    for (const DragShape& shape : kShapes) {
+      SCOPED_TRACE(std::string(shape.name) + " " + e.name);
+      EnterPlain(100, 25);
+      editor.OnToolClicked(ToolContext(), shape.tool);
+      Press(20, 20);
+      Move(100, 60);
+      const int count = editor.history.UndoCount();
+      e.end();
+      EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                                With(shape, Finished(kRed), Clear(), {20, 20}, e.at)),
+                "");
+      EXPECT_FALSE(editor.ShapeInProgress);
+      EXPECT_EQ(editor.history.UndoCount(), count + 1);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "editor/AdjustFixture.h"
 #include "effects/EffectList.h"
@@ -150,6 +151,15 @@ TEST_F(EffectsWindowTest, ApplyEndsAShapeDragWithoutDrawingTheShape) {
       << "the band stays: no rectangle is drawn over it";
   EXPECT_FALSE(editor.ShapeInProgress);
   EXPECT_FALSE(editor.MouseDrawing);
+}
+
+TEST_F(EffectsWindowTest, AWindowThatThrowsStillGivesTheCanvasBackToThePointer) {
+  editor.OnToolClicked(Context(), Tool::Pencil);
+  EXPECT_THROW(OpenEffects([](EffectsDialog&) { throw std::runtime_error("the window went"); }),
+               std::runtime_error);
+  EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closed);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+  EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
 }
 
 TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
