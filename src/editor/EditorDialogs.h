@@ -29,7 +29,8 @@ class EditorDialogs {
   void OnContrastClicked(const AdjustContext& context);
   void OnRgbValuesClicked(const AdjustContext& context);
   void OnSwapColorsClicked(const AdjustContext& context);
-  // The effects window with tool 17 while it is open, the pointer after.
+  // The effects window, which has the canvas while it is up (effectsWindow);
+  // the pointer after.
   void OnEffectsClicked(const AdjustContext& context);
 
  private:
