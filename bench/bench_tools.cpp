@@ -62,7 +62,7 @@ struct ToolBench {
 void BM_PencilMove(benchmark::State& state) {
   ToolBench b;
   b.editor.OnPenSizeChange(static_cast<int>(state.range(0)));
-  b.editor.OnPencilClicked();
+  b.editor.OnToolClicked(b.Context(), Tool::Pencil);
   b.Moves(state, 4);
 }
 BENCHMARK(BM_PencilMove)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
@@ -70,7 +70,7 @@ BENCHMARK(BM_PencilMove)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 void BM_SprayMove(benchmark::State& state) {
   ToolBench b;
   b.editor.OnPenSizeChange(3);
-  b.editor.OnSprayClicked();
+  b.editor.OnToolClicked(b.Context(), Tool::Spray);
   b.Moves(state, 4);
 }
 BENCHMARK(BM_SprayMove)->Unit(benchmark::kMicrosecond);
@@ -78,7 +78,7 @@ BENCHMARK(BM_SprayMove)->Unit(benchmark::kMicrosecond);
 // A rubber band of about 300 x 200 pixels erased and drawn again.
 void BM_RectangleBandMove(benchmark::State& state) {
   ToolBench b;
-  b.editor.OnRectangleClicked();
+  b.editor.OnToolClicked(b.Context(), Tool::Rectangle);
   const EditorContext context = b.Context();
   b.editor.OnCanvasMouseDown(context, {MouseButton::Left, kLeftHeld, 50, 100});
   int x = 350;

@@ -26,7 +26,7 @@ void WriteEditState(std::ostream& out, const MainForm& form) {
   json.Decimal(editor.ZoomScale);
   json.Field("undoCount", editor.history.UndoCount());
   json.Field("undoPosition", editor.history.UndoPosition());
-  json.Field("tool", editor.CurrentTool);
+  json.Field("tool", static_cast<int>(editor.CurrentTool));
   json.Field("foreground", ColorText(editor.palette.ForegroundColor()));
   json.Field("background", ColorText(editor.palette.BackgroundColor()));
   json.Key("status");

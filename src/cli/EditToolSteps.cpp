@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "cli/Command.h"
 #include "cli/EditSession.h"
 #include "cli/EditStep.h"
+#include "editor/tools/ToolTable.h"
 #include "picture/PictureFile.h"
 
 namespace glintex::cli {
@@ -51,16 +53,22 @@ Point PointOf(const StepText& step, const std::string& word) {
   return *p;
 }
 
-// A word out of `choices`, or a usage error that lists them.
-template <class Value>
-Value Choice(const StepText& step, const std::string& word,
-             std::initializer_list<std::pair<const char*, Value>> choices) {
+// A word out of `choices` (pairs of a name and a value), or a usage error
+// that lists them.
+template <class Value, class Choices>
+Value ChoiceOf(const StepText& step, const std::string& word, const Choices& choices) {
   std::string names;
   for (const auto& [name, value] : choices) {
     if (word == name) return value;
     names += (names.empty() ? "" : ", ") + std::string(name);
   }
   throw UsageError{"step \"" + step.argument + "\": \"" + word + "\" is not one of " + names};
+}
+
+template <class Value>
+Value Choice(const StepText& step, const std::string& word,
+             std::initializer_list<std::pair<const char*, Value>> choices) {
+  return ChoiceOf<Value>(step, word, choices);
 }
 
 unsigned HeldFlag(MouseButton button) {
@@ -96,24 +104,40 @@ void Release(EditSession& session, Point p, MouseButton button) {
            {button, session.heldButtons, p.x, p.y});
 }
 
+// The tools "tool NAME" chooses, by name: those the tool table gives a
+// command-line name, in its order.
+std::vector<std::pair<std::string_view, Tool>> NamedTools() {
+  std::vector<std::pair<std::string_view, Tool>> named;
+  for (const ToolEntry& entry : ToolTable()) {
+    if (!entry.commandName.empty()) named.emplace_back(entry.commandName, entry.tool);
+  }
+  return named;
+}
+
+// "a tool button: pointer, pencil, ...", in lines of at most 54 characters.
+std::string ToolStepHelp() {
+  std::string help = "a tool button:";
+  std::size_t lineStart = 0;
+  const auto named = NamedTools();
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    const std::string word = std::string(named[i].first) + (i + 1 < named.size() ? "," : "");
+    if (help.size() - lineStart + 1 + word.size() > 54) {
+      help += "\n";
+      lineStart = help.size();
+    } else {
+      help += " ";
+    }
+    help += word;
+  }
+  return help;
+}
+
 EditAction ParseTool(const StepText& step) {
   step.ExpectWords(1);
-  using Button = void (PictureEditor::*)();
-  const Button button =
-      Choice<Button>(step, step.words[1],
-                     {{"pointer", &PictureEditor::OnPointerClicked},
-                      {"pencil", &PictureEditor::OnPencilClicked},
-                      {"eraser", &PictureEditor::OnEraserClicked},
-                      {"fill", &PictureEditor::OnFillClicked},
-                      {"spray", &PictureEditor::OnSprayClicked},
-                      {"picker", &PictureEditor::OnColorPickerClicked},
-                      {"line", &PictureEditor::OnLineClicked},
-                      {"rectangle", &PictureEditor::OnRectangleClicked},
-                      {"ellipse", &PictureEditor::OnEllipseClicked},
-                      {"roundrect", &PictureEditor::OnRoundRectClicked}});
-  return [button](EditSession& session) {
+  const Tool tool = ChoiceOf<Tool>(step, step.words[1], NamedTools());
+  return [tool](EditSession& session) {
     session.RequireEditorPage("tool");
-    (session.editor().*button)();
+    session.Run({}, [&] { session.editor().OnToolClicked(session.Context(), tool); });
   };
 }
 
@@ -270,15 +294,12 @@ EditAction ParsePlace(const StepText& step) {
   return [path = std::filesystem::absolute(file).string()](EditSession& session) {
     session.RequireEditorPage("place");
     session.ui().openFile = path;
-    session.Run({}, [&] { session.editor().OnPlacePictureClicked(session.Context()); });
+    session.Run({}, [&] { session.editor().OnToolClicked(session.Context(), Tool::PlacePicture); });
     session.ui().openFile.reset();
   };
 }
 
-const EditStepRegistrar kTool{{"tool", "tool NAME",
-                               "a tool button: pointer, pencil, eraser, fill, spray,\n"
-                               "picker, line, rectangle, ellipse, roundrect",
-                               50, ParseTool}};
+const EditStepRegistrar kTool{{"tool", "tool NAME", ToolStepHelp(), 50, ParseTool}};
 const EditStepRegistrar kForeground{{"foreground", "foreground #RRGGBB",
                                      "the foreground panel: the colour dialog, OK", 51,
                                      ParsePanelColor<true>}};

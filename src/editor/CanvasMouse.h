@@ -22,8 +22,4 @@ struct CanvasMouse {
   int y = 0;
 };
 
-// The event other handlers pass to run a canvas handler themselves: the left
-// button at (0, 0) with Alt held.
-inline constexpr CanvasMouse kCommitClick{MouseButton::Left, kAltKey, 0, 0};
-
 }  // namespace glintex

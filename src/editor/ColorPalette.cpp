@@ -24,7 +24,7 @@ void ColorPalette::OnWheelMouseDown(Button button, int X, int Y) {
     palettePicking_ = true;
   }
   crossVisible_ = !inside;
-  if (inside) wheelCursor_ = kColorPickerCursor;
+  if (inside) wheelCursor_ = EditorCursor::ColorPicker;
 }
 
 void ColorPalette::OnWheelMouseMove(int X, int Y) {
@@ -32,7 +32,7 @@ void ColorPalette::OnWheelMouseMove(int X, int Y) {
   if (under != kNoColor) sampleColor_ = under;
   const bool inside = InsideWheel(X, Y, kWheelSize);
   crossVisible_ = !inside;
-  wheelCursor_ = inside ? kColorPickerCursor : kDefaultCursor;
+  wheelCursor_ = inside ? EditorCursor::ColorPicker : EditorCursor::Arrow;
   if (inside && palettePicking_) ChooseFromSample();
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "editor/ColorWheel.h"
-#include "editor/ToolNumbers.h"
+#include "editor/EditorCursor.h"
 #include "picture/Bitmap.h"
 #include "picture/Color.h"
 #include "project/ColorDialog.h"
@@ -46,10 +46,10 @@ class ColorPalette {
   const Bitmap& WheelImage() const;
   int WheelBrightness() const { return wheelBrightness_; }
   const std::string& WheelBrightnessText() const { return wheelBrightnessText_; }
-  int WheelCursor() const { return wheelCursor_; }
-  int ForegroundCursor() const { return foregroundCursor_; }
-  int BackgroundCursor() const { return backgroundCursor_; }
-  int SampleCursor() const { return sampleCursor_; }
+  EditorCursor WheelCursor() const { return wheelCursor_; }
+  EditorCursor ForegroundCursor() const { return foregroundCursor_; }
+  EditorCursor BackgroundCursor() const { return backgroundCursor_; }
+  EditorCursor SampleCursor() const { return sampleCursor_; }
 
   // Mouse on the wheel image, in its coordinates (0..132).
   // A middle-button press inside the disc picks nothing.
@@ -69,9 +69,9 @@ class ColorPalette {
   void OnBackgroundClicked(Ui& ui, ColorDialogState& colorDialog);
 
   // The mouse over a colour panel or the sample shows the picker cursor.
-  void OnForegroundMouseMove() { foregroundCursor_ = kColorPickerCursor; }
-  void OnBackgroundMouseMove() { backgroundCursor_ = kColorPickerCursor; }
-  void OnSampleMouseMove() { sampleCursor_ = kColorPickerCursor; }
+  void OnForegroundMouseMove() { foregroundCursor_ = EditorCursor::ColorPicker; }
+  void OnBackgroundMouseMove() { backgroundCursor_ = EditorCursor::ColorPicker; }
+  void OnSampleMouseMove() { sampleCursor_ = EditorCursor::ColorPicker; }
 
   // Another place is under the mouse: anything but the colour wheel means
   // the mouse has left it, so the sample turns grey under the cross.
@@ -98,10 +98,10 @@ class ColorPalette {
   bool crossVisible_ = true;
   bool palettePicking_ = false;
   int paletteButton_ = 0;
-  int wheelCursor_ = kDefaultCursor;
-  int foregroundCursor_ = kDefaultCursor;
-  int backgroundCursor_ = kDefaultCursor;
-  int sampleCursor_ = kDefaultCursor;
+  EditorCursor wheelCursor_ = EditorCursor::Arrow;
+  EditorCursor foregroundCursor_ = EditorCursor::Arrow;
+  EditorCursor backgroundCursor_ = EditorCursor::Arrow;
+  EditorCursor sampleCursor_ = EditorCursor::Arrow;
 };
 
 }  // namespace glintex

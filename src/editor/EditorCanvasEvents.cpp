@@ -1,20 +1,13 @@
 // The canvas image's and canvas panel's mouse handlers, the flip and mirror
-// buttons and the panel colour button. The handlers run their steps in a
-// fixed order that every tool shares; the tools' own drawing is in
-// FreehandTools.cpp, ShapeTools.cpp and PlacePicture.cpp.
+// buttons and the panel colour button. The handlers run the steps every tool
+// shares in a fixed order and call the current tool between them
+// (tools/CanvasTool.h says where).
 #include "editor/PictureEditor.h"
+#include "editor/tools/ToolTable.h"
 #include "effects/FlipMirror.h"
 #include "ui/ColorChoice.h"
 
 namespace glintex {
-namespace {
-
-bool IsShapeTool(int tool) {
-  return tool == kToolRectangle || tool == kToolLine || tool == kToolEllipse ||
-         tool == kToolRoundRect;
-}
-
-}  // namespace
 
 std::string PictureEditor::PointText(int x, int y) const {
   const int realX = static_cast<int>(x / ZoomScale) + 1;
@@ -26,6 +19,11 @@ void PictureEditor::ShowPointInStatus(const EditorContext& context, int x, int y
   context.statusPanels[1] = PointText(x, y);
 }
 
+const CanvasTool& PictureEditor::ActiveTool() const {
+  if (effectsWindow != EffectsWindowState::Closed) return NoCanvasTool();
+  return EntryOf(CurrentTool).behaviour();
+}
+
 int PictureEditor::PenWidth() const { return PenSize * static_cast<int>(ZoomScale); }
 
 void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const CanvasMouse& mouse) {
@@ -35,78 +33,65 @@ void PictureEditor::OnCanvasMouseDown(const EditorContext& context, const Canvas
   const int y = mouse.y;
   context.project.ButtonChanged = true;
   SprayRadius = PenWidth();
-  if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
-  if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
 
-  if (left) workingPen_.color = palette.ForegroundColor();
-  if (right) workingPen_.color = palette.BackgroundColor();
-  if (left) PressedButton = 1;
-  if (right) PressedButton = 2;
+  // The pen: the pressed button's colour (a middle press keeps the last
+  // one), the pen width, the pen at the point.
+  if (left) workingPen.color = palette.ForegroundColor();
+  if (right) workingPen.color = palette.BackgroundColor();
+  if (left) PressedButton = MouseButton::Left;
+  if (right) PressedButton = MouseButton::Right;
   ShapeStart = ShapeEnd = {x, y};
   MouseDrawing = true;
-  workingPenPos_ = {x, y};
-  workingPen_.width = PenWidth();
-  PressColor = workingPen_.color;
-  if (CurrentTool == kToolPlacePicture) PastePending = false;
+  workingPenPos = {x, y};
+  workingPen.width = PenWidth();
+  pressColor_ = workingPen.color;
 
   RefreshCanvas();
   context.previewPicture = EditedPicture;
-  if (left || right) DrawFreehand(context, x, y);
-
-  if (CurrentTool == kToolFill) {
-    workingBrush_.color = workingPen_.color;
-    WorkingCanvas().FloodFill(x, y, WorkingBitmap.Pixel(x, y));
-    RefreshCanvas();
-  }
-  if (IsShapeTool(CurrentTool)) StartShapeOutline(x, y);
+  if (left || right) ShowPointInStatus(context, x, y);
+  ActiveTool().Press({*this, context, mouse});
+  RefreshDrawn();
 }
 
 void PictureEditor::OnCanvasMouseMove(const EditorContext& context, const CanvasMouse& mouse) {
-  const int x = mouse.x;
-  const int y = mouse.y;
-  // The spray follows the buttons held, even into a drag that began
-  // outside the canvas.
-  if (CurrentTool == kToolSpray) SprayHeldButtons(context, mouse);
-  ShowPointInStatus(context, x, y);
-  if (MouseDrawing) {
-    // The eraser paints the background colour whichever button is held.
-    workingPen_.color = CurrentTool == kToolEraser ? palette.BackgroundColor() : PressColor;
-    DrawFreehand(context, x, y);
-    if (IsShapeTool(CurrentTool) && ShapeInProgress) MoveShapeOutline(context, x, y);
-    if (CurrentTool == kToolColorPicker) SampleDisplayedPixel(x, y);
-  }
+  ShowPointInStatus(context, mouse.x, mouse.y);
+  if (MouseDrawing) workingPen.color = pressColor_;
+  ActiveTool().Move({*this, context, mouse});
   // The canvas shows this move's drawing, the outline at the mouse included.
   RefreshDrawn();
 }
 
 void PictureEditor::OnCanvasMouseUp(const EditorContext& context, const CanvasMouse& mouse) {
-  // Only a release that ends a press on the canvas takes a picked colour:
-  // the commit call of flips and dialogs (kCommitClick) must not replace a
-  // drawing colour by whatever the sample shows by then.
-  const bool endsPress = MouseDrawing;
-  if (CurrentTool != kToolPointer) MouseDrawing = false;
-  if (ShapeInProgress) FinishShape(context, mouse.x, mouse.y);
-  if (CurrentTool == kToolColorPicker && endsPress) {
-    if (PressedButton == 1) palette.SetForeground(palette.SampleColor());
-    if (PressedButton == 2) palette.SetBackground(palette.SampleColor());
-  }
+  EndPress(context, {mouse.x, mouse.y});
   CommitWorkingBitmap(context);
 }
 
-void PictureEditor::OnCanvasPanelMouseDown(const EditorContext& context) {
-  OnCanvasMouseDown(context, kCommitClick);
-  OnCanvasMouseMove(context, kCommitClick);
-  OnCanvasMouseUp(context, kCommitClick);
+void PictureEditor::Commit(const EditorContext& context) {
+  EndPress(context, {0, 0});
+  CommitWorkingBitmap(context);
 }
 
-void PictureEditor::SampleDisplayedPixel(int x, int y) {
-  // Off the canvas (a drag that left it) the sample stays as it was.
-  if (DisplayBitmap.Contains(x, y)) palette.ShowSample(DisplayBitmap.Pixel(x, y));
+void PictureEditor::EndPress(const EditorContext& context, Point at) {
+  // Only the end of a press on the canvas takes a picked colour: the commit
+  // of flips and dialogs must not replace a drawing colour by whatever the
+  // sample shows by then.
+  const bool endsPress = MouseDrawing;
+  if (!ActiveTool().FollowsAfterRelease()) MouseDrawing = false;
+  if (ShapeInProgress) FinishShape(context, at.x, at.y);
+  if (endsPress) ActiveTool().EndPress(*this);
+}
+
+void PictureEditor::OnCanvasPanelMouseDown(const EditorContext& context) {
+  // A click of the left button at the canvas's top-left pixel.
+  const CanvasMouse click{MouseButton::Left, 0, 0, 0};
+  OnCanvasMouseDown(context, click);
+  OnCanvasMouseMove(context, click);
+  OnCanvasMouseUp(context, click);
 }
 
 void PictureEditor::FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&)) {
   operation(WorkingBitmap);
-  CommitByRelease(context);
+  Commit(context);
   RefreshCanvas();
 }
 

@@ -34,7 +34,7 @@ void PictureEditor::OnPasteAsNewImageClicked(const EditorContext& context) {
   }
   // Whatever came of it, the picture on the canvas is committed: a refused
   // or empty paste leaves it as the first snapshot of the new history.
-  CommitByRelease(context);
+  Commit(context);
 }
 
 }  // namespace glintex

@@ -9,33 +9,33 @@ void EditorDialogs::RunAdjustDialog(const AdjustContext& context, AdjustDialog& 
     editor.WorkingBitmap = copy;
     editor.RefreshCanvas();
   }
-  // The release step of the tool current before the button, then the commit.
-  editor.CommitByRelease(context.editorContext);
-  editor.CurrentTool = kToolPointer;
-  editor.canvasCursor = kDefaultCursor;
+  // A press of the tool current before the button ends, then the commit.
+  editor.Commit(context.editorContext);
+  editor.CurrentTool = Tool::Pointer;
+  editor.canvasCursor = EditorCursor::Arrow;
 }
 
 void EditorDialogs::OnBrightnessClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   const Bitmap copy = context.editor.WorkingBitmap;
   RunAdjustDialog(context, brightnessDialog, copy);
 }
 
 void EditorDialogs::OnContrastClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   const Bitmap copy = context.editor.WorkingBitmap;
   RunAdjustDialog(context, contrastDialog, copy);
 }
 
 void EditorDialogs::OnRgbValuesClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   rgbValuesDialog.source = context.editor.WorkingBitmap;
   rgbValuesDialog.DestImage = rgbValuesDialog.source;
   RunAdjustDialog(context, rgbValuesDialog, rgbValuesDialog.source);
 }
 
 void EditorDialogs::OnSwapColorsClicked(const AdjustContext& context) {
-  context.editor.toolButtonDown = kToolPointer;
+  context.editor.toolButtonDown = Tool::Pointer;
   const Bitmap copy = context.editor.WorkingBitmap;
   swapColorsDialog.ClearRadios();
   RunAdjustDialog(context, swapColorsDialog, copy);
@@ -43,10 +43,18 @@ void EditorDialogs::OnSwapColorsClicked(const AdjustContext& context) {
 
 void EditorDialogs::OnEffectsClicked(const AdjustContext& context) {
   PictureEditor& editor = context.editor;
-  editor.CurrentTool = kToolEffectsOpen;
+  editor.effectsWindow = EffectsWindowState::Open;
+  // However the showing ends (a throwing window included), the canvas gets
+  // the pointer back.
+  struct GiveCanvasBack {
+    PictureEditor& editor;
+    ~GiveCanvasBack() {
+      editor.effectsWindow = EffectsWindowState::Closed;
+      editor.CurrentTool = Tool::Pointer;
+      editor.canvasCursor = EditorCursor::Arrow;
+    }
+  } giveBack{editor};
   effectsDialog.RunModal(context);
-  editor.CurrentTool = kToolPointer;
-  editor.canvasCursor = kDefaultCursor;
 }
 
 }  // namespace glintex

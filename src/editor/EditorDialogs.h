@@ -6,8 +6,8 @@
 //
 // An adjustment dialog's button presses the pointer button, keeps a copy of
 // WorkingBitmap, shows the dialog, puts the copy back after Cancel, commits
-// through the canvas release after OK and Cancel alike (so a cancelled
-// dialog still adds a snapshot), and ends with the pointer tool.
+// (PictureEditor::Commit) after OK and Cancel alike (so a cancelled dialog
+// still adds a snapshot), and ends with the pointer tool.
 #include "editor/AdjustContext.h"
 #include "editor/BrightnessDialog.h"
 #include "editor/ContrastDialog.h"
@@ -29,7 +29,8 @@ class EditorDialogs {
   void OnContrastClicked(const AdjustContext& context);
   void OnRgbValuesClicked(const AdjustContext& context);
   void OnSwapColorsClicked(const AdjustContext& context);
-  // The effects window with tool 17 while it is open, the pointer after.
+  // The effects window, which has the canvas while it is up (effectsWindow);
+  // the pointer after.
   void OnEffectsClicked(const AdjustContext& context);
 
  private:

@@ -41,7 +41,7 @@ void PictureEditor::DropPicture(const EditorContext& context) {
   ResetHistory();
   HistoryStarted = false;
   context.workshopNextEnabled = true;
-  toolButtonDown = kToolPointer;
+  toolButtonDown = Tool::Pointer;
 }
 
 void PictureEditor::OnNewClicked(const EditorContext& context) {
@@ -61,9 +61,9 @@ void PictureEditor::OnEditTemplateClicked(const EditorContext& context,
   std::optional<Bitmap> picture = ReadOrReport(context, templateFile);
   if (!picture) return;
   history.StartOverAtSlotZero();
-  CurrentTool = kToolPointer;
-  toolButtonDown = kToolPointer;
-  canvasCursor = kDefaultCursor;
+  CurrentTool = Tool::Pointer;
+  toolButtonDown = Tool::Pointer;
+  canvasCursor = EditorCursor::Arrow;
   context.showWorkshop();
   KeepPicture = true;
   EditedPicture = std::move(*picture);

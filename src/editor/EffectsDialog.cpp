@@ -18,7 +18,7 @@ void EffectsDialog::OnApplyClicked() {
   PictureEditor& editor = context().editor;
   effects::RunEffect(effects::EffectUpperName(items_[index_]), strength(), editor.WorkingBitmap,
                      context().random);
-  editor.CommitByRelease(context().editorContext);
+  editor.Commit(context().editorContext);
   context().project.ButtonChanged = true;
 }
 
@@ -32,9 +32,9 @@ void EffectsDialog::OnRedoClicked() {
 
 void EffectsDialog::OnCloseQuery() {
   PictureEditor& editor = context().editor;
-  editor.toolButtonDown = kToolPointer;
+  editor.toolButtonDown = Tool::Pointer;
   editor.MouseDrawing = false;
-  editor.CurrentTool = kToolEffectsClosing;
+  editor.effectsWindow = EffectsWindowState::Closing;
 }
 
 }  // namespace glintex

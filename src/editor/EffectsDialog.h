@@ -33,8 +33,8 @@ class EffectsDialog : public ModalDialog {
   void SetStrength(int position) { strengthBar_.SetPosition(position); }
 
   // Apply: nothing without a selected entry; otherwise the effect on
-  // WorkingBitmap with v, committed through the canvas release, and the
-  // button marked changed.
+  // WorkingBitmap with v, committed (PictureEditor::Commit), and the button
+  // marked changed.
   void OnApplyClicked();
   // Close.
   void OnCloseClicked() { Close(ModalResult::Cancel); }
@@ -44,8 +44,7 @@ class EffectsDialog : public ModalDialog {
 
  protected:
   // On closing: the pointer button shown pressed, MouseDrawing cleared, and
-  // the tool marked as "effects window closing" until the Effects button
-  // sets the pointer.
+  // the window marked as closing until the Effects button sets the pointer.
   void OnCloseQuery() override;
 
  private:

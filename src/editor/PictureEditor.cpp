@@ -53,7 +53,6 @@ void PictureEditor::ShowInEditor() {
 
 void PictureEditor::RefreshCanvas() {
   DisplayBitmap = WorkingBitmap;
-  displayDirty = {0, 0, DisplayBitmap.Width(), DisplayBitmap.Height()};
   drawn_ = {};
 }
 

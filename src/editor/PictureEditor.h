@@ -6,15 +6,20 @@
 // flip and mirror.
 //
 // Every change ends with the commit (CommitWorkingBitmap, reached through
-// the canvas release OnCanvasMouseUp): WorkingBitmap is reduced by nearest pixel
-// to EditedPicture's size, the Preview gets a copy, and the working copy is
-// pushed onto the history. A commit costs one reduction, one copy of the
-// real-size picture and one snapshot (a pass over the canvas pixels).
+// the canvas release OnCanvasMouseUp or through Commit): WorkingBitmap is
+// reduced by nearest pixel to EditedPicture's size, the Preview gets a copy,
+// and the working copy is pushed onto the history. A commit costs one
+// reduction, one copy of the real-size picture and one snapshot (a pass
+// over the canvas pixels).
 //
 // The handlers are defined by purpose: entering, commit, undo and redo in
 // PictureEditor.cpp; Copy and Paste in EditorClipboard.cpp; Open, New and
 // the template buttons in EditorPictureSources.cpp; the canvas and panel
-// mouse handlers, flips and the panel colour in EditorCanvasEvents.cpp.
+// mouse handlers, flips and the panel colour in EditorCanvasEvents.cpp; the
+// tool buttons in EditorToolButtons.cpp. What each tool does is its own
+// class under tools/ (CanvasTool.h), listed in tools/ToolTable.h; the steps
+// they share are here: the working canvas in WorkingCanvas.cpp and the shape
+// drag in ShapeDrag.cpp.
 #include <memory>
 #include <string>
 
@@ -22,8 +27,9 @@
 #include "editor/CanvasMouse.h"
 #include "editor/ColorPalette.h"
 #include "editor/EditorContext.h"
+#include "editor/EditorCursor.h"
 #include "editor/PlacePictureFrame.h"
-#include "editor/ToolNumbers.h"
+#include "editor/tools/Tool.h"
 #include "editor/UndoRing.h"
 #include "picture/Bitmap.h"
 #include "picture/Canvas.h"
@@ -31,6 +37,8 @@
 #include "ui/Ui.h"
 
 namespace glintex {
+
+class CanvasTool;
 
 // Texts of the editor's questions and warnings; the language files replace them.
 struct EditorMessages {
@@ -50,6 +58,11 @@ struct EditorMessages {
             {{FilterJpg, "*.jpg;*.jpeg"}, {FilterBitmaps, "*.bmp"}, {FilterPng, "*.png"}}};
   }
 };
+
+// The Effects window as the canvas sees it: from its showing until its
+// button's handler ends (closing once the window's close query ran), no tool
+// draws on the canvas.
+enum class EffectsWindowState { Closed, Open, Closing };
 
 class PictureEditor {
  public:
@@ -82,28 +95,32 @@ class PictureEditor {
 
   // Tool state the page shows: the current tool, the tool button shown
   // pressed (paste and New press the pointer's without changing the tool),
-  // the canvas cursor and
-  // whether a press on the canvas is being followed.
-  int CurrentTool = kToolPointer;
-  int toolButtonDown = kToolPointer;
-  int canvasCursor = kDefaultCursor;
+  // the canvas cursor, whether a press on the canvas is being followed, and
+  // whether the Effects window has the canvas.
+  Tool CurrentTool = Tool::Pointer;
+  Tool toolButtonDown = Tool::Pointer;
+  EditorCursor canvasCursor = EditorCursor::Arrow;
   bool MouseDrawing = false;
+  EffectsWindowState effectsWindow = EffectsWindowState::Closed;
 
   // The palette block: the colour wheel and the drawing colours (panels
   // foregroundSwatch and backgroundSwatch).
   ColorPalette palette;
 
-  // Drawing-tool state (the canvas handlers are in EditorCanvasEvents.cpp,
-  // the freehand tools in FreehandTools.cpp, the drag shapes in
-  // ShapeTools.cpp, the place-picture tool in PlacePicture.cpp).
-  int PressedButton = 1;  // 1 after a left press, 2 after a right press
-  Color PressColor = 0x000000;
+  // What the last press took, whatever tool made it: its button (left or
+  // right; a middle press takes none) and the pen width, which is also the
+  // spray's radius (a spray that follows buttons held without a press of its
+  // own sprays that wide).
+  MouseButton PressedButton = MouseButton::Left;
   int SprayRadius = 0;
+  // The shape drag: the rubber band from ShapeStart to ShapeEnd is on the
+  // canvas from a shape tool's press until the next release or commit, which
+  // finishes it as the shape of the tool current by then (nothing but the
+  // erased band for a tool that draws no shape).
   bool ShapeInProgress = false;
   Point ShapeStart;
   Point ShapeEnd;
-  int ShapeBrush = 1;       // finished shapes: 0 solid (SolidBrush), 1 clear (ClearBrush)
-  bool PastePending = false;
+  BrushStyle ShapeBrush = BrushStyle::Clear;  // of finished shapes (solidBrushButton, clearBrushButton)
   // The top bar: the pen size (track bar penSizeSlider and its read-out PenSize, 1..10)
   // and the outline width of a shape being dragged: 1 pixel (thinOutlineButton, down
   // at start) or the pen width (penWideOutlineButton).
@@ -113,18 +130,13 @@ class PictureEditor {
 
   EditorMessages messages;
 
-  // The part of DisplayBitmap changed since the canvas window last drew it:
-  // RefreshCanvas sets the whole canvas, a tool's move adds only what it
-  // drew. The window may redraw just this part and then empty it ({}).
-  Rect displayDirty;
-
   // The pen, brush and pen position of WorkingBitmap's canvas. Like a real
-  // canvas's they persist between events: a press sets colour and width, a
-  // shape drag the outline pen, and freehand lines start where the last
-  // line ended.
-  const Pen& WorkingPen() const { return workingPen_; }
-  const Brush& WorkingBrush() const { return workingBrush_; }
-  Point WorkingPenPos() const { return workingPenPos_; }
+  // canvas's they persist between events and between tools: a press sets
+  // colour and width, a shape drag the outline pen, and freehand lines
+  // start where the last line ended.
+  Pen workingPen;
+  Brush workingBrush;
+  Point workingPenPos;
 
   // The canvas panel's colour, kept as Config/Sbpanel.
   void ReadFromSettings(const Settings& settings);
@@ -186,19 +198,21 @@ class PictureEditor {
   void DropPicture(const EditorContext& context);
 
   // The canvas image's mouse handlers, points in canvas pixels; the shift
-  // state names the buttons held (a press's includes its own button). Each
-  // tool draws on WorkingBitmap with the pen width PenSize x Trunc(ZoomScale)
-  // in the foreground colour (left button) or the background colour (right)
-  // and every release commits. The pointer draws nothing: a press marks the
-  // button changed and starts following the mouse, a move shows the point
-  // in status panel 1. A move costs what it draws plus copying that part to
-  // DisplayBitmap.
+  // state names the buttons held (a press's includes its own button). They
+  // run the steps every tool shares and the current tool's own between them
+  // (tools/CanvasTool.h). Each tool draws on WorkingBitmap with the pen width
+  // PenSize x Trunc(ZoomScale) in the foreground colour (left button) or the
+  // background colour (right), and every release commits. Every press marks
+  // the button changed and starts following the mouse; every move shows the
+  // point in status panel 1. A move costs what it draws plus copying that
+  // part to DisplayBitmap.
   void OnCanvasMouseDown(const EditorContext& context, const CanvasMouse& mouse);
   void OnCanvasMouseMove(const EditorContext& context, const CanvasMouse& mouse);
   void OnCanvasMouseUp(const EditorContext& context, const CanvasMouse& mouse);
-  // The commit call of paste, flips, adjustments and effects: the release
-  // handler with the left button at (0, 0) and Alt held.
-  void CommitByRelease(const EditorContext& context) { OnCanvasMouseUp(context, kCommitClick); }
+  // The commit of paste, flips, adjustments and effects: a press still being
+  // followed ends as a release at (0, 0) ends it (a shape drag is finished
+  // there, the colour picker takes its sample), then the commit.
+  void Commit(const EditorContext& context);
   // A press on the canvas panel outside the picture: press, move and
   // release of the current tool at (0, 0).
   void OnCanvasPanelMouseDown(const EditorContext& context);
@@ -211,28 +225,13 @@ class PictureEditor {
   void OnMirrorDownClicked(const EditorContext& context);
   void OnMirrorRightClicked(const EditorContext& context);
 
-  // Tool buttons: each sets CurrentTool, the button shown down and the
-  // canvas cursor.
-  void OnPointerClicked();          // pointer
-  void OnPencilClicked(); // pencil
-  void OnColorPickerClicked(); // colour picker
-  void OnEraserClicked();     // eraser
-  void OnLineClicked();
-  void OnFillClicked(); // fill
-  void OnRectangleClicked();
-  void OnEllipseClicked();
-  void OnRoundRectClicked();
-  void OnSprayClicked(); // spray
-  // Place picture (placePictureButton): asks for a picture file, loads it into the frame
-  // pictureFrame, centres the frame in the canvas panel and selects tool 15; the
-  // next press on the canvas stamps it. Files with more than
-  // kMaxEditablePixels pixels, and unreadable files, are refused with a
-  // report and change nothing; a name without a picture extension shows the
-  // frame with the picture it had.
-  void OnPlacePictureClicked(const EditorContext& context);
+  // A tool button: ends any press still being followed, shows the button
+  // down, and, unless the tool declines (the place-picture tool when no
+  // picture is chosen), makes the tool current with its cursor.
+  void OnToolClicked(const EditorContext& context, Tool tool);
   // The top bar.
-  void OnSolidBrushClicked() { ShapeBrush = 0; }
-  void OnClearBrushClicked() { ShapeBrush = 1; }
+  void OnSolidBrushClicked() { ShapeBrush = BrushStyle::Solid; }
+  void OnClearBrushClicked() { ShapeBrush = BrushStyle::Clear; }
   void OnThinOutlineClicked() { penWideOutline = false; }
   void OnPenWideOutlineClicked() { penWideOutline = true; }
   void OnPenSizeChange(int position);  // 1..10; outside, the nearer end
@@ -241,45 +240,42 @@ class PictureEditor {
   // panel and the Preview's panel.
   void OnCanvasColorClicked(const EditorContext& context);
 
+  // The steps the tools share (tools/CanvasTool.h).
+  int PenWidth() const;  // PenSize x Trunc(ZoomScale)
+  // A canvas over WorkingBitmap with the working pen, brush and position.
+  Canvas WorkingCanvas();
+  // Marks an area of WorkingBitmap a tool drew on, cut to the canvas; the
+  // canvas shows it when the handler ends.
+  void MarkDrawn(const Rect& area);
+  // The spray's source of chance: the context's, else the editor's own.
+  RandomSource& SprayRandom(const EditorContext& context);
+  // The shape drag: the band starts at (x, y), and moves to (x, y).
+  void StartShapeOutline(int x, int y);
+  void MoveShapeOutline(const EditorContext& context, int x, int y);
+
  private:
+  // What the canvas handlers run: the current tool, or no tool while the
+  // Effects window is up.
+  const CanvasTool& ActiveTool() const;
   // Shows the snapshot of the current history position, if there is one.
   void ShowRestoredSnapshot(const EditorContext& context);
   // Canvas point (x, y) as the real picture's 1-based pixel, "x:y".
   std::string PointText(int x, int y) const;
   // Status panel 1 shows canvas point (x, y) as the real picture's pixel.
   void ShowPointInStatus(const EditorContext& context, int x, int y) const;
+  // The release's steps before the commit: the press ends at `at`.
+  void EndPress(const EditorContext& context, Point at);
   // Runs `operation` on WorkingBitmap and commits.
   void FlipOrMirror(const EditorContext& context, void (*operation)(Bitmap&));
 
-  // The tools' steps.
-  int PenWidth() const;  // PenSize x Trunc(ZoomScale)
-  // The freehand step of the pencil, the eraser and the stamp; shows x:y.
-  void DrawFreehand(const EditorContext& context, int x, int y);
-  // The current drag shape from start to end in `mode`; shows both points.
-  void DrawShape(const EditorContext& context, Point start, Point end, PenMode mode);
-  // Spray of each button held in `mouse`'s shift state, at its point.
-  void SprayHeldButtons(const EditorContext& context, const CanvasMouse& mouse);
-  // The outline of a shape drag started at (x, y).
-  void StartShapeOutline(int x, int y);
-  // The outline moved to (x, y).
-  void MoveShapeOutline(const EditorContext& context, int x, int y);
   // The finished shape from ShapeStart to (x, y).
   void FinishShape(const EditorContext& context, int x, int y);
-  // The frame's picture drawn onto WorkingBitmap at the frame's place.
-  void StampFramePicture();
-  // SampleColor := DisplayBitmap's pixel (x, y) when it lies on the canvas.
-  void SampleDisplayedPixel(int x, int y);
-  // A canvas over WorkingBitmap with the working pen, brush and position.
-  Canvas WorkingCanvas();
-  // Marks an area of WorkingBitmap the tools drew on, cut to the canvas.
-  void MarkDrawn(const Rect& area);
+  // The current tool's shape from start to end in `mode`; shows both points.
+  void DrawShape(const EditorContext& context, Point start, Point end, PenMode mode);
   // Copies what the tools drew since the last refresh into DisplayBitmap.
   void RefreshDrawn();
-  RandomSource& SprayRandom(const EditorContext& context);
 
-  Pen workingPen_;
-  Brush workingBrush_;
-  Point workingPenPos_;
+  Color pressColor_ = 0x000000;  // the pen colour the last press took
   Rect drawn_;  // of WorkingBitmap, not yet in DisplayBitmap; empty when none
   // Draws for the spray when the context brings no random source.
   std::unique_ptr<RandomSource> ownRandom_;

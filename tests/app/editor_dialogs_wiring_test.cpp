@@ -44,7 +44,7 @@ TEST_F(EditorDialogsWiringTest, EachButtonShowsItsOwnDialogAndCommits) {
     form.shell.previewPicture = Bitmap();
     (form.*c.button)();
     EXPECT_EQ(shown, c.model);
-    EXPECT_EQ(form.editor.CurrentTool, kToolPointer);
+    EXPECT_EQ(form.editor.CurrentTool, Tool::Pointer);
     // The four adjustment dialogs commit even when closed without OK; the
     // effects window commits only on Apply.
     const bool commits = c.model != &d.effectsDialog;

@@ -73,6 +73,37 @@ TEST_F(CliEditToolsTest, MouseAndButtonStepsDrawThroughTheTools) {
   }
 }
 
+TEST_F(CliEditToolsTest, TheToolStepChoosesEachToolByItsNameAndListsThem) {
+  struct Case {
+    const char* name;
+    const char* state;  // as --state reports the tool
+  };
+  const Case cases[] = {{"pointer", "\"tool\":16"}, {"pencil", "\"tool\":2"},
+                        {"eraser", "\"tool\":12"},  {"fill", "\"tool\":3"},
+                        {"spray", "\"tool\":9"},    {"picker", "\"tool\":10"},
+                        {"line", "\"tool\":5"},     {"rectangle", "\"tool\":4"},
+                        {"ellipse", "\"tool\":7"},  {"roundrect", "\"tool\":8"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CliRun run = Edit({std::string("tool ") + c.name}, "", {"--state"});
+    ASSERT_EQ(run.exit, 0) << run.err;
+    EXPECT_NE(run.out.find(c.state), std::string::npos) << run.out;
+  }
+  const char* const names =
+      "pointer, pencil, eraser, fill, spray, picker, line, rectangle, ellipse, roundrect";
+  const CliRun wrong = Edit({"tool place"});
+  EXPECT_EQ(wrong.exit, 2);
+  EXPECT_NE(wrong.err.find(std::string("\"place\" is not one of ") + names), std::string::npos)
+      << wrong.err;
+  // The help's column of 54 characters holds the names in two lines.
+  const CliRun help = Cli({"--help"});
+  EXPECT_NE(help.out.find("tool NAME              a tool button: pointer, pencil, eraser, fill, "
+                          "spray,\n" + std::string(45, ' ') +
+                          "picker, line, rectangle, ellipse, roundrect\n"),
+            std::string::npos)
+      << help.out;
+}
+
 TEST_F(CliEditToolsTest, ThePickerAndTheWheelSetTheDrawingColours) {
   Bitmap in(90, 30, kWhite);
   in.SetPixel(2, 2, 0x123456);

@@ -73,7 +73,7 @@ class EditorFixture : public ::testing::Test {
     Canvas canvas(editor.WorkingBitmap);
     canvas.brush.color = color;
     canvas.FillRect({x, y, x + 20, y + 20});
-    editor.CommitByRelease(Context());
+    editor.Commit(Context());
   }
 
   FakeUi ui;

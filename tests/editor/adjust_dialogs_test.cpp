@@ -43,15 +43,15 @@ TEST_F(AdjustDialogsTest, SliderOkKeepsTheLastMoveAndTheHistoryStepsBackThroughI
   for (const SliderCase& c : kSliders) {
     SCOPED_TRACE(c.name);
     SetUp();
-    editor.CurrentTool = kToolPencil;  // a tool chosen before the button
+    editor.CurrentTool = Tool::Pencil;  // a tool chosen before the button
     editor.MouseDrawing = true;
-    editor.toolButtonDown = kToolPencil;
+    editor.toolButtonDown = Tool::Pencil;
     Bitmap preview;
     Click<SliderDialog>(c.button, [&](SliderDialog& d) {
       EXPECT_TRUE(d.AlphaBlend());
       EXPECT_EQ(d.SliderPosition(), 0);
-      EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-      EXPECT_EQ(editor.CurrentTool, kToolPencil);  // the tool changes only after the dialog
+      EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
+      EXPECT_EQ(editor.CurrentTool, Tool::Pencil);  // the tool changes only after the dialog
       d.SetSliderPosition(100);
       d.SetSliderPosition(-60);  // moves never accumulate: always from the base picture
       preview = editor.DisplayBitmap;
@@ -63,8 +63,8 @@ TEST_F(AdjustDialogsTest, SliderOkKeepsTheLastMoveAndTheHistoryStepsBackThroughI
     EXPECT_TRUE(editor.EditedPicture == Adjusted(testing::Pattern(90, 30, 5), c.adjust, -60));
     EXPECT_TRUE(previewPicture == editor.EditedPicture);
     EXPECT_TRUE(project.ButtonChanged);
-    EXPECT_EQ(editor.CurrentTool, kToolPointer);
-    EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+    EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+    EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
     // The release ran with the pencil still current, which ends its drawing.
     EXPECT_FALSE(editor.MouseDrawing);
     ASSERT_EQ(Pushes(), 1 + c.closePushes);

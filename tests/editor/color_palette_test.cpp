@@ -85,8 +85,8 @@ TEST_F(ColorPaletteTest, PressCopiesTheSampleOnlyInsideTheUsableDisc) {
       EXPECT_EQ(palette.PaletteButton(), left ? 0 : 1);
     }
     EXPECT_EQ(palette.CrossVisible(), !c.inside);
-    EXPECT_EQ(palette.WheelCursor(), c.inside ? kColorPickerCursor
-                                                 : kDefaultCursor);
+    EXPECT_EQ(palette.WheelCursor(), c.inside ? EditorCursor::ColorPicker
+                                                 : EditorCursor::Arrow);
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(ColorPaletteTest, DraggingKeepsChoosingUntilRelease) {
   Move(kCorner);
   EXPECT_EQ(palette.ForegroundColor(), PixelAt(kTop));
   EXPECT_TRUE(palette.CrossVisible());
-  EXPECT_EQ(palette.WheelCursor(), kDefaultCursor);
+  EXPECT_EQ(palette.WheelCursor(), EditorCursor::Arrow);
 
   // A drag that leaves the image reads no pixel: the sample stays.
   const Color before = palette.SampleColor();
@@ -111,7 +111,7 @@ TEST_F(ColorPaletteTest, DraggingKeepsChoosingUntilRelease) {
   Move(kLeft);
   EXPECT_EQ(palette.ForegroundColor(), PixelAt(kLeft));
   EXPECT_FALSE(palette.CrossVisible());
-  EXPECT_EQ(palette.WheelCursor(), kColorPickerCursor);
+  EXPECT_EQ(palette.WheelCursor(), EditorCursor::ColorPicker);
 
   palette.OnWheelMouseUp();
   EXPECT_FALSE(palette.PalettePicking());

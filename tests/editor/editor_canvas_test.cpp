@@ -26,7 +26,7 @@ TEST_F(EditorCanvasTest, EachFlipButtonChangesTheCanvasAndCommitsWithoutMarkingA
                         {"flipLeftToRightButton", &PictureEditor::OnFlipLeftToRightClicked, effects::FlipLeftToRight},
                         {"mirrorDownButton", &PictureEditor::OnMirrorDownClicked, effects::MirrorDown},
                         {"mirrorRightButton", &PictureEditor::OnMirrorRightClicked, effects::MirrorRight}};
-  editor.CurrentTool = kToolLine;
+  editor.CurrentTool = Tool::Line;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bitmap expected = editor.WorkingBitmap;
@@ -39,7 +39,7 @@ TEST_F(EditorCanvasTest, EachFlipButtonChangesTheCanvasAndCommitsWithoutMarkingA
     EXPECT_TRUE(previewPicture == editor.EditedPicture);
     EXPECT_EQ(editor.history.UndoCount(), count + 1);
     EXPECT_FALSE(project.ButtonChanged);
-    EXPECT_EQ(editor.CurrentTool, kToolLine);
+    EXPECT_EQ(editor.CurrentTool, Tool::Line);
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(EditorCanvasTest, MovesShowTheRealPicturesPixelInStatusPanel1) {
 
 TEST_F(EditorCanvasTest, AReleaseWithAnotherToolEndsTheDrawing) {
   editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 30, 30});
-  editor.CurrentTool = kToolPencil;
+  editor.CurrentTool = Tool::Pencil;
   editor.OnCanvasMouseUp(Context(), {MouseButton::Left, 0, 30, 30});
   EXPECT_FALSE(editor.MouseDrawing);
   EXPECT_EQ(editor.history.UndoCount(), 3);

@@ -118,8 +118,8 @@ TEST_F(EditorClipboardTest, WithoutChangesThereIsNoTemplateQuestion) {
 TEST_F(EditorClipboardTest, AnEmptyClipboardResetsTheHistoryAndCommitsTheCanvas) {
   const Bitmap canvas = editor.WorkingBitmap;
   status[1] = "3:4";
-  editor.toolButtonDown = kToolPencil;
-  editor.CurrentTool = kToolPencil;
+  editor.toolButtonDown = Tool::Pencil;
+  editor.CurrentTool = Tool::Pencil;
   ui.answers = {Answer::Yes, Answer::No};
   editor.OnPasteAsNewImageClicked(Context());
   EXPECT_EQ(status[0], "");
@@ -127,8 +127,8 @@ TEST_F(EditorClipboardTest, AnEmptyClipboardResetsTheHistoryAndCommitsTheCanvas)
   EXPECT_FALSE(previewVisible);
   EXPECT_TRUE(workshopNextEnabled);
   EXPECT_FALSE(editor.HistoryStarted);
-  EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-  EXPECT_EQ(editor.CurrentTool, kToolPencil) << "only the button is shown pressed";
+  EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pencil) << "only the button is shown pressed";
   EXPECT_EQ(editor.history.UndoCount(), 1);
   EXPECT_TRUE(editor.WorkingBitmap == canvas);
 }

@@ -31,7 +31,7 @@ class PlacePictureTest : public testing::ToolFixture {
 
   void Choose(const std::string& name) {
     ui.openChoices.push_back((folder.path() / name).string());
-    editor.OnPlacePictureClicked(ToolContext());
+    editor.OnToolClicked(ToolContext(), Tool::PlacePicture);
   }
 
   // The plain canvas with the frame's picture stamped as the frame shows it.
@@ -48,17 +48,16 @@ class PlacePictureTest : public testing::ToolFixture {
 };
 
 TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
-  editor.OnPencilClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Pencil);
   folder.Write("upper.PNG", EncodePicture(StampSource(), PictureFormat::Png));
   Choose("upper.PNG");
   ASSERT_TRUE(ui.errors.empty()) << ui.errors.front();
   EXPECT_TRUE(editor.pictureFrame.visible);
   EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
   EXPECT_EQ(editor.pictureFrame.bounds, (Rect{206, 161, 359, 290}));
-  EXPECT_TRUE(editor.PastePending);
-  EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
-  EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-  EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+  EXPECT_EQ(editor.CurrentTool, Tool::PlacePicture);
+  EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
+  EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   ASSERT_EQ(ui.openFilters.size(), 4u);
   EXPECT_EQ(ui.openFilters[0].description, "All");
   EXPECT_EQ(ui.openFilters[0].pattern, "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png");
@@ -77,9 +76,8 @@ TEST_F(PlacePictureTest, ThePressStampsThePictureWithoutItsCornerColourAndSelect
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
   EXPECT_EQ(editor.WorkingBitmap.Pixel(48, 84), 0xFFFFFFu) << "green is left out";
   EXPECT_NE(editor.WorkingBitmap.Pixel(55, 84), 0xFFFFFFu);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
   EXPECT_FALSE(editor.pictureFrame.visible);
-  EXPECT_FALSE(editor.PastePending);
   EXPECT_TRUE(editor.DisplayBitmap == editor.WorkingBitmap);
   const int count = editor.history.UndoCount();
   Release(300, 5);
@@ -95,7 +93,7 @@ TEST_F(PlacePictureTest, APressOnThePanelStampsToo) {
   Choose("stamp.png");
   editor.OnCanvasPanelMouseDown(ToolContext());
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(PlacePictureTest, AFrameShrunkToItsBorderStampsNothing) {
@@ -103,7 +101,7 @@ TEST_F(PlacePictureTest, AFrameShrunkToItsBorderStampsNothing) {
   editor.pictureFrame.bounds = {100, 180, 110, 260};
   Press(10, 10);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
@@ -119,16 +117,15 @@ TEST_F(PlacePictureTest, CancelOrABadFileChangesNothingButTheButtonShown) {
                         {"huge.bmp", "too large to edit: 5000 x 5000 pixels"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.value_or("Cancel"));
-    editor.OnPencilClicked();
+    editor.OnToolClicked(ToolContext(), Tool::Pencil);
     ui.errors.clear();
     ui.openChoices.push_back(c.file ? std::optional((folder.path() / *c.file).string())
                                     : std::nullopt);
-    editor.OnPlacePictureClicked(ToolContext());
-    EXPECT_EQ(editor.CurrentTool, kToolPencil);
-    EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+    editor.OnToolClicked(ToolContext(), Tool::PlacePicture);
+    EXPECT_EQ(editor.CurrentTool, Tool::Pencil);
+    EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
     EXPECT_FALSE(editor.pictureFrame.visible);
-    EXPECT_FALSE(editor.PastePending);
-    EXPECT_TRUE(editor.pictureFrame.picture.Empty());
+      EXPECT_TRUE(editor.pictureFrame.picture.Empty());
     if (*c.error == '\0') {
       EXPECT_TRUE(ui.errors.empty());
     } else {
@@ -144,7 +141,7 @@ TEST_F(PlacePictureTest, AnotherExtensionShowsTheFrameWithThePictureItHad) {
   EXPECT_TRUE(ui.errors.empty());
   EXPECT_TRUE(editor.pictureFrame.visible);
   EXPECT_TRUE(editor.pictureFrame.picture == StampSource());
-  EXPECT_EQ(editor.CurrentTool, kToolPlacePicture);
+  EXPECT_EQ(editor.CurrentTool, Tool::PlacePicture);
 }
 
 }  // namespace

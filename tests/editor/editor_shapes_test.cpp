@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "ToolFixture.h"
 
@@ -14,23 +16,23 @@ using testing::FirstDifference;
 using testing::kRed;
 using testing::kTeal;
 
-struct ShapeTool {
+struct DragShape {
   const char* name;
-  void (PictureEditor::*button)();
+  Tool tool;
   void (*draw)(Canvas&, Point, Point);
 };
 
-const ShapeTool kShapes[] = {
-    {"rectangle", &PictureEditor::OnRectangleClicked,
+const DragShape kShapes[] = {
+    {"rectangle", Tool::Rectangle,
      [](Canvas& c, Point a, Point b) { c.Rectangle(a.x, a.y, b.x, b.y); }},
-    {"line", &PictureEditor::OnLineClicked,
+    {"line", Tool::Line,
      [](Canvas& c, Point a, Point b) {
        c.MoveTo(a.x, a.y);
        c.LineTo(b.x, b.y);
      }},
-    {"ellipse", &PictureEditor::OnEllipseClicked,
+    {"ellipse", Tool::Ellipse,
      [](Canvas& c, Point a, Point b) { c.Ellipse(a.x, a.y, b.x, b.y); }},
-    {"rounded rectangle", &PictureEditor::OnRoundRectClicked,
+    {"rounded rectangle", Tool::RoundRect,
      [](Canvas& c, Point a, Point b) {
        c.RoundRect(a.x, a.y, b.x, b.y, std::abs((a.x - b.x) / 2), std::abs((a.y - b.y) / 2));
      }},
@@ -39,7 +41,7 @@ const ShapeTool kShapes[] = {
 class EditorShapesTest : public testing::ToolFixture {
  protected:
   // The plain canvas with `shape` drawn from a to b.
-  static Bitmap With(const ShapeTool& shape, Pen pen, Brush brush, Point a, Point b) {
+  static Bitmap With(const DragShape& shape, Pen pen, Brush brush, Point a, Point b) {
     Bitmap picture(450, 112);
     Canvas canvas(picture);
     canvas.pen = pen;
@@ -62,12 +64,12 @@ TEST_F(EditorShapesTest, EachMoveErasesTheRubberBandAndDrawsItAnew) {
     PenMode mode;
     Color color;
   };
-  for (const ShapeTool& shape : kShapes) {
+  for (const DragShape& shape : kShapes) {
     for (const Button p : {Button{MouseButton::Left, PenMode::Not, kRed},
                            Button{MouseButton::Right, PenMode::Xor, kTeal}}) {
       SCOPED_TRACE(std::string(shape.name) + (p.mode == PenMode::Xor ? " right" : " left"));
       EnterPlain(100, 25);
-      (editor.*shape.button)();
+      editor.OnToolClicked(ToolContext(), shape.tool);
       const unsigned held = testing::HeldFlag(p.button);
       Press(20, 20, p.button);
       EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
@@ -99,9 +101,9 @@ TEST_F(EditorShapesTest, TheOutlineButtonGivesTheBandThePenWidth) {
   EnterPlain(100, 25);
   editor.OnPenSizeChange(2);
   editor.OnPenWideOutlineClicked();
-  editor.OnRectangleClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Rectangle);
   Press(20, 20);
-  EXPECT_EQ(editor.WorkingPen().width, 8);
+  EXPECT_EQ(editor.workingPen.width, 8);
   Move(200, 90);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(kShapes[0], Outline(PenMode::Not, kRed, 8),
                                                        Clear(), {20, 20}, {200, 90})),
@@ -109,15 +111,15 @@ TEST_F(EditorShapesTest, TheOutlineButtonGivesTheBandThePenWidth) {
   editor.OnThinOutlineClicked();
   Release(200, 90);
   Press(20, 20);
-  EXPECT_EQ(editor.WorkingPen().width, 1);
+  EXPECT_EQ(editor.workingPen.width, 1);
 }
 
 TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
-  for (const ShapeTool& shape : kShapes) {
+  for (const DragShape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     EnterPlain(100, 25);
     editor.OnSolidBrushClicked();
-    (editor.*shape.button)();
+    editor.OnToolClicked(ToolContext(), shape.tool);
     Drag({{20, 20}, {80, 50}, {150, 80}});
     EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(shape, Finished(kRed),
                                                          {kRed, BrushStyle::Solid}, {20, 20},
@@ -130,28 +132,42 @@ TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
   }
 }
 
-TEST_F(EditorShapesTest, AReleaseAwayFromTheLastMoveLeavesNoBandBehind) {
-  for (const ShapeTool& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    EnterPlain(100, 25);
-    (editor.*shape.button)();
-    Press(20, 20);
-    Move(100, 60);
-    Release(150, 80);
-    EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
-                              With(shape, Finished(kRed), Clear(), {20, 20}, {150, 80})),
-              "");
+TEST_F(EditorShapesTest, TheEndOfADragAwayFromTheLastMoveLeavesNoBandBehind) {
+  struct End {
+    const char* name;
+    std::function<void()> end;
+    Point at;  // where the drag ends
+  };
+  // A release, or the commit of a flip or a dialog while the press is
+  // followed, which ends the drag at the top left.
+  const End ends[] = {{"release", [this] { Release(150, 80); }, {150, 80}},
+                      {"commit", [this] { editor.Commit(ToolContext()); }, {0, 0}}};
+  for (const End& e : ends) {
+    for (const DragShape& shape : kShapes) {
+      SCOPED_TRACE(std::string(shape.name) + " " + e.name);
+      EnterPlain(100, 25);
+      editor.OnToolClicked(ToolContext(), shape.tool);
+      Press(20, 20);
+      Move(100, 60);
+      const int count = editor.history.UndoCount();
+      e.end();
+      EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
+                                With(shape, Finished(kRed), Clear(), {20, 20}, e.at)),
+                "");
+      EXPECT_FALSE(editor.ShapeInProgress);
+      EXPECT_EQ(editor.history.UndoCount(), count + 1);
+    }
   }
 }
 
 TEST_F(EditorShapesTest, AShapeReleasedWithoutAMoveIsDrawnInTheBandsBlack) {
   EnterPlain(100, 25);
-  editor.OnRectangleClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Rectangle);
   Press(30, 30);
   Release(30, 30);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "") << "of no size";
   EXPECT_EQ(status[1], "7:7 / 7:7");
-  EXPECT_EQ(editor.WorkingPen().color, 0x000000u);
+  EXPECT_EQ(editor.workingPen.color, 0x000000u);
 
   Press(30, 30);
   Release(120, 90);

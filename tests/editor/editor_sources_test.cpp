@@ -91,16 +91,16 @@ TEST_F(EditorSourcesTest, CancelledOpenDoesNothing) {
 TEST_F(EditorSourcesTest, EditTemplateStartsTheNextSnapshotAtSlotZero) {
   const Bitmap normal = testing::Pattern(60, 20, 3);
   WritePicture(folder.path() / "normal.png", normal);
-  editor.CurrentTool = kToolEraser;
-  editor.toolButtonDown = kToolEraser;
-  editor.canvasCursor = 8;
+  editor.CurrentTool = Tool::Eraser;
+  editor.toolButtonDown = Tool::Eraser;
+  editor.canvasCursor = EditorCursor::Eraser;
   Draw(0, 0, 0xFF00FF);
   editor.OnEditTemplateClicked(Context(), (folder.path() / "normal.png").string());
 
   EXPECT_EQ(workshopShown, 1);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
-  EXPECT_EQ(editor.toolButtonDown, kToolPointer);
-  EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+  EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
+  EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   EXPECT_TRUE(editor.EditedPicture == normal);
   EXPECT_EQ(status[0], "60 X 20");
   EXPECT_EQ(paints, 1);

@@ -38,33 +38,34 @@ TEST_F(EditorToolsTest, ThePenIsThePenSizeTimesTheWholeZoom) {
                  std::to_string(c.penSize));
     EnterPlain(c.width, c.height);
     editor.OnPenSizeChange(c.penSize);
-    editor.OnPencilClicked();
+    editor.OnToolClicked(ToolContext(), Tool::Pencil);
     Press(50, 25);
     Move(150, 25);
-    EXPECT_EQ(editor.WorkingPen().width, c.pen);
+    EXPECT_EQ(editor.workingPen.width, c.pen);
     EXPECT_EQ(editor.SprayRadius, c.pen);
     EXPECT_EQ(MarkedInColumn(editor.WorkingBitmap, 100, 0xFFFFFF), std::max(c.pen, 1));
     EXPECT_EQ(editor.WorkingBitmap.Pixel(100, 25), kRed);
     EXPECT_EQ(FirstDifference(editor.DisplayBitmap, editor.WorkingBitmap), "");
-    EXPECT_FALSE(editor.displayDirty.Width() <= 0) << "the window learns what changed";
+    EXPECT_EQ(MarkedInColumn(editor.DisplayBitmap, 100, 0xFFFFFF), std::max(c.pen, 1))
+        << "the canvas shows the line before the release";
     Release(150, 25);
   }
 }
 
 TEST_F(EditorToolsTest, PencilDrawsInThePressedButtonsColourAndTheEraserInTheBackground) {
   struct Case {
-    void (PictureEditor::*button)();
+    Tool tool;
     MouseButton mouse;
     Color drawn;
   };
-  const Case cases[] = {{&PictureEditor::OnPencilClicked, MouseButton::Left, kRed},
-                        {&PictureEditor::OnPencilClicked, MouseButton::Right, kTeal},
-                        {&PictureEditor::OnEraserClicked, MouseButton::Left, kTeal},
-                        {&PictureEditor::OnEraserClicked, MouseButton::Right, kTeal}};
+  const Case cases[] = {{Tool::Pencil, MouseButton::Left, kRed},
+                        {Tool::Pencil, MouseButton::Right, kTeal},
+                        {Tool::Eraser, MouseButton::Left, kTeal},
+                        {Tool::Eraser, MouseButton::Right, kTeal}};
   for (const Case& c : cases) {
     EnterPlain(100, 25);
-    (editor.*c.button)();
-    SCOPED_TRACE(editor.CurrentTool);
+    editor.OnToolClicked(ToolContext(), c.tool);
+    SCOPED_TRACE(static_cast<int>(c.tool));
     Press(40, 20, c.mouse);
     EXPECT_TRUE(editor.WorkingBitmap == editor.DisplayBitmap);
     EXPECT_EQ(MarkedInColumn(editor.WorkingBitmap, 40, 0xFFFFFF), 0)
@@ -89,7 +90,7 @@ TEST_F(EditorToolsTest, AToolButtonEndsAPressThePointerLeftFollowing) {
   Press(10, 10);
   Release(10, 10);
   ASSERT_TRUE(editor.MouseDrawing) << "the pointer's release keeps following";
-  editor.OnPencilClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Pencil);
   EXPECT_FALSE(editor.MouseDrawing);
   Move(200, 80, 0);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "")
@@ -106,7 +107,7 @@ TEST_F(EditorToolsTest, FillPaintsTheConnectedAreaOfThePressedColour) {
     editor.WorkingBitmap.SetPixel(100, 50, 0xFFFFFE);  // a near-white pixel on the left
     editor.RefreshCanvas();
   }
-  editor.OnFillClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Fill);
   Press(20, 20);
   Release(20, 20);
   EXPECT_EQ(editor.WorkingBitmap.Pixel(0, 0), kRed);
@@ -128,7 +129,7 @@ std::uint32_t FractionDraw(double fraction) { return static_cast<std::uint32_t>(
 
 TEST_F(EditorToolsTest, SprayPlacesEachDotByAngleAndDistanceRoundingHalvesToEven) {
   EnterPlain(100, 25);  // pen 1 x Trunc(4.5): radius 4
-  editor.OnSprayClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Spray);
   std::vector<std::uint32_t> draws = {
       FractionDraw(0), FractionDraw(0.625),   // angle 0, distance 2.5: (+2, 0)
       FractionDraw(0), FractionDraw(0.875),   // distance 3.5: (+4, 0)
@@ -159,7 +160,7 @@ TEST_F(EditorToolsTest, SprayPlacesEachDotByAngleAndDistanceRoundingHalvesToEven
 TEST_F(EditorToolsTest, SprayStaysWithinTheRadiusAndSpraysEveryHeldButton) {
   EnterPlain(100, 25);
   editor.OnPenSizeChange(3);  // radius 12
-  editor.OnSprayClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Spray);
   editor.OnCanvasMouseDown(ToolContext(), {MouseButton::Left, kLeftHeld | kRightHeld, 200, 60});
   int red = 0, teal = 0, far = 0;
   for (int y = 0; y < 112; ++y) {
@@ -181,7 +182,7 @@ TEST_F(EditorToolsTest, SprayStaysWithinTheRadiusAndSpraysEveryHeldButton) {
 
 TEST_F(EditorToolsTest, SprayFollowsHeldButtonsEvenWithoutAPressAndNeedsOne) {
   EnterPlain(100, 25);
-  editor.OnSprayClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Spray);
   Move(100, 50, 0);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Bitmap(450, 112)), "");
   Move(100, 50, kRightHeld);  // a drag that began outside the canvas
@@ -193,7 +194,7 @@ TEST_F(EditorToolsTest, SprayFollowsHeldButtonsEvenWithoutAPressAndNeedsOne) {
 TEST_F(EditorToolsTest, SprayOnAPictureWiderThanTheCanvasHitsOnlyThePressedPixel) {
   EnterPlain(900, 100);
   editor.OnPenSizeChange(10);
-  editor.OnSprayClicked();
+  editor.OnToolClicked(ToolContext(), Tool::Spray);
   Press(100, 20);
   Bitmap expected(450, 50);
   expected.SetPixel(100, 20, kRed);
@@ -202,7 +203,7 @@ TEST_F(EditorToolsTest, SprayOnAPictureWiderThanTheCanvasHitsOnlyThePressedPixel
 
 TEST_F(EditorToolsTest, PickerTakesTheColourUnderTheMouseAtReleaseForTheButtonPressed) {
   EnterWith(testing::Pattern(100, 25));
-  editor.OnColorPickerClicked();
+  editor.OnToolClicked(ToolContext(), Tool::ColorPicker);
   const Bitmap& canvas = editor.WorkingBitmap;
   struct Case {
     MouseButton button;
@@ -227,20 +228,30 @@ TEST_F(EditorToolsTest, PickerTakesTheColourUnderTheMouseAtReleaseForTheButtonPr
 
 TEST_F(EditorToolsTest, CommitsOfOtherButtonsLeaveThePickedColoursAlone) {
   EnterWith(testing::Pattern(100, 25));
-  editor.OnColorPickerClicked();
+  editor.OnToolClicked(ToolContext(), Tool::ColorPicker);
   Press(300, 80);
   Release(300, 80);
   const Color picked = editor.palette.ForegroundColor();
   // The mouse went to the flip button: the sample greys.
   editor.palette.OnMouseAreaChanged(MouseArea::Elsewhere);
   editor.OnFlipTopToBottomClicked(ToolContext());
-  editor.CommitByRelease(ToolContext());
+  editor.Commit(ToolContext());
   EXPECT_EQ(editor.palette.ForegroundColor(), picked);
   EXPECT_EQ(editor.palette.BackgroundColor(), 0xFFFFFFu);
 
   // A press on the panel outside the picture is a click at (0, 0).
   editor.OnCanvasPanelMouseDown(ToolContext());
   EXPECT_EQ(editor.palette.ForegroundColor(), editor.WorkingBitmap.Pixel(0, 0));
+}
+
+TEST_F(EditorToolsTest, ACommitDuringAPickerPressTakesTheSampleForThePressedButton) {
+  EnterWith(testing::Pattern(100, 25));
+  editor.OnToolClicked(ToolContext(), Tool::ColorPicker);
+  editor.palette.SetBackground(0xFFFFFF);
+  Press(300, 80, MouseButton::Right);
+  editor.Commit(ToolContext());  // a flip or a dialog while the press is followed
+  EXPECT_EQ(editor.palette.BackgroundColor(), editor.WorkingBitmap.Pixel(300, 80));
+  EXPECT_FALSE(editor.MouseDrawing);
 }
 
 TEST_F(EditorToolsTest, StatusPanel1ShowsTheRealPicturesPixel) {
@@ -255,7 +266,7 @@ TEST_F(EditorToolsTest, StatusPanel1ShowsTheRealPicturesPixel) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     EnterPlain(c.width, c.height);
-    editor.OnPencilClicked();
+    editor.OnToolClicked(ToolContext(), Tool::Pencil);
     Press(c.x, c.y);
     EXPECT_EQ(status[1], c.text);
     Move(c.x, c.y);

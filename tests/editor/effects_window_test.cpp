@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "editor/AdjustFixture.h"
 #include "effects/EffectList.h"
@@ -55,7 +56,7 @@ TEST_F(EffectsWindowTest, TheStrengthReadOutFollowsTheBarWithinItsRange) {
 
 TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
   OpenEffects([&](EffectsDialog& w) {
-    EXPECT_EQ(editor.CurrentTool, kToolEffectsOpen);
+    EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Open);
     w.SetStrength(5);
     w.OnApplyClicked();
     w.OnCloseClicked();
@@ -63,7 +64,7 @@ TEST_F(EffectsWindowTest, ApplyWithNothingSelectedChangesNothing) {
   EXPECT_TRUE(editor.WorkingBitmap == entered);
   EXPECT_EQ(Pushes(), 0);
   EXPECT_FALSE(project.ButtonChanged);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 
 TEST_F(EffectsWindowTest, EachApplyIsOneUndoStepThatTheWindowsButtonsWalk) {
@@ -122,6 +123,45 @@ TEST_F(EffectsWindowTest, EntryStrengthAndBoxAreKeptBetweenOpenings) {
   EXPECT_EQ(Pushes(), 1);
 }
 
+TEST_F(EffectsWindowTest, WhileTheWindowIsUpNoToolDrawsOnTheCanvas) {
+  editor.OnToolClicked(Context(), Tool::Pencil);
+  OpenEffects([&](EffectsDialog& w) {
+    editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 20, 20});
+    editor.OnCanvasMouseMove(Context(), {MouseButton::Left, kLeftHeld, 200, 100});
+    editor.OnCanvasMouseUp(Context(), {MouseButton::Left, 0, 200, 100});
+    EXPECT_TRUE(editor.WorkingBitmap == entered);
+    EXPECT_FALSE(editor.MouseDrawing) << "unlike the pointer's, the release ends the press";
+    w.OnCloseClicked();
+  });
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+}
+
+TEST_F(EffectsWindowTest, ApplyEndsAShapeDragWithoutDrawingTheShape) {
+  editor.OnToolClicked(Context(), Tool::Rectangle);
+  editor.OnCanvasMouseDown(Context(), {MouseButton::Left, kLeftHeld, 20, 20});
+  editor.OnCanvasMouseMove(Context(), {MouseButton::Left, kLeftHeld, 200, 100});
+  const Bitmap banded = editor.WorkingBitmap;
+  ASSERT_FALSE(banded == entered);
+  OpenEffects([&](EffectsDialog& w) {
+    w.OnEffectSelected(IndexOf(w, "Invert"));
+    w.OnApplyClicked();
+    w.OnCloseClicked();
+  });
+  EXPECT_TRUE(editor.WorkingBitmap == Effect("INVERT", 1, banded))
+      << "the band stays: no rectangle is drawn over it";
+  EXPECT_FALSE(editor.ShapeInProgress);
+  EXPECT_FALSE(editor.MouseDrawing);
+}
+
+TEST_F(EffectsWindowTest, AWindowThatThrowsStillGivesTheCanvasBackToThePointer) {
+  editor.OnToolClicked(Context(), Tool::Pencil);
+  EXPECT_THROW(OpenEffects([](EffectsDialog&) { throw std::runtime_error("the window went"); }),
+               std::runtime_error);
+  EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closed);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+  EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
+}
+
 TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
   struct Case {
     const char* name;
@@ -132,21 +172,22 @@ TEST_F(EffectsWindowTest, ClosingPressesThePointerAndEndsDrawing) {
                         {"unclosed", [](EffectsDialog&) {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    editor.toolButtonDown = kToolSpray;
+    editor.toolButtonDown = Tool::Spray;
     editor.MouseDrawing = true;
-    editor.canvasCursor = 3;
+    editor.canvasCursor = EditorCursor::Spray;
     OpenEffects([&](EffectsDialog& w) {
       c.close(w);
       if (!w.IsOpen()) {
-        EXPECT_EQ(editor.CurrentTool, kToolEffectsClosing);
-        EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+        EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closing);
+        EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
       }
     });
     EXPECT_FALSE(dialogs.effectsDialog.IsOpen());
-    EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+    EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
     EXPECT_FALSE(editor.MouseDrawing);
-    EXPECT_EQ(editor.CurrentTool, kToolPointer);
-    EXPECT_EQ(editor.canvasCursor, kDefaultCursor);
+    EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+    EXPECT_EQ(editor.effectsWindow, EffectsWindowState::Closed);
+    EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   }
   EXPECT_EQ(Pushes(), 0);
 }

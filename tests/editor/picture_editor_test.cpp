@@ -124,7 +124,7 @@ TEST_F(PictureEditorTest, APictureLargerThanTheCanvasIsEditedReducedAndLosesDeta
   EXPECT_DOUBLE_EQ(editor.ZoomScale, 0.5);
   EXPECT_EQ(editor.WorkingBitmap.Width(), 450);
   EXPECT_EQ(editor.WorkingBitmap.Height(), 150);
-  editor.CommitByRelease(Context());
+  editor.Commit(Context());
   EXPECT_EQ(editor.EditedPicture.Width(), 900);
   EXPECT_EQ(editor.EditedPicture.Height(), 300);
   EXPECT_FALSE(editor.EditedPicture == large);

@@ -103,14 +103,14 @@ TEST_F(TextToolTest, OkDrawsTheCaptionAtThePositionAndNowhereElse) {
   EXPECT_EQ(Pushes(), 1);
   EXPECT_TRUE(editor.WorkingBitmap == Enlarged(expected, 450, 150));
   EXPECT_TRUE(previewPicture == expected);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
-  EXPECT_EQ(editor.toolButtonDown, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
+  EXPECT_EQ(editor.toolButtonDown, Tool::Pointer);
 }
 
 TEST_F(TextToolTest, CancelLeavesEverythingAsItWas) {
   EnterWhite(90, 30);
   const Bitmap working = editor.WorkingBitmap;
-  editor.CurrentTool = kToolPencil;
+  editor.CurrentTool = Tool::Pencil;
   ClickText([](TextDialog& d) {
     d.OnTextChange("Gone");
     d.OnCancelClicked();
@@ -119,7 +119,7 @@ TEST_F(TextToolTest, CancelLeavesEverythingAsItWas) {
   EXPECT_TRUE(editor.WorkingBitmap == working);
   EXPECT_FALSE(project.ButtonChanged);
   EXPECT_EQ(Pushes(), 0);
-  EXPECT_EQ(editor.CurrentTool, kToolPointer);
+  EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
   EXPECT_EQ(textDialog.Text, "Gone") << "the dialog keeps its text";
 }
 
@@ -171,7 +171,7 @@ TEST_F(TextToolTest, EmptyTextChangesNothingButStillMarksAndPushes) {
 TEST_F(TextToolTest, OkRebuildsTheWorkingCopyFromTheRealPicture) {
   EnterWhite(90, 30);
   editor.WorkingBitmap.SetPixel(1, 1, 0x000000);  // between the sampled pixels
-  editor.CommitByRelease(Context());
+  editor.Commit(Context());
   ASSERT_TRUE(editor.EditedPicture == Bitmap(90, 30, kWhite)) << "the dot is dropped";
   ASSERT_EQ(editor.WorkingBitmap.Pixel(1, 1), 0x000000u);
   ClickText([](TextDialog& d) {

@@ -145,7 +145,7 @@ void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
     QVERIFY(f.form.editor.EditedPicture == edited);
     QVERIFY(f.form.editor.WorkingBitmap == working);
   }
-  QCOMPARE(f.form.editor.CurrentTool, glintex::kToolPointer);
+  QCOMPARE(f.form.editor.CurrentTool, glintex::Tool::Pointer);
 }
 
 void EditorDialogsTest::adjustmentWindowsAreTranslucentUntilUnchecked_data() {
@@ -291,7 +291,7 @@ void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(window.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QCOMPARE(window.windowOpacity(), 1.0);
-    QCOMPARE(f.form.editor.CurrentTool, glintex::kToolEffectsOpen);
+    QVERIFY(f.form.editor.effectsWindow == glintex::EffectsWindowState::Open);
     auto* list = Fixture::In<QListWidget>(window, "effectList");
     auto* apply = Fixture::In<QPushButton>(window, "applyButton");
     QCOMPARE(list->count(), 18);
@@ -319,7 +319,7 @@ void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
     QVERIFY(f.form.editor.EditedPicture == inverted);
     QTest::mouseClick(Fixture::In<QPushButton>(window, "closeButton"), Qt::LeftButton);
   }));
-  QCOMPARE(f.form.editor.CurrentTool, glintex::kToolPointer);
+  QCOMPARE(f.form.editor.CurrentTool, glintex::Tool::Pointer);
   QVERIFY(!f.form.editorDialogs.effectsDialog.IsOpen());
 
   // The entry and the strength stay for the next showing.

@@ -15,6 +15,7 @@
 #include "MainWindowFixture.h"
 #include "app/MainForm.h"
 #include "editor/CanvasGeometry.h"
+#include "editor/tools/ToolTable.h"
 #include "gui/editor/BitmapView.h"
 #include "gui/widgets/ColorSwatch.h"
 #include "gui/port/ImageConversion.h"
@@ -24,9 +25,12 @@
 using glintex::Bitmap;
 using glintex::Color;
 using glintex::Rect;
+using glintex::Tool;
 using glintex::gui::BitmapView;
 using glintex::gui::ColorSwatch;
 using glintex::gui::ToQImage;
+
+Q_DECLARE_METATYPE(glintex::Tool)
 
 class EditorPageTest : public QObject {
   Q_OBJECT
@@ -41,6 +45,7 @@ class EditorPageTest : public QObject {
   void heldButtonsDrawOnTheCanvas();
   void toolButtonSetsToolAndCursor_data();
   void toolButtonSetsToolAndCursor();
+  void everyToolOfTheTableHasItsButton();
   void frameDragWritesItsBounds();
   void wheelPressPicksTheColourOfItsButton_data();
   void wheelPressPicksTheColourOfItsButton();
@@ -219,33 +224,33 @@ void EditorPageTest::heldButtonsDrawOnTheCanvas() {
 
 void EditorPageTest::toolButtonSetsToolAndCursor_data() {
   QTest::addColumn<QString>("button");
-  QTest::addColumn<int>("tool");
+  QTest::addColumn<Tool>("tool");
   QTest::addColumn<QPoint>("hotSpot");  // (-1, -1): the arrow
-  QTest::newRow("pencil") << "pencilButton" << 2 << QPoint(5, 23);
-  QTest::newRow("fill") << "fillButton" << 3 << QPoint(4, 26);
-  QTest::newRow("rectangle") << "rectangleButton" << 4 << QPoint(7, 25);
-  QTest::newRow("line") << "lineButton" << 5 << QPoint(5, 23);
-  QTest::newRow("ellipse") << "ellipseButton" << 7 << QPoint(5, 23);
-  QTest::newRow("rounded") << "roundRectButton" << 8 << QPoint(7, 25);
-  QTest::newRow("spray") << "sprayButton" << 9 << QPoint(5, 25);
-  QTest::newRow("picker") << "colorPickerButton" << 10 << QPoint(4, 26);
-  QTest::newRow("eraser") << "eraserButton" << 12 << QPoint(5, 23);
-  QTest::newRow("pointer") << "pointerButton" << 16 << QPoint(-1, -1);
+  QTest::newRow("pencil") << "pencilButton" << Tool::Pencil << QPoint(5, 23);
+  QTest::newRow("fill") << "fillButton" << Tool::Fill << QPoint(4, 26);
+  QTest::newRow("rectangle") << "rectangleButton" << Tool::Rectangle << QPoint(7, 25);
+  QTest::newRow("line") << "lineButton" << Tool::Line << QPoint(5, 23);
+  QTest::newRow("ellipse") << "ellipseButton" << Tool::Ellipse << QPoint(5, 23);
+  QTest::newRow("rounded") << "roundRectButton" << Tool::RoundRect << QPoint(7, 25);
+  QTest::newRow("spray") << "sprayButton" << Tool::Spray << QPoint(5, 25);
+  QTest::newRow("picker") << "colorPickerButton" << Tool::ColorPicker << QPoint(4, 26);
+  QTest::newRow("eraser") << "eraserButton" << Tool::Eraser << QPoint(5, 23);
+  QTest::newRow("pointer") << "pointerButton" << Tool::Pointer << QPoint(-1, -1);
 }
 
 void EditorPageTest::toolButtonSetsToolAndCursor() {
   QFETCH(QString, button);
-  QFETCH(int, tool);
+  QFETCH(Tool, tool);
   QFETCH(QPoint, hotSpot);
   Fixture f;
   QVERIFY(f.EnterEditor());
   // Start from another tool, so the click has something to change.
-  QTest::mouseClick(f.Find<QToolButton>(tool == 2 ? "eraserButton" : "pencilButton"), Qt::LeftButton);
+  QTest::mouseClick(f.Find<QToolButton>(tool == Tool::Pencil ? "eraserButton" : "pencilButton"), Qt::LeftButton);
   auto* pressed = f.Find<QToolButton>(button.toLatin1().constData());
   QTest::mouseClick(pressed, Qt::LeftButton);
   QCOMPARE(f.form.editor.CurrentTool, tool);
   QVERIFY(pressed->isChecked());
-  QVERIFY(!f.Find<QToolButton>(tool == 2 ? "eraserButton" : "pencilButton")->isChecked());
+  QVERIFY(!f.Find<QToolButton>(tool == Tool::Pencil ? "eraserButton" : "pencilButton")->isChecked());
   const QCursor cursor = f.canvas()->cursor();
   if (hotSpot == QPoint(-1, -1)) {
     QCOMPARE(cursor.shape(), Qt::ArrowCursor);
@@ -263,6 +268,20 @@ void EditorPageTest::toolButtonSetsToolAndCursor() {
     }
     QVERIFY(drawn);
   }
+}
+
+void EditorPageTest::everyToolOfTheTableHasItsButton() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  auto* bar = f.Find<QWidget>("toolButtons");
+  for (const glintex::ToolEntry& entry : glintex::ToolTable()) {
+    const std::string name(entry.controlName);
+    auto* button = f.Find<QToolButton>(name.c_str());
+    QVERIFY2(button->parentWidget() == bar, name.c_str());
+    QVERIFY2(button->isCheckable(), name.c_str());
+    QVERIFY2(!button->icon().isNull(), name.c_str());  // its glyph name has a picture
+  }
+  QCOMPARE(bar->findChildren<QToolButton*>().size(), 24);
 }
 
 void EditorPageTest::frameDragWritesItsBounds() {
@@ -287,7 +306,7 @@ void EditorPageTest::frameDragWritesItsBounds() {
   Send(frame, QEvent::MouseButtonRelease, QPoint(45, 50), Qt::LeftButton, Qt::NoButton);
   QCOMPARE(pictureFrame.bounds, (Rect{130, 70, 283, 199}));
   QCOMPARE(frame->geometry(), QRect(130, 70, 153, 129));
-  QCOMPARE(f.form.editor.CurrentTool, 16);  // a press on the frame stamps nothing
+  QCOMPARE(f.form.editor.CurrentTool, Tool::Pointer);  // a press on the frame stamps nothing
 
   // Dragged by its grip: resized, larger and then as small as it goes.
   const QPoint grip(150, 126);

@@ -140,7 +140,7 @@ void EditorPage::Refresh() {
   canvas_->move(editor.canvasPosition.x, editor.canvasPosition.y);
   if (editor.canvasCursor != canvasCursor_) {
     canvasCursor_ = editor.canvasCursor;
-    canvas_->setCursor(ToolCursor(canvasCursor_));
+    canvas_->setCursor(ToolCursor(editor.canvasCursor));
   }
 
   if (editor.pictureFrame.visible) {

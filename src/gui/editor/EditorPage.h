@@ -9,6 +9,7 @@
 // redraws from the core. The canvas panel's size is written into
 // editor.panelSize whenever it changes.
 #include <QWidget>
+#include <optional>
 
 #include "app/MainForm.h"
 #include "gui/port/HandlerCall.h"
@@ -52,7 +53,7 @@ class EditorPage : public QWidget {
   BitmapView* canvas_ = nullptr;
   PictureFrameView* pictureFrame_ = nullptr;
   QToolButton* canvasColorButton_ = nullptr;
-  int canvasCursor_ = -1;  // the cursor number the canvas shows
+  std::optional<EditorCursor> canvasCursor_;  // the cursor the canvas shows, once it has one
 };
 
 }  // namespace glintex::gui

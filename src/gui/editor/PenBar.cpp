@@ -98,7 +98,7 @@ void PenBar::Refresh() {
     penSizeSlider_->setValue(editor.PenSize);
   }
   penSizeEdit_->setText(QString::number(editor.PenSize));
-  (editor.ShapeBrush == 0 ? solidBrushButton_ : clearBrushButton_)->setChecked(true);
+  (editor.ShapeBrush == BrushStyle::Solid ? solidBrushButton_ : clearBrushButton_)->setChecked(true);
   (editor.penWideOutline ? penWideOutlineButton_ : thinOutlineButton_)->setChecked(true);
 }
 

@@ -3,10 +3,18 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QToolButton>
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
+#include <vector>
 
-#include "editor/ToolNumbers.h"
+#include "editor/tools/ToolTable.h"
 #include "gui/editor/ToolGlyphs.h"
+#include "lang/BuiltInTexts.h"
 
 namespace glintex::gui {
 
@@ -16,109 +24,137 @@ enum class Kind { Momentary, Group };
 
 using Handler = void (*)(MainForm&);
 
-struct ToolButtonEntry {
+// A button that is no canvas tool: momentary, or one of the group whose
+// handler shows a dialog.
+struct OtherButton {
   const char* name;
   ToolPicture picture;
   const char* hint;
   Kind kind;
-  int tool;         // the CurrentTool the group button stands for, 0 for none
   Handler handler;
 };
 
-// In the order of the rows, left to right.
-const ToolButtonEntry kButtons[] = {
-    {"pointerButton", ToolPicture::Pointer, "Pointer", Kind::Group, kToolPointer,
-     [](MainForm& f) { f.editor.OnPointerClicked(); }},
-    {"pencilButton", ToolPicture::Pencil, "Pencil", Kind::Group, kToolPencil,
-     [](MainForm& f) { f.editor.OnPencilClicked(); }},
-    {"undoButton", ToolPicture::Undo, "Undo", Kind::Momentary, 0,
-     [](MainForm& f) { f.editor.OnUndoClicked(f.EditorCtx()); }},
-    {"redoButton", ToolPicture::Redo, "Redo", Kind::Momentary, 0,
-     [](MainForm& f) { f.editor.OnRedoClicked(f.EditorCtx()); }},
-    {"previewButton", ToolPicture::Preview, "Preview window", Kind::Momentary, 0,
-     [](MainForm& f) { f.OnPreviewClicked(); }},
-    {"colorPickerButton", ToolPicture::Picker, "Color picker", Kind::Group, kToolColorPicker,
-     [](MainForm& f) { f.editor.OnColorPickerClicked(); }},
+// A canvas tool's button takes its name, picture and hint from the tool table.
+using Cell = std::variant<Tool, OtherButton>;
 
-    {"eraserButton", ToolPicture::Eraser, "Eraser", Kind::Group, kToolEraser,
-     [](MainForm& f) { f.editor.OnEraserClicked(); }},
-    {"lineButton", ToolPicture::Line, "Line", Kind::Group, kToolLine,
-     [](MainForm& f) { f.editor.OnLineClicked(); }},
-    {"fillButton", ToolPicture::Bucket, "Fill", Kind::Group, kToolFill,
-     [](MainForm& f) { f.editor.OnFillClicked(); }},
-    {"rectangleButton", ToolPicture::Rectangle, "Rectangle", Kind::Group, kToolRectangle,
-     [](MainForm& f) { f.editor.OnRectangleClicked(); }},
-    {"ellipseButton", ToolPicture::Ellipse, "Ellipse", Kind::Group, kToolEllipse,
-     [](MainForm& f) { f.editor.OnEllipseClicked(); }},
-    {"roundRectButton", ToolPicture::RoundRect, "Rounded rectangle", Kind::Group, kToolRoundRect,
-     [](MainForm& f) { f.editor.OnRoundRectClicked(); }},
+// The grid, row by row, left to right.
+const Cell kCells[] = {
+    Tool::Pointer,
+    Tool::Pencil,
+    OtherButton{"undoButton", ToolPicture::Undo, "Undo", Kind::Momentary,
+                [](MainForm& f) { f.editor.OnUndoClicked(f.EditorCtx()); }},
+    OtherButton{"redoButton", ToolPicture::Redo, "Redo", Kind::Momentary,
+                [](MainForm& f) { f.editor.OnRedoClicked(f.EditorCtx()); }},
+    OtherButton{"previewButton", ToolPicture::Preview, "Preview window", Kind::Momentary,
+                [](MainForm& f) { f.OnPreviewClicked(); }},
+    Tool::ColorPicker,
 
-    {"flipLeftToRightButton", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary, 0,
-     [](MainForm& f) { f.editor.OnFlipLeftToRightClicked(f.EditorCtx()); }},
-    {"flipTopToBottomButton", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary, 0,
-     [](MainForm& f) { f.editor.OnFlipTopToBottomClicked(f.EditorCtx()); }},
-    {"mirrorRightButton", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary, 0,
-     [](MainForm& f) { f.editor.OnMirrorRightClicked(f.EditorCtx()); }},
-    {"mirrorDownButton", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary, 0,
-     [](MainForm& f) { f.editor.OnMirrorDownClicked(f.EditorCtx()); }},
-    {"brightnessButton", ToolPicture::Brightness, "Brightness", Kind::Group, 0,
-     [](MainForm& f) { f.OnBrightnessClicked(); }},
-    {"contrastButton", ToolPicture::Contrast, "Contrast", Kind::Group, 0,
-     [](MainForm& f) { f.OnContrastClicked(); }},
+    Tool::Eraser,
+    Tool::Line,
+    Tool::Fill,
+    Tool::Rectangle,
+    Tool::Ellipse,
+    Tool::RoundRect,
 
-    {"textButton", ToolPicture::Text, "Text", Kind::Group, 0,
-     [](MainForm& f) { f.OnTextClicked(); }},
-    {"sprayButton", ToolPicture::Spray, "Spray", Kind::Group, kToolSpray,
-     [](MainForm& f) { f.editor.OnSprayClicked(); }},
-    {"rgbValuesButton", ToolPicture::Rgb, "RGB values", Kind::Group, 0,
-     [](MainForm& f) { f.OnRgbValuesClicked(); }},
-    {"swapColorsButton", ToolPicture::SwapColors, "Swap colors", Kind::Group, 0,
-     [](MainForm& f) { f.OnSwapColorsClicked(); }},
-    {"placePictureButton", ToolPicture::PlacePicture, "Place picture", Kind::Group, kToolPlacePicture,
-     [](MainForm& f) { f.editor.OnPlacePictureClicked(f.EditorCtx()); }},
-    {"effectsButton", ToolPicture::Effects, "Effects", Kind::Group, kToolEffectsOpen,
-     [](MainForm& f) { f.OnEffectsClicked(); }},
+    OtherButton{"flipLeftToRightButton", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary,
+                [](MainForm& f) { f.editor.OnFlipLeftToRightClicked(f.EditorCtx()); }},
+    OtherButton{"flipTopToBottomButton", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary,
+                [](MainForm& f) { f.editor.OnFlipTopToBottomClicked(f.EditorCtx()); }},
+    OtherButton{"mirrorRightButton", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary,
+                [](MainForm& f) { f.editor.OnMirrorRightClicked(f.EditorCtx()); }},
+    OtherButton{"mirrorDownButton", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary,
+                [](MainForm& f) { f.editor.OnMirrorDownClicked(f.EditorCtx()); }},
+    OtherButton{"brightnessButton", ToolPicture::Brightness, "Brightness", Kind::Group,
+                [](MainForm& f) { f.OnBrightnessClicked(); }},
+    OtherButton{"contrastButton", ToolPicture::Contrast, "Contrast", Kind::Group,
+                [](MainForm& f) { f.OnContrastClicked(); }},
+
+    OtherButton{"textButton", ToolPicture::Text, "Text", Kind::Group,
+                [](MainForm& f) { f.OnTextClicked(); }},
+    Tool::Spray,
+    OtherButton{"rgbValuesButton", ToolPicture::Rgb, "RGB values", Kind::Group,
+                [](MainForm& f) { f.OnRgbValuesClicked(); }},
+    OtherButton{"swapColorsButton", ToolPicture::SwapColors, "Swap colors", Kind::Group,
+                [](MainForm& f) { f.OnSwapColorsClicked(); }},
+    Tool::PlacePicture,
+    OtherButton{"effectsButton", ToolPicture::Effects, "Effects", Kind::Group,
+                [](MainForm& f) { f.OnEffectsClicked(); }},
 };
 
-// The group button that shows `tool` as down; the effects window's closing
-// number belongs to its button too.
-int ShownTool(int tool) { return tool == kToolEffectsClosing ? kToolEffectsOpen : tool; }
+// A tool's hint as the built-in texts have it; the language files replace it
+// by the button's name like every other hint.
+QString BuiltInHint(std::string_view key) {
+  std::string lower(key);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto& texts = BuiltInTextsByName();
+  const auto text = texts.find({"tools", lower});
+  if (text == texts.end()) return {};
+  return QString::fromUtf8(text->second.data(), static_cast<qsizetype>(text->second.size()));
+}
+
+// The grid's cells, then any tool of the tool table the grid leaves out.
+std::vector<Cell> Cells() {
+  std::vector<Cell> cells(std::begin(kCells), std::end(kCells));
+  for (const ToolEntry& entry : ToolTable()) {
+    const bool placed = std::any_of(cells.begin(), cells.end(), [&entry](const Cell& cell) {
+      const Tool* tool = std::get_if<Tool>(&cell);
+      return tool != nullptr && *tool == entry.tool;
+    });
+    if (!placed) cells.emplace_back(entry.tool);
+  }
+  return cells;
+}
 
 }  // namespace
 
 ToolButtons::ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent)
     : QWidget(parent), form_(form), run_(std::move(run)), group_(new QButtonGroup(this)) {
   setObjectName(QStringLiteral("toolButtons"));
-  setFixedSize(kColumns * kButton, kRows * kButton);
+  const std::vector<Cell> cells = Cells();
+  const int rows = (static_cast<int>(cells.size()) + kColumns - 1) / kColumns;
+  setFixedSize(kColumns * kButton, rows * kButton);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   int index = 0;
-  for (const ToolButtonEntry& entry : kButtons) {
+  for (const Cell& cell : cells) {
     auto* button = new QToolButton(this);
-    button->setObjectName(QString::fromLatin1(entry.name));
-    button->setToolTip(QString::fromLatin1(entry.hint));
-    button->setIcon(ToolGlyph(entry.picture));
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(kButton, kButton);
     button->setAutoRaise(true);
-    if (entry.kind == Kind::Group) {
-      button->setCheckable(true);
-      group_->addButton(button);
-      tools_.push_back({button, entry.tool});
+    std::function<void()> handler;
+    if (const Tool* tool = std::get_if<Tool>(&cell)) {
+      const ToolEntry& entry = EntryOf(*tool);
+      button->setObjectName(QString::fromLatin1(entry.controlName.data(),
+                                                static_cast<qsizetype>(entry.controlName.size())));
+      button->setToolTip(BuiltInHint(entry.hintKey));
+      button->setIcon(ToolGlyph(entry.glyph));
+      AddToGroup(button, *tool);
+      handler = [this, t = *tool] { form_.editor.OnToolClicked(form_.EditorCtx(), t); };
+    } else {
+      const OtherButton& other = std::get<OtherButton>(cell);
+      button->setObjectName(QString::fromLatin1(other.name));
+      button->setToolTip(QString::fromLatin1(other.hint));
+      button->setIcon(ToolGlyph(other.picture));
+      if (other.kind == Kind::Group) AddToGroup(button, std::nullopt);
+      handler = [this, h = other.handler] { h(form_); };
     }
-    const Handler handler = entry.handler;
-    connect(button, &QToolButton::clicked, this,
-            [this, handler] { run_([this, handler] { handler(form_); }); });
+    connect(button, &QToolButton::clicked, this, [this, handler] { run_(handler); });
     grid->addWidget(button, index / kColumns, index % kColumns);
     ++index;
   }
 }
 
+void ToolButtons::AddToGroup(QAbstractButton* button, std::optional<Tool> tool) {
+  button->setCheckable(true);
+  group_->addButton(button);
+  tools_.push_back({button, tool});
+}
+
 void ToolButtons::Refresh() {
-  const int shown = ShownTool(form_.editor.toolButtonDown);
   for (const Pressable& entry : tools_) {
-    if (entry.tool != 0 && entry.tool == shown) {
+    if (entry.tool == form_.editor.toolButtonDown) {
       entry.button->setChecked(true);
       return;
     }

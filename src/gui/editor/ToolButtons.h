@@ -1,11 +1,13 @@
 #pragma once
-// The editor's 24 tool buttons in the " Advanced " group: flat 30 x 30
-// buttons, four rows of six. The tools, the text tool and the dialog buttons
+// The editor's tool buttons in the " Advanced " group: flat 30 x 30
+// buttons, four rows of six (a tool the grid does not place follows them). The tools, the text tool and the dialog buttons
 // form one exclusive group whose pressed button follows the core's
 // toolButtonDown; undo, redo, the Preview window and the flips and mirrors
-// are momentary. Every click goes to a core handler through the window's
-// runner; a button without one is disabled.
+// are momentary. The canvas tools' buttons take their names, pictures and
+// hints from the core's tool table (editor/tools/ToolTable.h). Every click
+// goes to a core handler through the window's runner.
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -22,7 +24,6 @@ class ToolButtons : public QWidget {
  public:
   static constexpr int kButton = 30;
   static constexpr int kColumns = 6;
-  static constexpr int kRows = 4;
 
   ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent = nullptr);
 
@@ -31,8 +32,11 @@ class ToolButtons : public QWidget {
  private:
   struct Pressable {
     QAbstractButton* button;
-    int tool;  // the CurrentTool it shows, 0 for none
+    std::optional<Tool> tool;  // the tool it stands for; none for a dialog's button
   };
+
+  // `button` joins the exclusive group, standing for `tool`.
+  void AddToGroup(QAbstractButton* button, std::optional<Tool> tool);
 
   MainForm& form_;
   HandlerRunner run_;

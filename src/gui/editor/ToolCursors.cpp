@@ -7,7 +7,6 @@
 #include <array>
 #include <functional>
 
-#include "editor/ToolNumbers.h"
 
 namespace glintex::gui {
 
@@ -17,6 +16,7 @@ constexpr int kSide = 32;
 constexpr int kBox = 18;  // the tool picture's square
 
 struct CursorArt {
+  EditorCursor cursor;
   QPoint hotSpot;
   bool cross;                                      // a small cross on the hot spot
   std::function<void(QPainter&, QPoint)> picture;  // drawn from the box's top-left
@@ -49,10 +49,13 @@ void AddWhiteRim(QImage& image) {
   }
 }
 
-const std::array<CursorArt, kLastCursor>& Arts() {
-  static const std::array<CursorArt, kLastCursor> arts{{
-      // 1 fill: a bucket tipped to the left, paint running from its mouth.
-      {{4, 26}, true,
+// Every cursor but the arrow.
+constexpr std::size_t kPainted = 11;
+
+const std::array<CursorArt, kPainted>& Arts() {
+  static const std::array<CursorArt, kPainted> arts{{
+      // fill: a bucket tipped to the left, paint running from its mouth.
+      {EditorCursor::Fill, {4, 26}, true,
        [](QPainter& p, QPoint b) {
          p.setPen(QPen(Qt::black, 1));
          p.setBrush(Qt::black);
@@ -66,8 +69,8 @@ const std::array<CursorArt, kLastCursor>& Arts() {
          p.setBrush(Qt::black);
          p.drawRect(QRect(-6, -7, 12, 2));
        }},
-      // 2 colour picker: a dropper, its tip on the hot spot.
-      {{4, 26}, false,
+      // colour picker: a dropper, its tip on the hot spot.
+      {EditorCursor::ColorPicker, {4, 26}, false,
        [](QPainter& p, QPoint) {
          p.setPen(QPen(Qt::black, 3));
          p.drawLine(5, 25, 15, 15);
@@ -81,8 +84,8 @@ const std::array<CursorArt, kLastCursor>& Arts() {
          p.drawLine(13, 11, 19, 17);
          p.drawPoint(4, 26);
        }},
-      // 3 spray: a can lying towards the hot spot, its nozzle on it.
-      {{5, 25}, false,
+      // spray: a can lying towards the hot spot, its nozzle on it.
+      {EditorCursor::Spray, {5, 25}, false,
        [](QPainter& p, QPoint) {
          p.setPen(QPen(Qt::black, 1));
          p.drawLine(5, 25, 8, 22);
@@ -99,15 +102,15 @@ const std::array<CursorArt, kLastCursor>& Arts() {
            p.drawPoint(dot);
          }
        }},
-      // 4 rectangle.
-      {{7, 25}, true,
+      // rectangle.
+      {EditorCursor::Rectangle, {7, 25}, true,
        [](QPainter& p, QPoint b) {
          p.setPen(QPen(Qt::black, 1));
          p.drawRect(QRect(b + QPoint(1, 4), QSize(15, 10)));
          p.drawRect(QRect(b + QPoint(2, 5), QSize(13, 8)));
        }},
-      // 5 pencil: its point towards the cross.
-      {{5, 23}, true,
+      // pencil: its point towards the cross.
+      {EditorCursor::Pencil, {5, 23}, true,
        [](QPainter& p, QPoint b) {
          p.translate(b + QPoint(1, 17));
          p.rotate(-45);
@@ -117,20 +120,20 @@ const std::array<CursorArt, kLastCursor>& Arts() {
          p.drawPolygon(QPolygon({{0, 0}, {2, -1}, {2, 1}}));
          p.drawRect(QRect(15, -3, 4, 6));
        }},
-      // 6 line.
-      {{5, 23}, true,
+      // line.
+      {EditorCursor::Line, {5, 23}, true,
        [](QPainter& p, QPoint b) {
          p.setPen(QPen(Qt::black, 2));
          p.drawLine(b + QPoint(2, 16), b + QPoint(16, 2));
        }},
-      // 7 ellipse.
-      {{5, 23}, true,
+      // ellipse.
+      {EditorCursor::Ellipse, {5, 23}, true,
        [](QPainter& p, QPoint b) {
          p.setPen(QPen(Qt::black, 2));
          p.drawEllipse(QRect(b + QPoint(2, 3), QSize(14, 12)));
        }},
-      // 8 eraser: a block, its lower half dark.
-      {{5, 23}, true,
+      // eraser: a block, its lower half dark.
+      {EditorCursor::Eraser, {5, 23}, true,
        [](QPainter& p, QPoint b) {
          p.translate(b + QPoint(2, 14));
          p.rotate(-35);
@@ -139,8 +142,8 @@ const std::array<CursorArt, kLastCursor>& Arts() {
          p.setBrush(Qt::black);
          p.drawRect(QRect(0, -5, 6, 9));
        }},
-      // 9 grid.
-      {{5, 16}, true,
+      // grid.
+      {EditorCursor::Grid, {5, 16}, true,
        [](QPainter& p, QPoint b) {
          p.setPen(QPen(Qt::black, 1));
          for (int i = 0; i <= 12; i += 4) {
@@ -148,8 +151,8 @@ const std::array<CursorArt, kLastCursor>& Arts() {
            p.drawLine(b + QPoint(2, 1 + i), b + QPoint(14, 1 + i));
          }
        }},
-      // 10 brush: a handle and a tuft of bristles.
-      {{5, 23}, true,
+      // brush: a handle and a tuft of bristles.
+      {EditorCursor::Brush, {5, 23}, true,
        [](QPainter& p, QPoint b) {
          p.translate(b + QPoint(2, 16));
          p.rotate(-45);
@@ -158,8 +161,8 @@ const std::array<CursorArt, kLastCursor>& Arts() {
          p.setBrush(Qt::black);
          p.drawPolygon(QPolygon({{0, 0}, {4, -4}, {8, -3}, {8, 3}, {4, 4}}));
        }},
-      // 11 rounded rectangle, dotted.
-      {{7, 25}, true,
+      // rounded rectangle, dotted.
+      {EditorCursor::RoundRect, {7, 25}, true,
        [](QPainter& p, QPoint b) {
          QPen dotted(Qt::black, 1, Qt::CustomDashLine);
          dotted.setDashPattern({2, 2});
@@ -190,21 +193,29 @@ QCursor Paint(const CursorArt& art) {
   return QCursor(QPixmap::fromImage(image), art.hotSpot.x(), art.hotSpot.y());
 }
 
-}  // namespace
-
-QCursor ToolCursor(int number) {
-  static const std::array<QCursor, kLastCursor> cursors = [] {
-    std::array<QCursor, kLastCursor> painted;
-    for (int i = 0; i < kLastCursor; ++i) painted[i] = Paint(Arts()[i]);
-    return painted;
-  }();
-  if (number < 1 || number > kLastCursor) return QCursor(Qt::ArrowCursor);
-  return cursors[number - 1];
+// The art of `cursor`'s place in Arts(); kPainted for the arrow.
+std::size_t ArtIndex(EditorCursor cursor) {
+  const auto& arts = Arts();
+  const auto art = std::find_if(arts.begin(), arts.end(),
+                                [cursor](const CursorArt& a) { return a.cursor == cursor; });
+  return static_cast<std::size_t>(art - arts.begin());
 }
 
-QPoint ToolCursorHotSpot(int number) {
-  if (number < 1 || number > kLastCursor) return {};
-  return Arts()[number - 1].hotSpot;
+}  // namespace
+
+QCursor ToolCursor(EditorCursor cursor) {
+  static const std::array<QCursor, kPainted> cursors = [] {
+    std::array<QCursor, kPainted> painted;
+    for (std::size_t i = 0; i < kPainted; ++i) painted[i] = Paint(Arts()[i]);
+    return painted;
+  }();
+  const std::size_t index = ArtIndex(cursor);
+  return index < kPainted ? cursors[index] : QCursor(Qt::ArrowCursor);
+}
+
+QPoint ToolCursorHotSpot(EditorCursor cursor) {
+  const std::size_t index = ArtIndex(cursor);
+  return index < kPainted ? Arts()[index].hotSpot : QPoint();
 }
 
 }  // namespace glintex::gui

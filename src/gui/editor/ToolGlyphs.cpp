@@ -301,4 +301,23 @@ Paint PaintOf(ToolPicture picture) {
 
 QIcon ToolGlyph(ToolPicture picture) { return Draw(PaintOf(picture)); }
 
+QIcon ToolGlyph(std::string_view name) {
+  struct Named {
+    std::string_view name;
+    ToolPicture picture;
+  };
+  static constexpr Named kToolPictures[] = {
+      {"arrow", ToolPicture::Pointer},         {"pencil", ToolPicture::Pencil},
+      {"dropper", ToolPicture::Picker},        {"eraser", ToolPicture::Eraser},
+      {"line", ToolPicture::Line},             {"bucket", ToolPicture::Bucket},
+      {"rectangle", ToolPicture::Rectangle},   {"ellipse", ToolPicture::Ellipse},
+      {"rounded-rectangle", ToolPicture::RoundRect}, {"spray-can", ToolPicture::Spray},
+      {"framed-picture", ToolPicture::PlacePicture},
+  };
+  for (const Named& named : kToolPictures) {
+    if (named.name == name) return ToolGlyph(named.picture);
+  }
+  return QIcon();
+}
+
 }  // namespace glintex::gui

@@ -3,6 +3,7 @@
 // buttons of its top bar, painted once at 24 pixels (and twice that for
 // dense screens) in one flat, outlined style.
 #include <QIcon>
+#include <string_view>
 
 namespace glintex::gui {
 
@@ -38,5 +39,8 @@ enum class ToolPicture {
 };
 
 QIcon ToolGlyph(ToolPicture picture);
+// A canvas tool's picture by the name the tool table gives it
+// (editor/tools/ToolTable.h); a null icon for a name without a picture.
+QIcon ToolGlyph(std::string_view name);
 
 }  // namespace glintex::gui
