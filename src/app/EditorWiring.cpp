@@ -6,7 +6,7 @@
 
 namespace glintex {
 
-EditorContext MainForm::EditorCtx() {
+EditorContext MainForm::EditorPageContext() {
   EditorContext context{.ui = ui_,
                         .project = project,
                         .colorDialog = settings.ColorDialog,
@@ -30,16 +30,16 @@ EditorContext MainForm::EditorCtx() {
   return context;
 }
 
-void MainForm::OnWorkshopNextClicked() { editor.EnterEditor(EditorCtx()); }
-void MainForm::OnWorkshopNewClicked() { editor.OnNewClicked(EditorCtx()); }
-void MainForm::OnWorkshopOpenClicked() { editor.OnOpenClicked(EditorCtx()); }
-void MainForm::OnEditNormalButtonClicked() { editor.OnEditTemplateClicked(EditorCtx(), buttons.NormalTemplateFile); }
-void MainForm::OnEditMouseOverButtonClicked() { editor.OnEditTemplateClicked(EditorCtx(), buttons.OverTemplateFile); }
-void MainForm::OnCopyClicked() { editor.OnCopyClicked(EditorCtx()); }
-void MainForm::OnPasteClicked() { editor.OnPasteAsNewImageClicked(EditorCtx()); }
+void MainForm::OnWorkshopNextClicked() { editor.EnterEditor(EditorPageContext()); }
+void MainForm::OnWorkshopNewClicked() { editor.OnNewClicked(EditorPageContext()); }
+void MainForm::OnWorkshopOpenClicked() { editor.OnOpenClicked(EditorPageContext()); }
+void MainForm::OnEditNormalButtonClicked() { editor.OnEditTemplateClicked(EditorPageContext(), buttons.NormalTemplateFile); }
+void MainForm::OnEditMouseOverButtonClicked() { editor.OnEditTemplateClicked(EditorPageContext(), buttons.OverTemplateFile); }
+void MainForm::OnCopyClicked() { editor.OnCopyClicked(EditorPageContext()); }
+void MainForm::OnPasteClicked() { editor.OnPasteAsNewImageClicked(EditorPageContext()); }
 
 void MainForm::RunEditorDialog(void (EditorDialogs::*handler)(const AdjustContext&)) {
-  const EditorContext editorContext = EditorCtx();
+  const EditorContext editorContext = EditorPageContext();
   const AdjustContext context{ui_, editor, project, *random_, editorContext};
   (editorDialogs.*handler)(context);
 }

@@ -15,7 +15,7 @@ ButtonPageContext MainForm::ButtonContext() {
           exportPage.FullPageMode, exportPage.Markup, exportPage.Densities};
 }
 
-ExportContext MainForm::ExportCtx() {
+ExportContext MainForm::ExportPageContext() {
   ExportContext context{ui_, folders, texts, *random_, {}, {}, {}, {}, {}};
   context.renderButtons = [this] { buttons.RenderButtons(ButtonContext()); };
   context.htmlInput = [this] {

@@ -97,11 +97,11 @@ class MainForm {
   // at their places on the screen, each time the editor is entered.
   std::function<void()> placeFloatingWindows;
 
-  NavigationListContext NavContext() { return {ui_, project, entryDialog}; }
+  NavigationListContext NavigationContext() { return {ui_, project, entryDialog}; }
   ButtonPageContext ButtonContext();
-  ExportContext ExportCtx();
+  ExportContext ExportPageContext();
   NewButtonPageContext NewButtonContext() { return {ui_, settings.ColorDialog}; }
-  EditorContext EditorCtx();
+  EditorContext EditorPageContext();
   TemplateLibraryContext TemplatesContext();
   LanguageDialogContext LanguageContext();
 
@@ -169,7 +169,7 @@ class MainForm {
   // The editor's Text button and Preview button.
   void OnTextClicked();
   void OnPreviewClicked();
-  PreviewContext PreviewCtx();
+  PreviewContext PicturePreviewContext();
 
   // The application's hint changed to `hint` (the hint text of the control
   // under the mouse); the codes above show and hide things.

@@ -68,7 +68,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
 
 bool MainForm::OnCloseQuery() {
   const bool keepButton =
-      editor.QuerySaveButtonChanges(EditorCtx(), MessageButtons::YesNoCancel) == Answer::Cancel;
+      editor.QuerySaveButtonChanges(EditorPageContext(), MessageButtons::YesNoCancel) == Answer::Cancel;
   const bool keepProject = !projects.QuerySaveProjectChanges();
   return !keepButton && !keepProject;
 }

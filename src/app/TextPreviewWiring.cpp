@@ -5,14 +5,14 @@
 namespace glintex {
 
 void MainForm::OnTextClicked() {
-  const EditorContext editorContext = EditorCtx();
+  const EditorContext editorContext = EditorPageContext();
   const AdjustContext context{ui_, editor, project, *random_, editorContext};
   glintex::RunTextDialog(context, textDialog);
 }
 
-void MainForm::OnPreviewClicked() { glintex::OpenPreview(PreviewCtx()); }
+void MainForm::OnPreviewClicked() { glintex::OpenPreview(PicturePreviewContext()); }
 
-PreviewContext MainForm::PreviewCtx() {
+PreviewContext MainForm::PicturePreviewContext() {
   return {.ui = ui_,
           .picture = shell.previewPicture,
           .previewVisible = shell.previewWindowVisible,

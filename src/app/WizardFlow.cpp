@@ -77,9 +77,9 @@ void MainForm::OnWizardNextClicked() {
       shell.subPage = WizardPage::Button;
     }
     const bool onExport = shell.subPage == WizardPage::Export;
-    if (onExport) exportPage.RenderAndGenerate(ExportCtx());
+    if (onExport) exportPage.RenderAndGenerate(ExportPageContext());
     ui_.ProcessEvents();
-    if (onExport) exportPage.PlacePictures(ExportCtx());
+    if (onExport) exportPage.PlacePictures(ExportPageContext());
   }
   if (buttons.tables.TemplateCount == 0) {
     WarnNoPictures();

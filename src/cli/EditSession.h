@@ -18,7 +18,7 @@ class EditSession {
   MainForm& form() { return session_.form(); }
   PictureEditor& editor() { return session_.form().editor; }
   CommandLineUi& ui() { return session_.ui; }
-  EditorContext Context() { return session_.form().EditorCtx(); }
+  EditorContext Context() { return session_.form().EditorPageContext(); }
 
   // Runs `handler` with the user answering each question whose text is a
   // key of `answers` as given (any other question is cancelled), then

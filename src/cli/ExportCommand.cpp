@@ -85,8 +85,8 @@ std::optional<std::size_t> SmallNumber(const std::string& text) {
 CurrentPage FindCurrentPage(const std::string& value, const std::vector<NavItem>& entries) {
   const std::size_t dot = value.find('.');
   const std::optional<std::size_t> n = SmallNumber(value.substr(0, dot));
-  const std::optional<std::size_t> m =
-      dot == std::string::npos ? std::nullopt : SmallNumber(value.substr(dot + 1));
+  std::optional<std::size_t> m;
+  if (dot != std::string::npos) m = SmallNumber(value.substr(dot + 1));
   if (n && (dot == std::string::npos || m)) {
     if (*n >= entries.size()) {
       throw UsageError{"--current " + value + ": the project has " + std::to_string(entries.size()) +
@@ -138,7 +138,7 @@ int Export(const Args& args) {
   form.exportPage.ExportFolderName = p.folderName;
   ApplyExportOptions(p, form);
   session.ui.saveFile = page.string();
-  form.exportPage.OnExportToHtmlClicked(form.ExportCtx());
+  form.exportPage.OnExportToHtmlClicked(form.ExportPageContext());
   session.ui.ThrowIfProblems();
   TellNotice(form, "export");
   return 0;

@@ -54,7 +54,7 @@ TEST_F(EditorWiringTest, NextOnTheNewButtonPageEditsTheGeneratorsPicture) {
 
 TEST_F(EditorWiringTest, TheButtonTabReturnsToTheEditorUntilNew) {
   EnterEditor();
-  form.editor.OnFlipLeftToRightClicked(form.EditorCtx());  // a change the tab must keep
+  form.editor.OnFlipLeftToRightClicked(form.EditorPageContext());  // a change the tab must keep
   const Bitmap edited = form.editor.EditedPicture;
   form.OnNavigationClicked();
   form.OnWorkshopClicked();

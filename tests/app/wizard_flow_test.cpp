@@ -41,7 +41,7 @@ class WizardFlowTest : public ::testing::Test {
       d.captionBox.SetText(caption);
       d.OnOkClicked(form_->project);
     };
-    form_->navigation.OnAddClicked(form_->NavContext());
+    form_->navigation.OnAddClicked(form_->NavigationContext());
   }
 
   fs::path root_;

@@ -67,7 +67,7 @@ QWidget* EditorPage::Canvas() {
     PlaceColorButton();
   });
   connect(canvasPanel_, &CanvasPanel::pressed, this,
-          [this] { run_([this] { form_.editor.OnCanvasPanelMouseDown(form_.EditorCtx()); }); });
+          [this] { run_([this] { form_.editor.OnCanvasPanelMouseDown(form_.EditorPageContext()); }); });
 
   canvas_ = new BitmapView(
       "canvas",
@@ -76,13 +76,13 @@ QWidget* EditorPage::Canvas() {
           PictureEditor& editor = form_.editor;
           switch (phase) {
             case BitmapView::Phase::Down:
-              editor.OnCanvasMouseDown(form_.EditorCtx(), mouse);
+              editor.OnCanvasMouseDown(form_.EditorPageContext(), mouse);
               break;
             case BitmapView::Phase::Move:
-              editor.OnCanvasMouseMove(form_.EditorCtx(), mouse);
+              editor.OnCanvasMouseMove(form_.EditorPageContext(), mouse);
               break;
             case BitmapView::Phase::Up:
-              editor.OnCanvasMouseUp(form_.EditorCtx(), mouse);
+              editor.OnCanvasMouseUp(form_.EditorPageContext(), mouse);
               break;
           }
         });
@@ -108,7 +108,7 @@ QWidget* EditorPage::Canvas() {
   canvasColorButton_->setAutoRaise(true);
   canvasColorButton_->setFixedSize(kColorButton, kColorButton);
   connect(canvasColorButton_, &QToolButton::clicked, this,
-          [this] { run_([this] { form_.editor.OnCanvasColorClicked(form_.EditorCtx()); }); });
+          [this] { run_([this] { form_.editor.OnCanvasColorClicked(form_.EditorPageContext()); }); });
   return canvasPanel_;
 }
 

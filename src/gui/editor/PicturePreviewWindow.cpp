@@ -87,7 +87,7 @@ PicturePreviewWindow::PicturePreviewWindow(MainForm& form, HandlerRunner run, QW
     QScreen* display = QGuiApplication::primaryScreen();
     const QSize size = display != nullptr ? display->geometry().size() : QSize(640, 480);
     run_([this, size] {
-      form_.picturePreview.OnFullScreenClicked(form_.PreviewCtx(), {size.width(), size.height()});
+      form_.picturePreview.OnFullScreenClicked(form_.PicturePreviewContext(), {size.width(), size.height()});
     });
   });
   ApplyLanguage();
@@ -132,12 +132,12 @@ void PicturePreviewWindow::resizeEvent(QResizeEvent* event) {
 void PicturePreviewWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-    run_([this] { form_.picturePreview.OnActivate(form_.PreviewCtx()); });
+    run_([this] { form_.picturePreview.OnActivate(form_.PicturePreviewContext()); });
   }
 }
 
 void PicturePreviewWindow::closeEvent(QCloseEvent* event) {
-  run_([this] { form_.picturePreview.OnClose(form_.PreviewCtx()); });
+  run_([this] { form_.picturePreview.OnClose(form_.PicturePreviewContext()); });
   event->accept();
 }
 

@@ -42,9 +42,9 @@ const Cell kCells[] = {
     Tool::Pointer,
     Tool::Pencil,
     OtherButton{"undoButton", ToolPicture::Undo, "Undo", Kind::Momentary,
-                [](MainForm& f) { f.editor.OnUndoClicked(f.EditorCtx()); }},
+                [](MainForm& f) { f.editor.OnUndoClicked(f.EditorPageContext()); }},
     OtherButton{"redoButton", ToolPicture::Redo, "Redo", Kind::Momentary,
-                [](MainForm& f) { f.editor.OnRedoClicked(f.EditorCtx()); }},
+                [](MainForm& f) { f.editor.OnRedoClicked(f.EditorPageContext()); }},
     OtherButton{"previewButton", ToolPicture::Preview, "Preview window", Kind::Momentary,
                 [](MainForm& f) { f.OnPreviewClicked(); }},
     Tool::ColorPicker,
@@ -57,13 +57,13 @@ const Cell kCells[] = {
     Tool::RoundRect,
 
     OtherButton{"flipLeftToRightButton", ToolPicture::FlipHorizontal, "Flip left to right", Kind::Momentary,
-                [](MainForm& f) { f.editor.OnFlipLeftToRightClicked(f.EditorCtx()); }},
+                [](MainForm& f) { f.editor.OnFlipLeftToRightClicked(f.EditorPageContext()); }},
     OtherButton{"flipTopToBottomButton", ToolPicture::FlipVertical, "Flip top to bottom", Kind::Momentary,
-                [](MainForm& f) { f.editor.OnFlipTopToBottomClicked(f.EditorCtx()); }},
+                [](MainForm& f) { f.editor.OnFlipTopToBottomClicked(f.EditorPageContext()); }},
     OtherButton{"mirrorRightButton", ToolPicture::MirrorRight, "Mirror right", Kind::Momentary,
-                [](MainForm& f) { f.editor.OnMirrorRightClicked(f.EditorCtx()); }},
+                [](MainForm& f) { f.editor.OnMirrorRightClicked(f.EditorPageContext()); }},
     OtherButton{"mirrorDownButton", ToolPicture::MirrorDown, "Mirror down", Kind::Momentary,
-                [](MainForm& f) { f.editor.OnMirrorDownClicked(f.EditorCtx()); }},
+                [](MainForm& f) { f.editor.OnMirrorDownClicked(f.EditorPageContext()); }},
     OtherButton{"brightnessButton", ToolPicture::Brightness, "Brightness", Kind::Group,
                 [](MainForm& f) { f.OnBrightnessClicked(); }},
     OtherButton{"contrastButton", ToolPicture::Contrast, "Contrast", Kind::Group,
@@ -131,7 +131,7 @@ ToolButtons::ToolButtons(MainForm& form, HandlerRunner run, QWidget* parent)
       button->setToolTip(BuiltInHint(entry.hintKey));
       button->setIcon(ToolGlyph(entry.glyph));
       AddToGroup(button, *tool);
-      handler = [this, t = *tool] { form_.editor.OnToolClicked(form_.EditorCtx(), t); };
+      handler = [this, t = *tool] { form_.editor.OnToolClicked(form_.EditorPageContext(), t); };
     } else {
       const OtherButton& other = std::get<OtherButton>(cell);
       button->setObjectName(QString::fromLatin1(other.name));

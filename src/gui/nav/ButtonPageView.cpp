@@ -180,7 +180,7 @@ QWidget* ButtonPageView::ButtonsGroup() {
   preview->setMinimumWidth(kPickerWidth);
   layout->addWidget(preview, 0, Qt::AlignLeft);
   connect(preview, &QPushButton::clicked, this,
-          [this] { run_([this] { form_.exportPage.OnPreviewClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnPreviewClicked(form_.ExportPageContext()); }); });
   return group;
 }
 

@@ -43,7 +43,7 @@ ExportPageView::ExportPageView(MainForm& form, HandlerRunner run, QWidget* paren
   auto* copy = Named(new QPushButton(this), "copyToClipboardButton");
   copy->setMinimumSize(kCopyButtonWidth, kCopyButtonHeight);
   connect(copy, &QPushButton::clicked, this,
-          [this] { run_([this] { form_.exportPage.OnCopyToClipboardClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnCopyToClipboardClicked(form_.ExportPageContext()); }); });
   auto* noteRow = new QHBoxLayout;
   noteRow->addWidget(note, 1);
   noteRow->addSpacing(10);
@@ -78,7 +78,7 @@ QWidget* ExportPageView::FileGroup() {
   browse->setFixedSize(kGlyphButton, kGlyphButton);
   grid->addWidget(browse, 0, 2);
   connect(browse, &QToolButton::clicked, this,
-          [this] { run_([this] { form_.exportPage.OnBrowseHtmlFolderClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnBrowseHtmlFolderClicked(form_.ExportPageContext()); }); });
 
   grid->addWidget(Named(new QLabel(group), "buttonsFolderNameLabel"), 1, 0);
   buttonsFolderName_ = Named(new QLineEdit(group), "buttonsFolderNameEdit");
@@ -87,7 +87,7 @@ QWidget* ExportPageView::FileGroup() {
   auto* change = Named(new QPushButton(group), "changeNameButton");
   grid->addWidget(change, 1, 2, 1, 2);
   connect(change, &QPushButton::clicked, this,
-          [this] { run_([this] { form_.exportPage.OnChangeFolderNameClicked(form_.ExportCtx()); }); });
+          [this] { run_([this] { form_.exportPage.OnChangeFolderNameClicked(form_.ExportPageContext()); }); });
 
   // Which markup every way out writes; the texts come from the language.
   grid->addWidget(Named(new QLabel(group), "markupLabel"), 2, 0);
@@ -96,7 +96,7 @@ QWidget* ExportPageView::FileGroup() {
   grid->addWidget(markupBox_, 2, 1);
   connect(markupBox_, &QComboBox::activated, this, [this](int index) {
     const ExportMarkup markup = index == 1 ? ExportMarkup::Modern : ExportMarkup::Classic;
-    run_([this, markup] { form_.exportPage.OnMarkupChange(markup, form_.ExportCtx()); });
+    run_([this, markup] { form_.exportPage.OnMarkupChange(markup, form_.ExportPageContext()); });
   });
   grid->addWidget(DensityGroup(group), 3, 0, 1, 4);
   grid->setColumnStretch(1, 1);
@@ -115,7 +115,7 @@ QWidget* ExportPageView::DensityGroup(QWidget* parent) {
     row->addWidget(box);
     densityChecks_.push_back({density, box});
     connect(box, &QCheckBox::clicked, this, [this, density](bool on) {
-      run_([this, density, on] { form_.exportPage.OnDensityChange(density, on, form_.ExportCtx()); });
+      run_([this, density, on] { form_.exportPage.OnDensityChange(density, on, form_.ExportPageContext()); });
     });
   }
   row->addStretch(1);

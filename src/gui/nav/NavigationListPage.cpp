@@ -106,7 +106,7 @@ QPushButton* NavigationListPage::CommandButton(
   auto* button = Named(new QPushButton(this), name);
   button->setFixedSize(kButtonWidth, kButtonHeight);
   connect(button, &QPushButton::clicked, this,
-          [this, handler] { run_([this, handler] { (form_.navigation.*handler)(form_.NavContext()); }); });
+          [this, handler] { run_([this, handler] { (form_.navigation.*handler)(form_.NavigationContext()); }); });
   return button;
 }
 
@@ -194,7 +194,7 @@ bool NavigationListPage::eventFilter(QObject* watched, QEvent* event) {
       list_->viewport()->setCursor(list_->itemAt(at) ? Qt::PointingHandCursor
                                                              : Qt::ArrowCursor);
     } else if (event->type() == QEvent::MouseButtonDblClick) {
-      run_([this] { form_.navigation.OnNavigationListDblClick(form_.NavContext()); });
+      run_([this] { form_.navigation.OnNavigationListDblClick(form_.NavigationContext()); });
       return true;
     }
   }

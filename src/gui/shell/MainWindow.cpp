@@ -210,7 +210,7 @@ void MainWindow::BindBars() {
   Bind("workshopButton", [this] { form_.OnWorkshopClicked(); });
   Bind("exitButton", [this] { close(); });
   Bind("translucencyButton", [this] { form_.OnTranslucencyClicked(); });
-  Bind("exportToHtmlButton", [this] { form_.exportPage.OnExportToHtmlButtonClicked(form_.ExportCtx()); });
+  Bind("exportToHtmlButton", [this] { form_.exportPage.OnExportToHtmlButtonClicked(form_.ExportPageContext()); });
   Bind("wizardBackButton", [this] { form_.OnWizardBackClicked(); });
   Bind("wizardNextButton", [this] { form_.OnWizardNextClicked(); });
   Bind("saveAsTemplateButton", [this] { form_.templates.SaveAsTemplate(); });
@@ -228,7 +228,7 @@ void MainWindow::BindMenu() {
   Bind("openProjectItem", [&projects] { projects.OpenProjectFromDialog(); });
   Bind("saveItem", [&projects] { projects.SaveProject(); });
   Bind("saveProjectAsItem", [&projects] { projects.SaveProjectAs(); });
-  Bind("exportToHtmlItem", [this] { form_.exportPage.OnExportToHtmlClicked(form_.ExportCtx()); });
+  Bind("exportToHtmlItem", [this] { form_.exportPage.OnExportToHtmlClicked(form_.ExportPageContext()); });
   // The hidden File item is the View item's twin.
   Bind("hiddenButtonsFolderItem", [this] { form_.templates.OnButtonsFolderClicked(); });
   Bind("previousButtonsFolderItem", [this] { form_.templates.OnPreviousButtonsFolderClicked(); });
@@ -238,7 +238,7 @@ void MainWindow::BindMenu() {
   Bind("pasteItem", [this] { form_.OnPasteClicked(); });
   Bind("buttonsFolderItem", [this] { form_.templates.OnButtonsFolderClicked(); });
   Bind("defaultButtonsFolderItem", [this] { form_.templates.OnDefaultButtonsFolderClicked(); });
-  Bind("htmlFolderItem", [this] { form_.exportPage.OnHtmlFolderClicked(form_.ExportCtx()); });
+  Bind("htmlFolderItem", [this] { form_.exportPage.OnHtmlFolderClicked(form_.ExportPageContext()); });
   Bind("gettingStartedItem", [this] {
     OpenGettingStarted(ui_, ProgramEnvironment::Current(), form_.texts);
   });
