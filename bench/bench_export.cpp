@@ -143,6 +143,26 @@ void BM_ExportBarDensities(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportBarDensities)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// A bar of 20 entries, each with a drop-down of 10, in the modern markup at
+// 1x, 2x and 3x: 220 buttons, 1320 pictures.
+void BM_ExportDropDowns(benchmark::State& state) {
+  ExportFolder bench;
+  bench.entries.resize(20);
+  for (std::size_t i = 0; i < bench.entries.size(); ++i) {
+    for (int m = 0; m < 10; ++m) {
+      bench.entries[i].subEntries.push_back(
+          {"Item " + std::to_string(i) + "." + std::to_string(m), "page.html", "", ""});
+    }
+  }
+  ButtonRenderOptions options;
+  options.transparentBackground = true;
+  options.densities = {1, 2, 3};
+  int run = 0;
+  for (auto _ : state) ExportOnce(bench, options, ExportMarkup::Modern, "MENU_" + std::to_string(run++));
+  state.SetItemsProcessed(state.iterations() * 220 * 2 * 3);  // pictures
+}
+BENCHMARK(BM_ExportDropDowns)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
 // One 100 x 25 button picture encoded as PNG: the reused encoder of the
 // export against a fresh libpng writer per picture.
 void BM_EncodeButton(benchmark::State& state) {
