@@ -42,6 +42,8 @@ constexpr LanguageEntry kEntries[] = {
     {"MainForm", "Addname", "Moveup", "Move Up", "moveUpButton"},
     {"MainForm", "Addname", "MoveDown", "Move Down", "moveDownButton"},
     {"MainForm", "Addname", "Edit", "Edit", "editEntryButton"},
+    {"MainForm", "Addname", "MakeSubEntry", "Make Sub-entry", "makeSubEntryButton"},
+    {"MainForm", "Addname", "MoveOut", "Move Out", "moveOutButton"},
     {"MainForm", "Navigate", "New", "New", "workshopNewButton"},
     {"MainForm", "Navigate", "Save as Template", "Save as Template", "saveAsTemplateButton"},
     {"MainForm", "Navigate", "Save As", "Save As ...", "saveAsButton"},

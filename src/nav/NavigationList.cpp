@@ -12,8 +12,48 @@ constexpr std::size_t kLastPosition = 0xFFFF;  // largest unsigned 16-bit positi
 
 }  // namespace
 
+std::vector<ListRow> NavigationList::Rows() const {
+  std::vector<ListRow> rows;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    rows.push_back({i, std::nullopt});
+    for (std::size_t m = 0; m < entries_[i].subEntries.size(); ++m) rows.push_back({i, m});
+  }
+  return rows;
+}
+
+std::size_t NavigationList::RowCount() const { return entries_.size() + subEntryRows_; }
+
+std::optional<ListRow> NavigationList::RowAt(std::size_t position) const {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (position == 0) return ListRow{i, std::nullopt};
+    --position;
+    const std::size_t subs = entries_[i].subEntries.size();
+    if (position < subs) return ListRow{i, position};
+    position -= subs;
+  }
+  return std::nullopt;
+}
+
+bool NavigationList::Exists(ListRow row) const {
+  if (row.entry >= entries_.size()) return false;
+  return !row.subEntry || *row.subEntry < entries_[row.entry].subEntries.size();
+}
+
+std::optional<ListRow> NavigationList::SelectedRow() const {
+  if (!selected_) return std::nullopt;
+  return RowAt(*selected_);
+}
+
+std::size_t NavigationList::RowOf(ListRow row) const {
+  std::size_t position = row.entry;
+  for (std::size_t i = 0; i < row.entry && i < entries_.size(); ++i) {
+    position += entries_[i].subEntries.size();
+  }
+  return row.subEntry ? position + 1 + *row.subEntry : position;
+}
+
 void NavigationList::Select(std::optional<std::size_t> position) {
-  if (position && *position >= entries_.size()) position.reset();
+  if (position && *position >= RowCount()) position.reset();
   selected_ = position;
 }
 
@@ -40,22 +80,43 @@ void NavigationList::OnAddClicked(const NavigationListContext& context) {
 }
 
 void NavigationList::OnRemoveClicked(const NavigationListContext& context) {
-  for (std::size_t i = entries_.size(); i > 0;) {
+  for (std::size_t i = RowCount(); i > 0;) {
     --i;
     if (selected_ == i) {
-      entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
+      const ListRow row = *RowAt(i);
+      if (row.subEntry) {
+        std::vector<NavItem>& subs = entries_[row.entry].subEntries;
+        subs.erase(subs.begin() + static_cast<std::ptrdiff_t>(*row.subEntry));
+        --subEntryRows_;
+      } else {
+        subEntryRows_ -= entries_[row.entry].subEntries.size();
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row.entry));
+      }
       selected_.reset();
     }
     context.ui.ProcessEvents();
     // Pending events may have shortened the list: walk on from what is left.
-    i = std::min(i, entries_.size());
+    i = std::min(i, RowCount());
   }
   context.project.ProjectChanged = true;
 }
 
+// A sub-entry one place among its siblings; at either end it stays.
+void NavigationList::MoveSubEntry(ListRow row, bool up) {
+  std::vector<NavItem>& subs = entries_[row.entry].subEntries;
+  const std::size_t m = *row.subEntry;
+  const std::size_t to = up ? m - 1 : m + 1;
+  if ((up && m == 0) || to >= subs.size()) return;
+  std::swap(subs[m], subs[to]);
+  selected_ = RowOf({row.entry, to});
+}
+
 void NavigationList::OnMoveUpClicked(const NavigationListContext& context) {
-  if (selected_ && *selected_ <= kLastPosition) {
-    const auto from = static_cast<std::uint16_t>(*selected_);
+  const std::optional<ListRow> row = SelectedRow();
+  if (row && row->subEntry) {
+    MoveSubEntry(*row, true);
+  } else if (row && row->entry <= kLastPosition) {
+    const auto from = static_cast<std::uint16_t>(row->entry);
     // From position 0 this wraps to 65535, past the end: the first entry goes to the end.
     MoveListItem(from, static_cast<std::uint16_t>(from - 1));
   }
@@ -63,8 +124,11 @@ void NavigationList::OnMoveUpClicked(const NavigationListContext& context) {
 }
 
 void NavigationList::OnMoveDownClicked(const NavigationListContext& context) {
-  if (selected_ && *selected_ <= kLastPosition) {
-    const std::size_t from = *selected_;
+  const std::optional<ListRow> row = SelectedRow();
+  if (row && row->subEntry) {
+    MoveSubEntry(*row, false);
+  } else if (row && row->entry <= kLastPosition) {
+    const std::size_t from = row->entry;
     // Two places on, because the original is removed after the copy is in.
     // Held at 65535 rather than wrapped to the top of a list that long.
     const std::size_t to = std::min(from + 2, kLastPosition);
@@ -75,8 +139,8 @@ void NavigationList::OnMoveDownClicked(const NavigationListContext& context) {
 
 void NavigationList::OnEditClicked(const NavigationListContext& context) {
   if (entries_.empty()) return;
-  const std::size_t index = selected_.value_or(0);
-  const NavItem& entry = entries_[index];
+  const ListRow row = SelectedRow().value_or(ListRow{});
+  const NavItem& entry = ItemAt(row);
 
   EntryDialog& dialog = context.entryDialog;
   // The link-type box stays as it is; no prefix is rewritten here.
@@ -86,10 +150,11 @@ void NavigationList::OnEditClicked(const NavigationListContext& context) {
   dialog.altTextBox.SetText(entry.Alt);
   dialog.BeginModal();
   context.ui.ShowModal(dialog);
-  if (dialog.Outcome() != 1 || index >= entries_.size()) return;
+  // Pending events may have changed the list while the dialog was open.
+  if (dialog.Outcome() != 1 || !Exists(row)) return;
 
   const std::string& url = dialog.urlBox.Text();
-  NavItem& edited = entries_[index];
+  NavItem& edited = ItemAt(row);
   edited.Caption = dialog.captionBox.Text();
   edited.URL = UrlHasAddress(url) ? url : std::string();
   // Edit keeps a typed target as it stands.
@@ -99,6 +164,43 @@ void NavigationList::OnEditClicked(const NavigationListContext& context) {
 
 void NavigationList::OnNavigationListDblClick(const NavigationListContext& context) {
   OnEditClicked(context);
+}
+
+NavItem& NavigationList::ItemAt(ListRow row) {
+  NavItem& entry = entries_[row.entry];
+  return row.subEntry ? entry.subEntries[*row.subEntry] : entry;
+}
+
+void NavigationList::OnMakeSubEntryClicked(const NavigationListContext& context) {
+  const std::optional<ListRow> row = SelectedRow();
+  if (!row || row->subEntry || row->entry == 0) return;
+  NavItem& above = entries_[row->entry - 1];
+  NavItem moved = std::move(entries_[row->entry]);
+  if (above.subEntries.size() + 1 + moved.subEntries.size() > static_cast<std::size_t>(kMaxSubEntries)) {
+    entries_[row->entry] = std::move(moved);
+    return;
+  }
+  std::vector<NavItem> itsOwn = std::move(moved.subEntries);
+  moved.subEntries.clear();
+  const std::size_t at = above.subEntries.size();
+  above.subEntries.push_back(std::move(moved));
+  for (NavItem& sub : itsOwn) above.subEntries.push_back(std::move(sub));
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(row->entry));
+  ++subEntryRows_;
+  selected_ = RowOf({row->entry - 1, at});
+  context.project.ProjectChanged = true;
+}
+
+void NavigationList::OnMoveOutClicked(const NavigationListContext& context) {
+  const std::optional<ListRow> row = SelectedRow();
+  if (!row || !row->subEntry) return;
+  std::vector<NavItem>& subs = entries_[row->entry].subEntries;
+  NavItem moved = std::move(subs[*row->subEntry]);
+  subs.erase(subs.begin() + static_cast<std::ptrdiff_t>(*row->subEntry));
+  --subEntryRows_;
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(row->entry + 1), std::move(moved));
+  selected_ = RowOf({row->entry + 1, std::nullopt});
+  context.project.ProjectChanged = true;
 }
 
 void NavigationList::OnHorizontalClicked() { SetHorizontalChecked(!horizontal_); }
@@ -128,17 +230,19 @@ void NavigationList::MoveListItem(std::uint16_t from, std::uint16_t to) {
     return entries_.begin() + static_cast<std::ptrdiff_t>(i);
   };
   // Inserting a copy before `before` and removing the original is a rotation.
+  std::size_t moved = before;
   if (before > source) {
     std::rotate(at(source), at(source + 1), at(before));
-    selected_ = before - 1;
+    moved = before - 1;
   } else {
     std::rotate(at(before), at(source), at(source + 1));
-    selected_ = before;
   }
+  selected_ = RowOf({moved, std::nullopt});
 }
 
 void NavigationList::Clear() {
   entries_.clear();
+  subEntryRows_ = 0;
   selected_.reset();
 }
 
@@ -149,6 +253,8 @@ void NavigationList::ResetForNewProject() {
 
 void NavigationList::SetEntries(std::vector<NavItem> entries) {
   entries_ = std::move(entries);
+  subEntryRows_ = 0;
+  for (const NavItem& entry : entries_) subEntryRows_ += entry.subEntries.size();
   selected_.reset();
 }
 

@@ -17,6 +17,9 @@ struct NavItem {
   friend bool operator==(const NavItem&, const NavItem&) = default;
 };
 
+// At most this many sub-entries under one entry.
+inline constexpr int kMaxSubEntries = 200;
+
 // True when some entry of the bar has a drop-down.
 inline bool HasSubEntries(const std::vector<NavItem>& entries) {
   for (const NavItem& entry : entries) {

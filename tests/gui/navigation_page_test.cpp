@@ -34,6 +34,7 @@ class NavigationPageTest : public QObject {
   void addThroughTheEntryDialog();
   void listFollowsSelectionAndMoves();
   void doubleClickEditsTheClickedEntry();
+  void subEntriesSitIndentedUnderTheirEntry();
   void orientationAndSpace();
 };
 
@@ -175,6 +176,42 @@ void NavigationPageTest::doubleClickEditsTheClickedEntry() {
   QCOMPARE(url, QStringLiteral("http://b.example"));
   QCOMPARE(target, QStringLiteral("_self"));
   QCOMPARE(f.form.entryDialog.Outcome(), 0);
+}
+
+void NavigationPageTest::subEntriesSitIndentedUnderTheirEntry() {
+  Fixture f;
+  f.form.navigation.SetEntries({{"A", "", "", ""}, {"B", "", "", ""}, {"C", "", "", ""}});
+  f.window.Refresh();
+  QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+  QTreeWidget* list = f.List();
+
+  // Make Sub-entry puts B under A; the list shows it indented and selected.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->topLevelItem(1)).center());
+  QTest::mouseClick(f.Find<QPushButton>("makeSubEntryButton"), Qt::LeftButton);
+  QCOMPARE(list->topLevelItemCount(), 2);
+  QTreeWidgetItem* a = list->topLevelItem(0);
+  QCOMPARE(a->childCount(), 1);
+  QTreeWidgetItem* b = a->child(0);
+  QCOMPARE(b->text(0), QStringLiteral("B"));
+  QVERIFY(b->isExpanded() || a->isExpanded());
+  QVERIFY(list->visualItemRect(b).left() > list->visualItemRect(a).left());
+  QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>({b}));
+  QCOMPARE(f.form.navigation.Entries().at(0).subEntries.size(), std::size_t{1});
+
+  // Clicking C selects row 2 of the core (A, B, C); clicking B selects row 1.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->topLevelItem(1)).center());
+  QCOMPARE(f.form.navigation.Selected(), std::optional<std::size_t>(2));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(b).center());
+  QCOMPARE(f.form.navigation.Selected(), std::optional<std::size_t>(1));
+
+  // Move Out makes it an entry again, after A.
+  QTest::mouseClick(f.Find<QPushButton>("moveOutButton"), Qt::LeftButton);
+  QCOMPARE(list->topLevelItemCount(), 3);
+  QCOMPARE(list->topLevelItem(0)->childCount(), 0);
+  QCOMPARE(f.Row(1).first(), QStringLiteral("B"));
+  QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem*>({list->topLevelItem(1)}));
 }
 
 void NavigationPageTest::orientationAndSpace() {

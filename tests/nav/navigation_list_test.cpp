@@ -459,5 +459,119 @@ TEST_F(NavigationListTest, OpeningReplacesTheEntriesAndSelectionFollowsThem) {
   EXPECT_EQ(list.Selected(), 0u);
 }
 
+// Sub-entries written as a tree: "A(BC)D" is A with the drop-down B, C, then D.
+std::vector<NavItem> Tree(const std::string& text) {
+  std::vector<NavItem> entries;
+  bool inside = false;
+  for (char c : text) {
+    if (c == '(' || c == ')') {
+      inside = c == '(';
+    } else if (inside) {
+      entries.back().subEntries.push_back({std::string(1, c), "", "", ""});
+    } else {
+      entries.push_back({std::string(1, c), "", "", ""});
+    }
+  }
+  return entries;
+}
+
+std::string TreeText(const std::vector<NavItem>& entries) {
+  std::string text;
+  for (const NavItem& entry : entries) {
+    text += entry.Caption;
+    if (entry.subEntries.empty()) continue;
+    text += '(';
+    for (const NavItem& sub : entry.subEntries) text += sub.Caption;
+    text += ')';
+  }
+  return text;
+}
+
+// Rows count every entry and sub-entry in display order; each handler acts
+// on the selected row and selects where it went.
+TEST_F(NavigationListTest, DropDownRowsIndentOutdentMoveAndRemove) {
+  struct Case {
+    const char* before;
+    std::optional<std::size_t> selected;  // a row
+    Handler handler;
+    const char* after;
+    std::optional<std::size_t> selectedAfter;
+  };
+  const std::vector<Case> cases = {
+      // Make Sub-entry: under the entry above, at the end of its drop-down.
+      {"ABC", 1, &NavigationList::OnMakeSubEntryClicked, "A(B)C", 1},
+      {"A(B)C", 2, &NavigationList::OnMakeSubEntryClicked, "A(BC)", 2},
+      // An entry's own sub-entries follow it into the drop-down (one level).
+      {"AB(CD)E", 1, &NavigationList::OnMakeSubEntryClicked, "A(BCD)E", 1},
+      // Nothing for the first entry, a sub-entry or no selection.
+      {"ABC", 0, &NavigationList::OnMakeSubEntryClicked, "ABC", 0},
+      {"A(B)C", 1, &NavigationList::OnMakeSubEntryClicked, "A(B)C", 1},
+      {"ABC", std::nullopt, &NavigationList::OnMakeSubEntryClicked, "ABC", std::nullopt},
+      // Move Out: right after its entry.
+      {"A(BC)D", 1, &NavigationList::OnMoveOutClicked, "A(C)BD", 2},
+      {"A(BC)D", 2, &NavigationList::OnMoveOutClicked, "A(B)CD", 2},
+      {"A(B)C", 0, &NavigationList::OnMoveOutClicked, "A(B)C", 0},
+      // Up/Down move an entry with its drop-down.
+      {"A(BC)D", 3, &NavigationList::OnMoveUpClicked, "DA(BC)", 0},
+      {"A(BC)D", 0, &NavigationList::OnMoveDownClicked, "DA(BC)", 1},
+      {"A(BC)D", 0, &NavigationList::OnMoveUpClicked, "DA(BC)", 1},
+      // A sub-entry moves among its siblings and stays at either end.
+      {"A(BCD)", 2, &NavigationList::OnMoveUpClicked, "A(CBD)", 1},
+      {"A(BCD)", 1, &NavigationList::OnMoveUpClicked, "A(BCD)", 1},
+      {"A(BCD)", 2, &NavigationList::OnMoveDownClicked, "A(BDC)", 3},
+      {"A(BCD)E", 3, &NavigationList::OnMoveDownClicked, "A(BCD)E", 3},
+      // Remove: a sub-entry alone, or an entry with its drop-down.
+      {"A(BC)D", 2, &NavigationList::OnRemoveClicked, "A(B)D", std::nullopt},
+      {"A(BC)D", 0, &NavigationList::OnRemoveClicked, "D", std::nullopt},
+      {"A(BC)D", 3, &NavigationList::OnRemoveClicked, "A(BC)", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    list.SetEntries(Tree(c.before));
+    list.Select(c.selected);
+    project.ProjectChanged = false;
+    (list.*c.handler)(context);
+    EXPECT_EQ(TreeText(list.Entries()), c.after) << c.before << " row " << c.selected.value_or(99);
+    EXPECT_EQ(list.Selected(), c.selectedAfter) << c.before;
+    // The selection always names a row that is there, and every row can be selected.
+    if (list.Selected()) EXPECT_LT(*list.Selected(), list.Rows().size());
+    const std::size_t rows = list.Rows().size();
+    if (rows > 0) list.Select(rows - 1);
+    EXPECT_EQ(list.Selected(), rows > 0 ? std::optional<std::size_t>(rows - 1) : std::nullopt) << c.before;
+    list.Select(rows);
+    EXPECT_EQ(list.Selected(), std::nullopt) << c.before;
+  }
+}
+
+TEST_F(NavigationListTest, MakeSubEntryRefusesADropDownPastItsLimit) {
+  std::vector<NavItem> entries = Tree("AB");
+  entries[0].subEntries.assign(kMaxSubEntries, NavItem{"s", "", "", ""});
+  list.SetEntries(entries);
+  list.Select(static_cast<std::size_t>(kMaxSubEntries) + 1);  // B
+  list.OnMakeSubEntryClicked(context);
+  EXPECT_EQ(list.Entries().size(), 2u);
+  EXPECT_EQ(list.Entries()[1].Caption, "B");
+  EXPECT_FALSE(project.ProjectChanged);
+}
+
+TEST_F(NavigationListTest, EditChangesTheSelectedSubEntryOnly) {
+  list.SetEntries(Tree("A(BC)D"));
+  list.Select(2);
+  OnDialog(Type({"Z", "http://z", "_top", "z"}));
+  list.OnEditClicked(context);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, "C");
+  EXPECT_EQ(TreeText(list.Entries()), "A(BZ)D");
+  EXPECT_EQ(list.Entries()[0].subEntries[1].URL, "http://z");
+
+  // The drop-down went away while the dialog was open: nothing is written.
+  list.Select(2);
+  OnDialog([this](EntryDialog& dialog) {
+    list.SetEntries(Tree("A(B)D"));
+    dialog.OnOkClicked(project);
+  });
+  list.OnEditClicked(context);
+  EXPECT_EQ(TreeText(list.Entries()), "A(B)D");
+}
+
 }  // namespace
 }  // namespace glintex

@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include "gui/port/NamedWidget.h"
@@ -42,8 +43,10 @@ NavigationListPage::NavigationListPage(MainForm& form, HandlerRunner run, QWidge
   }
   list_->header()->setStretchLastSection(false);
   list_->header()->setSectionsMovable(false);
+  // Sub-entries sit indented under their entry, always shown.
   list_->setRootIsDecorated(false);
   list_->setItemsExpandable(false);
+  list_->setIndentation(20);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,7 +61,8 @@ NavigationListPage::NavigationListPage(MainForm& form, HandlerRunner run, QWidge
     const QList<QTreeWidgetItem*> chosen = list_->selectedItems();
     std::optional<std::size_t> row;
     if (!chosen.isEmpty()) {
-      row = static_cast<std::size_t>(list_->indexOfTopLevelItem(chosen.first()));
+      const auto found = std::find(rowItems_.begin(), rowItems_.end(), chosen.first());
+      if (found != rowItems_.end()) row = static_cast<std::size_t>(found - rowItems_.begin());
     }
     run_([this, row] { form_.navigation.Select(row); });
   });
@@ -83,6 +87,8 @@ NavigationListPage::NavigationListPage(MainForm& form, HandlerRunner run, QWidge
   buttons->addWidget(CommandButton("moveUpButton", &NavigationList::OnMoveUpClicked));
   buttons->addWidget(CommandButton("moveDownButton", &NavigationList::OnMoveDownClicked));
   buttons->addWidget(CommandButton("editEntryButton", &NavigationList::OnEditClicked));
+  buttons->addWidget(CommandButton("makeSubEntryButton", &NavigationList::OnMakeSubEntryClicked));
+  buttons->addWidget(CommandButton("moveOutButton", &NavigationList::OnMoveOutClicked));
   buttons->addStretch();
 
   auto* group = Named(new QGroupBox(this), "navigationGroup");
@@ -162,25 +168,53 @@ void NavigationListPage::RefreshColumns() {
   }
 }
 
+namespace {
+
+void ShowEntry(QTreeWidgetItem* item, const NavItem& entry) {
+  item->setText(0, QString::fromStdString(entry.Caption));
+  item->setText(1, QString::fromStdString(entry.URL));
+  item->setText(2, QString::fromStdString(entry.Target));
+  item->setText(3, QString::fromStdString(entry.Alt));
+}
+
+// Gives `parent` exactly `count` children (or the list `count` top-level
+// items), keeping the items that are there so a long list redraws quickly.
+void ResizeChildren(QTreeWidget* list, QTreeWidgetItem* parent, int count) {
+  auto have = [&] { return parent ? parent->childCount() : list->topLevelItemCount(); };
+  while (have() > count) {
+    const std::unique_ptr<QTreeWidgetItem> removed(
+        parent ? parent->takeChild(have() - 1) : list->takeTopLevelItem(have() - 1));
+  }
+  while (have() < count) {
+    if (parent) {
+      new QTreeWidgetItem(parent);
+    } else {
+      new QTreeWidgetItem(list);
+    }
+  }
+}
+
+}  // namespace
+
 void NavigationListPage::RefreshList() {
   const std::vector<NavItem>& entries = form_.navigation.Entries();
-  const int count = static_cast<int>(entries.size());
-  while (list_->topLevelItemCount() > count) {
-    const std::unique_ptr<QTreeWidgetItem> removed(
-        list_->takeTopLevelItem(list_->topLevelItemCount() - 1));
-  }
-  while (list_->topLevelItemCount() < count) new QTreeWidgetItem(list_);
-  for (int i = 0; i < count; ++i) {
+  ResizeChildren(list_, nullptr, static_cast<int>(entries.size()));
+  rowItems_.clear();
+  for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     const NavItem& entry = entries[static_cast<std::size_t>(i)];
     QTreeWidgetItem* item = list_->topLevelItem(i);
-    item->setText(0, QString::fromStdString(entry.Caption));
-    item->setText(1, QString::fromStdString(entry.URL));
-    item->setText(2, QString::fromStdString(entry.Target));
-    item->setText(3, QString::fromStdString(entry.Alt));
+    ShowEntry(item, entry);
+    rowItems_.push_back(item);
+    ResizeChildren(list_, item, static_cast<int>(entry.subEntries.size()));
+    for (int m = 0; m < item->childCount(); ++m) {
+      ShowEntry(item->child(m), entry.subEntries[static_cast<std::size_t>(m)]);
+      rowItems_.push_back(item->child(m));
+    }
+    if (item->childCount() > 0) item->setExpanded(true);
   }
   const std::optional<std::size_t> selected = form_.navigation.Selected();
-  if (selected) {
-    list_->setCurrentItem(list_->topLevelItem(static_cast<int>(*selected)), 0,
+  if (selected && *selected < rowItems_.size()) {
+    list_->setCurrentItem(rowItems_[*selected], 0,
                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   } else {
     list_->selectionModel()->clear();

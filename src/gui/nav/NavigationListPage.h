@@ -1,7 +1,7 @@
 #pragma once
-// Sub-page "listPage" of the navigation wizard: the group " Navigation " with the
-// report list `navigationList`, the command buttons, the " Type " pair and the
-// " Space " slider. Every click goes to the core's NavigationList handler;
+// Sub-page "listPage" of the navigation wizard: the group " Navigation " with
+// the report list `navigationList` (sub-entries indented under their entry),
+// the command buttons, the " Type " pair and the " Space " slider. Every click goes to the core's NavigationList handler;
 // the page then redraws from the core's entries, selection and layout.
 #include <QWidget>
 #include <vector>
@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace glintex::gui {
 
@@ -47,6 +48,7 @@ class NavigationListPage : public QWidget {
   QSlider* spaceSlider_;
   QLabel* spaceLabel_;
   std::vector<ListColumn> shownColumns_;
+  std::vector<QTreeWidgetItem*> rowItems_;  // the list's items in the core's row order
   bool refreshing_ = false;
 };
 

@@ -19,9 +19,6 @@
 
 namespace glintex {
 
-// At most this many sub-entries under one entry.
-inline constexpr int kMaxSubEntries = 200;
-
 // The member's text. Throws std::invalid_argument for a text with a line
 // break (which the member cannot hold).
 std::string WriteSubEntriesMember(const std::vector<NavItem>& entries);
