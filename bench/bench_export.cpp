@@ -80,7 +80,7 @@ class ExportFolder {
 void ExportOnce(ExportFolder& bench, const ButtonRenderOptions& options, ExportMarkup markup,
                 const std::string& name) {
   EmptyFolderFiles(bench.RenderedPicturesFolder());
-  const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options);
+  const Size size = RenderButtonPictures(bench.look, bench.entries, bench.RenderedPicturesFolder(), options).bar;
   HtmlCodeInput input;
   input.Entries = bench.entries;
   input.PictureWidth = size.width;

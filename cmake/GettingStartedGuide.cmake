@@ -5,7 +5,8 @@
 #
 # The pictures are grabs of the real windows, made again with
 # scripts/make-guide-pictures.sh; the program that grabs them,
-# glintex-guide-pictures, is built only when that script asks for it.
+# glintex-guide-pictures, is built with the program so it never falls behind
+# the windows it drives.
 
 set(GLINTEX_GUIDE_SOURCE ${CMAKE_SOURCE_DIR}/docs/guide)
 file(GLOB_RECURSE glintex_guide_sources CONFIGURE_DEPENDS
@@ -33,7 +34,7 @@ endif()
 if(TARGET glintex_gui)
   file(GLOB glintex_guide_picture_sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/tools/guide-pictures/*.cpp ${CMAKE_SOURCE_DIR}/tools/guide-pictures/*.h)
-  add_executable(glintex-guide-pictures EXCLUDE_FROM_ALL ${glintex_guide_picture_sources})
+  add_executable(glintex-guide-pictures ${glintex_guide_picture_sources})
   set_target_properties(glintex-guide-pictures PROPERTIES AUTOMOC ON)
   target_compile_options(glintex-guide-pictures PRIVATE ${GLINTEX_WARNINGS})
   find_package(Qt6 REQUIRED COMPONENTS Test)

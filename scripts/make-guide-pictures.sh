@@ -37,9 +37,16 @@ if [ -n "$browser" ]; then
     --window-size=640,46 --screenshot="$made/exported-bar.png" \
     "file://$work/site/index.html" 2>/dev/null
   [ -s "$made/exported-bar.png" ] || { echo "make-guide-pictures: Chromium made no picture" >&2; exit 1; }
+  # The drop-down bar as a phone shows it: every sub-entry under its entry.
+  "$browser" --headless --no-sandbox --disable-gpu --hide-scrollbars \
+    --window-size=360,260 --screenshot="$made/exported-drop-down.png" \
+    "file://$work/menu/index.html" 2>/dev/null
+  [ -s "$made/exported-drop-down.png" ] || { echo "make-guide-pictures: Chromium made no picture" >&2; exit 1; }
 else
-  echo "make-guide-pictures: no Chromium; the old exported-bar.png is kept" >&2
-  [ -f "$pictures/exported-bar.png" ] && cp "$pictures/exported-bar.png" "$made/"
+  echo "make-guide-pictures: no Chromium; the old pictures of exported pages are kept" >&2
+  for kept in exported-bar.png exported-drop-down.png; do
+    [ -f "$pictures/$kept" ] && cp "$pictures/$kept" "$made/"
+  done
 fi
 
 mkdir -p "$pictures"

@@ -26,6 +26,8 @@ ExportContext MainForm::ExportPageContext() {
     input.Space = navigation.Space();
     input.PictureWidth = buttons.WorkPictureSize().width;
     input.PictureHeight = buttons.WorkPictureSize().height;
+    input.SubMenuPictureWidth = buttons.WorkSubMenuPictureSize().width;
+    input.SubMenuPictureHeight = buttons.WorkSubMenuPictureSize().height;
     input.PageColor = buttons.look.PreviewColor;
     return input;
   };

@@ -186,6 +186,7 @@ void ProjectCommands::ShowOpenedProject(OpenSource source, const std::string& fi
 void ProjectCommands::NewProject() {
   if (!QuerySaveProjectChanges()) return;
   c_.hooks.clearExportNames();
+  c_.hooks.resetSubMenuButtons();
   c_.navigation.ResetForNewProject();  // no entries, spacing back to 4
   c_.project.ProjectChanged = false;
   saveDialogFileName_.clear();

@@ -13,13 +13,18 @@ namespace glintex {
 struct ProjectWindowHooks {
   // Fills what the navigation list does not hold: both fonts, the alignment,
   // the preview colour, the folder browser's path, ButtonsFolderName, the
-  // list's columns and the paths of the chosen pictures' BMP copies.
+  // list's columns, the paths of the chosen pictures' BMP copies and the
+  // sub-menu buttons' own templates.
   std::function<void(ProjectSnapshot&)> fillSnapshot;
   // Applies an opened project's fonts (each only when present), alignment,
   // preview colour (face and gradient of previewArea), htmlStartFolder (the folder browser's
   // path and HtmlStartFolder), buttonsFolderName (ButtonsFolderName) and columns (when
-  // present). The commands set the entries, spacing and orientation.
+  // present), and the sub-menu buttons' own templates (from the project
+  // folder) or none. The commands set the entries, spacing and orientation.
   std::function<void(const LoadedProject&)> applyProject;
+
+  // New Project: sub-entries look like the bar's buttons again.
+  std::function<void()> resetSubMenuButtons;
 
   // Export sub-page: empties the boxes htmlFileLocation and buttonsFolderNameBox.
   std::function<void()> clearExportEdits;

@@ -4,6 +4,9 @@
 #include "app/MainForm.h"
 #include "app/NavigationListColumns.h"
 #include "generator/ButtonDesign.h"
+#include "project/glx/ProjectMembers.h"
+
+#include <filesystem>
 
 namespace glintex {
 namespace {
@@ -35,6 +38,12 @@ ProjectCommands::Context MainForm::ProjectContext() {
     snapshot.overPicture = buttons.look.OverPicture;
     snapshot.normalDesign = DesignText(buttons.TemplateFileOf(buttons.look.NormalPicture));
     snapshot.overDesign = DesignText(buttons.TemplateFileOf(buttons.look.OverPicture));
+    const SubMenuLook& sub = buttons.look.subMenu;
+    snapshot.subMenu.reset();
+    if (sub.own) {
+      snapshot.subMenu = SubMenuPictures{sub.NormalTemplate, sub.OverTemplate,
+                                         DesignText(sub.NormalTemplate), DesignText(sub.OverTemplate)};
+    }
   };
   hooks.applyProject = [this](const LoadedProject& loaded) {
     if (loaded.normalFont) loaded.normalFont->ApplyTo(buttons.look.NormalFont);
@@ -45,6 +54,19 @@ ProjectCommands::Context MainForm::ProjectContext() {
     exportPage.HtmlStartFolder = loaded.htmlStartFolder;
     exportPage.ButtonsFolderName = loaded.buttonsFolderName;
     if (loaded.columns) listColumns = *loaded.columns;
+    // The project's own sub-menu templates lie in the project folder, which
+    // the rescan lists; the Button page chooses them from there.
+    buttons.look.subMenu = {};
+    if (loaded.subMenuSize) {
+      const std::filesystem::path folder = folders.ProjectFolder;
+      buttons.look.subMenu = {true, loaded.subMenuSize->width, loaded.subMenuSize->height,
+                              (folder / kSubMenuNormalPictureMember).string(),
+                              (folder / kSubMenuOverPictureMember).string()};
+    }
+  };
+  hooks.resetSubMenuButtons = [this] {
+    buttons.look.subMenu = {};
+    buttons.RefillSubMenuPickers();
   };
   hooks.clearExportEdits = [this] {
     exportPage.htmlFileLocation.clear();

@@ -102,6 +102,11 @@ int Create(const Args& args) {
       }
       subs.push_back(ParseEntry(option, in.Value(option)));
     }
+    else if (option == "--sub-normal" || option == "--sub-over") {
+      if (!snapshot.subMenu) snapshot.subMenu = SubMenuPictures{};
+      (option == "--sub-normal" ? snapshot.subMenu->normalPicture : snapshot.subMenu->overPicture) =
+          in.Value(option);
+    }
     else if (option == "--vertical") snapshot.horizontal = false;
     else if (option == "--space") snapshot.space = in.Number(option, 0, 25);
     else if (option == "--canvas") snapshot.canvas = in.Colour(option);
@@ -130,9 +135,22 @@ int Create(const Args& args) {
   if (normal.width != over.width || normal.height != over.height) {
     throw std::runtime_error("the normal and mouse-over pictures differ in size");
   }
+  std::vector<std::pair<std::string*, std::optional<std::string>*>> designs = {
+      {&snapshot.normalPicture, &snapshot.normalDesign}, {&snapshot.overPicture, &snapshot.overDesign}};
+  if (SubMenuPictures* sub = snapshot.subMenu ? &*snapshot.subMenu : nullptr) {
+    if (sub->normalPicture.empty() || sub->overPicture.empty()) {
+      throw UsageError{"--sub-normal and --sub-over name the sub-menu buttons' two templates"};
+    }
+    const PictureSize subNormal = ReadPictureSize(sub->normalPicture);
+    const PictureSize subOver = ReadPictureSize(sub->overPicture);
+    if (subNormal.width != subOver.width || subNormal.height != subOver.height) {
+      throw std::runtime_error("the sub-menu normal and mouse-over pictures differ in size");
+    }
+    designs.push_back({&sub->normalPicture, &sub->normalDesign});
+    designs.push_back({&sub->overPicture, &sub->overDesign});
+  }
   // A template painted by the generator keeps its design in the project.
-  for (auto [file, design] : {std::pair{&snapshot.normalPicture, &snapshot.normalDesign},
-                              std::pair{&snapshot.overPicture, &snapshot.overDesign}}) {
+  for (auto [file, design] : designs) {
     if (const std::optional<PaintButtonSettings> read = ReadButtonDesignFile(*file)) {
       *design = FormatButtonDesign(*read);
     }
@@ -203,6 +221,15 @@ int Show(const Args& args) {
   json.Field("bffpath", p.htmlStartFolder);
   WriteFont(json, "normalFont", p.normalFont);
   WriteFont(json, "overFont", p.overFont);
+  json.Key("subMenuButtons");
+  if (p.subMenuSize) {
+    json.BeginObject();
+    json.Field("width", p.subMenuSize->width);
+    json.Field("height", p.subMenuSize->height);
+    json.EndObject();
+  } else {
+    json.Null();
+  }
   json.Key("members");
   json.BeginArray();
   for (const std::string& m : p.members) json.String(m);
@@ -224,12 +251,14 @@ const CommandRegistrar registrar({
     "project",
     "  glintex-cli project create OUT.glx --normal PNG --over PNG\n"
     "              [--entry \"Caption|URL|Target|Alt\" [--sub-entry \"Caption|URL|Target|Alt\"]...]...\n"
+    "              [--sub-normal PNG --sub-over PNG]\n"
     "              [--vertical] [--space N]\n"
     "              [--align center|left|right] [--canvas #RRGGBB] [--folder-name NAME]\n"
     "              [--normal-font \"Family,HEIGHT,STYLE,#RRGGBB\"] [--over-font ...]\n"
     "                                write a project file (HEIGHT as stored: negative = pixels;\n"
     "                                STYLE: any of b,i,u,s or -); a --sub-entry goes into the\n"
-    "                                drop-down of the --entry before it\n"
+    "                                drop-down of the --entry before it; --sub-normal and\n"
+    "                                --sub-over give the sub-entries templates of their own\n"
     "  glintex-cli project show FILE.glx\n"
     "                                the whole project as JSON",
     10, &Run});

@@ -1,8 +1,8 @@
 #pragma once
 // The look shared by all buttons of a project: the chosen size, the BMP
 // copies of the chosen normal and mouse-over templates, the two caption
-// fonts, the caption alignment and the preview colour (also the page colour
-// of exported HTML).
+// fonts, the caption alignment, the preview colour (also the page colour
+// of exported HTML) and the sub-menu buttons' own templates.
 #include <string>
 
 #include "picture/Color.h"
@@ -10,6 +10,19 @@
 #include "project/CaptionAlign.h"
 
 namespace glintex {
+
+// "Sub-menu buttons": templates and a size of their own for the sub-entries
+// of the drop-downs. Off, sub-entries are drawn like the bar's buttons.
+struct SubMenuLook {
+  bool own = false;
+  int Width = 0;
+  int Height = 0;
+  // The chosen template PNGs (not their BMP copies, which a rescan renumbers).
+  std::string NormalTemplate;
+  std::string OverTemplate;
+
+  friend bool operator==(const SubMenuLook&, const SubMenuLook&) = default;
+};
 
 struct ButtonLook {
   // The hidden size boxes `widthBox` / `heightBox`; 200 x 200 until a size
@@ -22,6 +35,7 @@ struct ButtonLook {
   Font OverFont;
   CaptionAlign align = CaptionAlign::Center;  // the "Align" box
   Color PreviewColor = 0xFFFFFF;
+  SubMenuLook subMenu;
 
   friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
 };

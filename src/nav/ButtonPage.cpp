@@ -82,6 +82,108 @@ void ButtonPage::RefillPickers(const ButtonPageContext& context) {
     normalPicker.SetItemIndex(normalPicker.LastClicked());
     mouseOverPicker.SetItemIndex(mouseOverPicker.LastClicked());
   }
+  // The BMP copies may have been made anew: the sub-menu lists follow.
+  RefillSubMenuPickers();
+}
+
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+  return !a.empty() && std::filesystem::path(a).lexically_normal() ==
+                           std::filesystem::path(b).lexically_normal();
+}
+
+// The row of `matches` whose template is `templateFile`, or else 0; -1 for none.
+int RowOfTemplate(const std::vector<SizeMatch>& matches, const std::string& templateFile) {
+  for (std::size_t r = 0; r < matches.size(); ++r) {
+    if (SameFile(matches[r].TemplateFile, templateFile)) return static_cast<int>(r);
+  }
+  return matches.empty() ? -1 : 0;
+}
+
+}  // namespace
+
+void ButtonPage::RefillSubMenuPickers() {
+  SubMenuLook& sub = look.subMenu;
+  if (!sub.own) {
+    subMenuMatches.clear();
+    subMenuNormalPicker.SetItems({}, subMenuNormalPicker.ItemHeight());
+    subMenuOverPicker.SetItems({}, subMenuOverPicker.ItemHeight());
+    return;
+  }
+  subMenuMatches = tables.MatchesOf(sub.Width, sub.Height);
+  std::vector<std::string> rows;
+  for (const SizeMatch& match : subMenuMatches) rows.push_back(match.BmpPath);
+  const int rowHeight = std::max(TemplateTables::kMinPickerRowHeight, sub.Height) + 4;
+  subMenuNormalPicker.SetItems(rows, rowHeight);
+  subMenuOverPicker.SetItems(std::move(rows), rowHeight);
+  subMenuNormalPicker.SetItemIndex(RowOfTemplate(subMenuMatches, sub.NormalTemplate));
+  subMenuOverPicker.SetItemIndex(RowOfTemplate(subMenuMatches, sub.OverTemplate));
+  TakeSubMenuRow(subMenuNormalPicker, sub.NormalTemplate);
+  TakeSubMenuRow(subMenuOverPicker, sub.OverTemplate);
+}
+
+void ButtonPage::TakeSubMenuRow(const TemplatePicker& picker, std::string& templateFile) {
+  const int row = picker.ItemIndex();
+  if (row >= 0 && row < static_cast<int>(subMenuMatches.size())) {
+    templateFile = subMenuMatches[static_cast<std::size_t>(row)].TemplateFile;
+  }
+}
+
+void ButtonPage::OnSubMenuOwnClicked(bool own, const ButtonPageContext& context) {
+  SubMenuLook& sub = look.subMenu;
+  if (own && !sub.own) {
+    // A start from what the bar shows now.
+    sub.Width = look.Width;
+    sub.Height = look.Height;
+    sub.NormalTemplate = TemplateFileOf(look.NormalPicture);
+    sub.OverTemplate = TemplateFileOf(look.OverPicture);
+  }
+  sub.own = own;
+  RefillSubMenuPickers();
+  context.project.ProjectChanged = true;
+}
+
+void ButtonPage::OnSubMenuSizeChange(int index, const ButtonPageContext& context) {
+  const std::vector<std::string>& sizes = tables.sizeList.Items();
+  if (!look.subMenu.own || index < 0 || index >= static_cast<int>(sizes.size())) return;
+  const auto size = SizeList::ParseSizeText(sizes[static_cast<std::size_t>(index)]);
+  if (!size) return;
+  SubMenuLook& sub = look.subMenu;
+  if (sub.Width == size->width && sub.Height == size->height) return;
+  sub.Width = size->width;
+  sub.Height = size->height;
+  sub.NormalTemplate.clear();
+  sub.OverTemplate.clear();
+  RefillSubMenuPickers();
+  context.project.ProjectChanged = true;
+}
+
+int ButtonPage::SubMenuSizeIndex() const {
+  const std::vector<std::string>& sizes = tables.sizeList.Items();
+  const std::string text = SizeList::SizeText(look.subMenu.Width, look.subMenu.Height);
+  const auto found = std::find(sizes.begin(), sizes.end(), text);
+  return found == sizes.end() ? -1 : static_cast<int>(found - sizes.begin());
+}
+
+void ButtonPage::OnSubMenuNormalPickerChange(const ButtonPageContext& context) {
+  TakeSubMenuRow(subMenuNormalPicker, look.subMenu.NormalTemplate);
+  context.project.ProjectChanged = true;
+}
+
+void ButtonPage::OnSubMenuOverPickerChange(const ButtonPageContext& context) {
+  TakeSubMenuRow(subMenuOverPicker, look.subMenu.OverTemplate);
+  context.project.ProjectChanged = true;
+}
+
+void ButtonPage::OnSubMenuNormalPickerDrawItem(int row, Bitmap& target, const Rect& rect,
+                                              Color background) {
+  DrawPickerRow(subMenuNormalPicker, row, target, rect, background, nullptr);
+}
+
+void ButtonPage::OnSubMenuOverPickerDrawItem(int row, Bitmap& target, const Rect& rect,
+                                            Color background) {
+  DrawPickerRow(subMenuOverPicker, row, target, rect, background, nullptr);
 }
 
 void ButtonPage::OnSizeChange(const ButtonPageContext& context) {
@@ -160,15 +262,15 @@ void ButtonPage::RefreshPreview(TemplatePicker& picker, std::string& picturePath
 }
 
 void ButtonPage::OnNormalPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background) {
-  DrawPickerRow(normalPicker, row, target, rect, background, NormalTemplateFile);
+  DrawPickerRow(normalPicker, row, target, rect, background, &NormalTemplateFile);
 }
 
 void ButtonPage::OnMouseOverPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background) {
-  DrawPickerRow(mouseOverPicker, row, target, rect, background, OverTemplateFile);
+  DrawPickerRow(mouseOverPicker, row, target, rect, background, &OverTemplateFile);
 }
 
 void ButtonPage::DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& target,
-                               const Rect& rect, Color background, std::string& templateFile) {
+                               const Rect& rect, Color background, std::string* templateFile) {
   Canvas canvas(target);
   canvas.brush.color = background;
   canvas.FillRect(rect);
@@ -183,11 +285,16 @@ void ButtonPage::DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& ta
       // A copy that went missing paints an empty row.
     }
   }
-  if (row < tables.MatchCount()) templateFile = tables.sizeMatches[static_cast<std::size_t>(row)].TemplateFile;
+  // The bar's lists record the template of the row they paint.
+  const bool barList = templateFile != nullptr;
+  if (barList && row < tables.MatchCount()) {
+    *templateFile = tables.sizeMatches[static_cast<std::size_t>(row)].TemplateFile;
+  }
   if (picture.Empty()) return;
 
+  const int rowHeight = barList ? tables.PickerRowHeight : picker.ItemHeight() - 4;
   const int x = rect.left + 2;
-  const int y = rect.top + 2 + (tables.PickerRowHeight - picture.Height()) / 2;
+  const int y = rect.top + 2 + (rowHeight - picture.Height()) / 2;
   const Rect dest{std::max(x, rect.left), std::max(y, rect.top),
                   std::min(x + picture.Width(), rect.right),
                   std::min(y + picture.Height(), rect.bottom)};
@@ -262,7 +369,33 @@ void ButtonPage::RenderButtons(const ButtonPageContext& context) {
     options.normalDesign = ReadButtonDesignFile(options.normalTemplateFile);
     options.overDesign = ReadButtonDesignFile(options.overTemplateFile);
   }
-  workPicture_ = RenderButtonPictures(look, context.entries, context.folders.RenderedPicturesFolder, options);
+  options.subMenu = SubMenuRenderTemplates(context.markup == ExportMarkup::Modern);
+  const RenderedSizes sizes =
+      RenderButtonPictures(look, context.entries, context.folders.RenderedPicturesFolder, options);
+  workPicture_ = sizes.bar;
+  workSubMenuPicture_ = sizes.subMenu;
+}
+
+std::optional<SubMenuTemplates> ButtonPage::SubMenuRenderTemplates(bool modern) const {
+  if (!look.subMenu.own) return std::nullopt;
+  SubMenuTemplates sub;
+  const auto copyOf = [this](const std::string& templateFile) {
+    for (const SizeMatch& match : subMenuMatches) {
+      if (SameFile(match.TemplateFile, templateFile)) return match.BmpPath;
+    }
+    return std::string();
+  };
+  sub.normalPicture = copyOf(look.subMenu.NormalTemplate);
+  sub.overPicture = copyOf(look.subMenu.OverTemplate);
+  if (modern) {
+    sub.normalTemplateFile = look.subMenu.NormalTemplate;
+    sub.overTemplateFile = look.subMenu.OverTemplate;
+    sub.normalTransparentColor = DeclaredTransparentColor(sub.normalTemplateFile);
+    sub.overTransparentColor = DeclaredTransparentColor(sub.overTemplateFile);
+    sub.normalDesign = ReadButtonDesignFile(sub.normalTemplateFile);
+    sub.overDesign = ReadButtonDesignFile(sub.overTemplateFile);
+  }
+  return sub;
 }
 
 std::string ButtonPage::TemplateFileOf(const std::string& copyPath) const {

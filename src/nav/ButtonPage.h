@@ -16,9 +16,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "nav/ButtonLook.h"
 #include "nav/ButtonPageContext.h"
+#include "nav/ButtonRenderer.h"
 #include "nav/TemplatePicker.h"
 #include "nav/TemplateTables.h"
 #include "picture/Bitmap.h"
@@ -36,6 +38,11 @@ class ButtonPage {
   TemplateTables tables;  // templateTable, sizeMatches, TemplateCount, sizeList, ...
   TemplatePicker normalPicker;
   TemplatePicker mouseOverPicker;
+  // "Sub-menu buttons": the templates of look.subMenu's size, and the two
+  // lists the sub-entries' templates are chosen from.
+  std::vector<SizeMatch> subMenuMatches;
+  TemplatePicker subMenuNormalPicker;
+  TemplatePicker subMenuOverPicker;
 
   bool RescanNeeded = true;
   bool RefilterNeeded = true;
@@ -52,6 +59,8 @@ class ButtonPage {
   // The size of the picture RenderButtons rendered last; the HTML generator
   // reads the bar's picture size from it. {0, 0} until something is rendered.
   Size WorkPictureSize() const { return workPicture_; }
+  // The same for the sub-entries' pictures.
+  Size WorkSubMenuPictureSize() const { return workSubMenuPicture_; }
 
   // The main page area receives the focus: when RescanNeeded, scan the
   // buttons folder, make the BMP copies and let events run.
@@ -105,6 +114,26 @@ class ButtonPage {
   // The preview area's colour button: on OK the chosen colour is PreviewColor.
   void OnPreviewColorClicked(const ButtonPageContext& context);
 
+  // "Sub-menu buttons": the box "Own templates" was clicked. Checked, the
+  // sub-entries get templates of their own, at first those of the bar's
+  // size and choice; unchecked, they look like the bar's buttons again.
+  // Marks the project changed.
+  void OnSubMenuOwnClicked(bool own, const ButtonPageContext& context);
+  // The sub-menu size box chose entry `index` of the size list: the lists
+  // show that size's templates, the first one chosen in each.
+  void OnSubMenuSizeChange(int index, const ButtonPageContext& context);
+  // The user chose a row in a sub-menu list (choose it with SetItemIndex first).
+  void OnSubMenuNormalPickerChange(const ButtonPageContext& context);
+  void OnSubMenuOverPickerChange(const ButtonPageContext& context);
+  void OnSubMenuNormalPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
+  void OnSubMenuOverPickerDrawItem(int row, Bitmap& target, const Rect& rect, Color background);
+  // The position of the sub-menu size in the size list, -1 when it is not there.
+  int SubMenuSizeIndex() const;
+  // Refills the sub-menu lists from the templates of look.subMenu's size,
+  // choosing again the templates look.subMenu names (the first of the size
+  // when one is gone). Nothing to show when the sub-menu has no own look.
+  void RefillSubMenuPickers();
+
   // Among rows 0 and 1 of `sizeMatches`, the project's normal picture
   // (kNormalPictureMember) becomes the normal choice and its mouse-over picture
   // (kOverPictureMember) the mouse-over choice; their previews show "Abcde" and "Anta".
@@ -130,9 +159,13 @@ class ButtonPage {
   void RefreshPreview(TemplatePicker& picker, std::string& picturePath, const Font& font,
                       std::string_view sample, Bitmap& preview);
   void DrawPickerRow(const TemplatePicker& picker, int row, Bitmap& target, const Rect& rect,
-                     Color background, std::string& templateFile);
+                     Color background, std::string* templateFile);
+
+  std::optional<SubMenuTemplates> SubMenuRenderTemplates(bool modern) const;
+  void TakeSubMenuRow(const TemplatePicker& picker, std::string& templateFile);
 
   Size workPicture_;
+  Size workSubMenuPicture_;
   int pageChangeDepth_ = 0;
   int scanning_ = 0;
 };

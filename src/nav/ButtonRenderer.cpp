@@ -61,6 +61,7 @@ Font AtDensity(Font font, int density) {
 struct Button {
   const std::string* caption;
   std::string number;
+  bool subEntry = false;
 };
 
 std::vector<Button> ButtonsOf(const std::vector<NavItem>& entries) {
@@ -69,7 +70,7 @@ std::vector<Button> ButtonsOf(const std::vector<NavItem>& entries) {
     buttons.push_back({&entries[i].Caption, std::to_string(i)});
     for (std::size_t m = 0; m < entries[i].subEntries.size(); ++m) {
       buttons.push_back(
-          {&entries[i].subEntries[m].Caption, std::to_string(i) + "_" + std::to_string(m)});
+          {&entries[i].subEntries[m].Caption, std::to_string(i) + "_" + std::to_string(m), true});
     }
   }
   return buttons;
@@ -166,10 +167,10 @@ void EncodeBatch(std::vector<PictureJob>& jobs, PngEncoder& encoder) {
 
 }  // namespace
 
-Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& entries,
-                          const std::string& renderedPicturesFolder, const ButtonRenderOptions& options) {
-  Size last;
-  if (entries.empty()) return last;
+RenderedSizes RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& entries,
+                                   const std::string& renderedPicturesFolder,
+                                   const ButtonRenderOptions& options) {
+  if (entries.empty()) return {};
   const std::vector<Button> buttons = ButtonsOf(entries);
   const std::vector<int> densities = DensitiesOf(options);
   std::error_code ec;
@@ -180,26 +181,46 @@ Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& en
                                          options.normalTemplateFile, options.normalTransparentColor);
   const TemplateSource over = SourceOf(look.OverPicture, "mouse-over", options.overDesign,
                                        options.overTemplateFile, options.overTransparentColor);
+  // Sub-entries of a bar with drop-downs may have templates of their own.
+  const bool ownSubMenu = options.subMenu && HasSubEntries(entries);
+  TemplateSource subNormal;
+  TemplateSource subOver;
+  if (ownSubMenu) {
+    const SubMenuTemplates& sub = *options.subMenu;
+    subNormal = SourceOf(sub.normalPicture, "sub-menu normal", sub.normalDesign,
+                         sub.normalTemplateFile, sub.normalTransparentColor);
+    subOver = SourceOf(sub.overPicture, "sub-menu mouse-over", sub.overDesign,
+                       sub.overTemplateFile, sub.overTransparentColor);
+  }
   PngEncoder encoder;
   std::vector<PictureJob> batch;
   for (const int density : densities) {
     const bool transparent = options.transparentBackground;
     const DenseTemplate normalDense = TemplateAtDensity(normal, density, transparent);
     const DenseTemplate overDense = TemplateAtDensity(over, density, transparent);
+    const DenseTemplate subNormalDense =
+        ownSubMenu ? TemplateAtDensity(subNormal, density, transparent) : DenseTemplate{};
+    const DenseTemplate subOverDense =
+        ownSubMenu ? TemplateAtDensity(subOver, density, transparent) : DenseTemplate{};
     const Font normalFont = AtDensity(look.NormalFont, density);
     const Font overFont = AtDensity(look.OverFont, density);
     const int margin = kCaptionMargin * density;
 
+    const auto pictureBytes = [](const DenseTemplate& dense) {
+      return dense.picture.Stride() * static_cast<std::size_t>(dense.picture.Height());
+    };
     const std::size_t pairBytes =
-        1 + normalDense.picture.Stride() * static_cast<std::size_t>(normalDense.picture.Height()) +
-        overDense.picture.Stride() * static_cast<std::size_t>(overDense.picture.Height());
+        1 + std::max(pictureBytes(normalDense) + pictureBytes(overDense),
+                     pictureBytes(subNormalDense) + pictureBytes(subOverDense));
     const std::size_t pairsPerBatch = std::max<std::size_t>(1, kBatchBytes / pairBytes);
     for (std::size_t first = 0; first < buttons.size(); first += pairsPerBatch) {
       const std::size_t end = std::min(buttons.size(), first + pairsPerBatch);
       batch.resize((end - first) * 2);
       for (std::size_t i = first; i < end; ++i) {
+        const bool sub = ownSubMenu && buttons[i].subEntry;
         for (const bool isOver : {false, true}) {
-          const DenseTemplate& dense = isOver ? overDense : normalDense;
+          const DenseTemplate& dense = isOver ? (sub ? subOverDense : overDense)
+                                              : (sub ? subNormalDense : normalDense);
           PictureJob& job = batch[(i - first) * 2 + (isOver ? 1 : 0)];
           job.picture = dense.picture;
           DrawCaption(job.picture, isOver ? overFont : normalFont, *buttons[i].caption, look.align,
@@ -211,7 +232,8 @@ Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& en
       EncodeBatch(batch, encoder);
     }
   }
-  return {over.picture.Width(), over.picture.Height()};
+  const Size bar{over.picture.Width(), over.picture.Height()};
+  return {bar, ownSubMenu ? Size{subOver.picture.Width(), subOver.picture.Height()} : bar};
 }
 
 }  // namespace glintex

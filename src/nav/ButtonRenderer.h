@@ -2,7 +2,8 @@
 // Renders the button pictures of a bar: for entry i, its caption drawn on the
 // normal template in the normal font, written to renderedPicturesFolder + "/normal_" + i +
 // ".png", and the same with the mouse-over template and font to "over_" + i +
-// ".png"; for its sub-entry m the same with "i_m" for i ("normal_2_0.png").
+// ".png"; for its sub-entry m the same with "i_m" for i ("normal_2_0.png"),
+// drawn on the sub-menu templates when the options give some.
 // For each further density d (2 or 3) the same pictures at d times
 // the size go to "normal_" + i + "@dx.png" and "over_" + i + "@dx.png": the
 // template at that density (TemplateAtDensity.h) and the caption drawn with
@@ -21,6 +22,20 @@
 
 namespace glintex {
 
+// The templates of the sub-entries' buttons: the pictures to draw on (BMP
+// copies), and as for the bar's, their declared transparent colours,
+// designs and PNG files.
+struct SubMenuTemplates {
+  std::string normalPicture;
+  std::string overPicture;
+  std::optional<Color> normalTransparentColor;
+  std::optional<Color> overTransparentColor;
+  std::optional<PaintButtonSettings> normalDesign;
+  std::optional<PaintButtonSettings> overDesign;
+  std::string normalTemplateFile;
+  std::string overTemplateFile;
+};
+
 struct ButtonRenderOptions {
   // false: the pictures are opaque. true: each template's background
   // (TransparentBackground.h) is transparent in the pictures drawn from it.
@@ -37,13 +52,21 @@ struct ButtonRenderOptions {
   std::optional<PaintButtonSettings> overDesign;
   std::string normalTemplateFile;
   std::string overTemplateFile;
+  // The sub-entries' own templates ("Sub-menu buttons"); nothing: the bar's.
+  std::optional<SubMenuTemplates> subMenu;
 };
 
-// Returns the size of the last picture rendered ({0, 0} for no entries).
+// What was rendered: the size of the bar's pictures and of the sub-entries'
+// (the same as the bar's without templates of their own); {0, 0} for none.
+struct RenderedSizes {
+  Size bar;
+  Size subMenu;
+};
+
 // Throws std::runtime_error naming the file when a template cannot be read
 // or a picture cannot be written, or when no template is chosen; the
 // pictures written before stay.
-Size RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& entries,
+RenderedSizes RenderButtonPictures(const ButtonLook& look, const std::vector<NavItem>& entries,
                           const std::string& renderedPicturesFolder, const ButtonRenderOptions& options = {});
 
 }  // namespace glintex

@@ -17,6 +17,10 @@ namespace glintex {
 inline constexpr std::string_view kDefaultMaker = "https://glintex.app/";
 
 struct HtmlCodeInput {
+  // The size of a sub-entry's pictures.
+  int SubWidth() const { return SubMenuPictureWidth > 0 ? SubMenuPictureWidth : PictureWidth; }
+  int SubHeight() const { return SubMenuPictureHeight > 0 ? SubMenuPictureHeight : PictureHeight; }
+
   // In display order; entry i uses normal_i.png, over_i.png, its sub-entry m
   // normal_i_m.png, over_i_m.png.
   std::vector<NavItem> Entries;
@@ -25,6 +29,10 @@ struct HtmlCodeInput {
   int Space = 4;                    // the "Space" slider, 0 to 25
   int PictureWidth = 0;             // size of the rendered pictures in pixels
   int PictureHeight = 0;
+  // The sub-entries' pictures, when their templates have a size of their
+  // own; 0: the same as the bar's.
+  int SubMenuPictureWidth = 0;
+  int SubMenuPictureHeight = 0;
   Color PageColor = 0xFFFFFF;       // background of the page form
   std::string ButtonsFolderName;    // picture folder beside the HTML file
   bool FullPageMode = false;        // true: a whole page; false: the code fragment

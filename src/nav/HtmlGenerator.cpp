@@ -18,6 +18,7 @@ using std::to_string;
 struct Button {
   const NavItem* item;
   std::string number;  // in its pictures' names: "3", or "3_1"
+  bool subEntry = false;
 };
 
 std::vector<Button> ButtonsOf(const std::vector<NavItem>& entries) {
@@ -25,7 +26,7 @@ std::vector<Button> ButtonsOf(const std::vector<NavItem>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     buttons.push_back({&entries[i], to_string(i)});
     for (std::size_t m = 0; m < entries[i].subEntries.size(); ++m) {
-      buttons.push_back({&entries[i].subEntries[m], to_string(i) + "_" + to_string(m)});
+      buttons.push_back({&entries[i].subEntries[m], to_string(i) + "_" + to_string(m), true});
     }
   }
   return buttons;
@@ -81,8 +82,9 @@ void AddButtonCell(Lines& out, const HtmlCodeInput& in, const std::vector<Button
                    std::size_t i, std::string_view gap) {
   const NavItem& item = *buttons[i].item;
   const std::string& f = in.ButtonsFolderName;
-  const std::string w = to_string(in.PictureWidth);
-  const std::string h = to_string(in.PictureHeight);
+  const bool sub = buttons[i].subEntry;
+  const std::string w = to_string(sub ? in.SubWidth() : in.PictureWidth);
+  const std::string h = to_string(sub ? in.SubHeight() : in.PictureHeight);
   const std::string image = "b_" + f + to_string(i + 1);
   const std::string over = f + "/over_" + buttons[i].number + ".png";
   const std::string normal = f + "/normal_" + buttons[i].number + ".png";

@@ -24,7 +24,8 @@ std::string StyleSheetLink(const HtmlCodeInput& in) {
 
 // The picture "<stem>.png" with, for each further density d, "<stem>@dx.png"
 // offered to screens of that density.
-std::string Picture(const HtmlCodeInput& in, const std::string& stem, std::string_view alt) {
+std::string Picture(const HtmlCodeInput& in, const std::string& stem, std::string_view alt,
+                    bool subEntry) {
   const std::string folder = in.ButtonsFolderName + "/";
   std::string tag = "<img src=\"" + folder + stem + ".png\"";
   std::string srcset;
@@ -34,8 +35,10 @@ std::string Picture(const HtmlCodeInput& in, const std::string& stem, std::strin
     srcset += (srcset.empty() ? "" : ", ") + folder + stem + "@" + x + ".png " + x;
   }
   if (!srcset.empty()) tag += Quoted("srcset", srcset);
-  return tag + Quoted("alt", alt) + " width=\"" + to_string(in.PictureWidth) + "\" height=\"" +
-         to_string(in.PictureHeight) + "\">";
+  const int width = subEntry ? in.SubWidth() : in.PictureWidth;
+  const int height = subEntry ? in.SubHeight() : in.PictureHeight;
+  return tag + Quoted("alt", alt) + " width=\"" + to_string(width) + "\" height=\"" +
+         to_string(height) + "\">";
 }
 
 // How an item is marked: as the page the bar stands on, as the section
@@ -45,7 +48,7 @@ enum class Mark { None, Page, Section };
 // The item's link (or, without a URL, a plain span) holding the normal
 // picture and the mouse-over picture of `number`.
 std::string ItemLink(const HtmlCodeInput& in, const NavItem& item, const std::string& number,
-                     Mark mark) {
+                     Mark mark, bool subEntry) {
   const bool link = !item.URL.empty();
   const std::string& alt = !item.Alt.empty()       ? item.Alt
                            : !item.Caption.empty() ? item.Caption
@@ -62,8 +65,8 @@ std::string ItemLink(const HtmlCodeInput& in, const NavItem& item, const std::st
   } else {
     line += "<span" + current + '>';
   }
-  line += Picture(in, "normal_" + number, alt);
-  line += Picture(in, "over_" + number, "");
+  line += Picture(in, "normal_" + number, alt, subEntry);
+  line += Picture(in, "over_" + number, "", subEntry);
   line += link ? "</a>" : "</span>";
   return line;
 }
@@ -75,14 +78,15 @@ void AddItem(Lines& out, const HtmlCodeInput& in, std::size_t i) {
   const Mark mark = !current ? Mark::None : in.CurrentSubEntry ? Mark::Section : Mark::Page;
   const std::string number = to_string(i);
   if (item.subEntries.empty()) {
-    out.push_back("<li>" + ItemLink(in, item, number, mark) + "</li>");
+    out.push_back("<li>" + ItemLink(in, item, number, mark, false) + "</li>");
     return;
   }
-  out.push_back("<li>" + ItemLink(in, item, number, mark));
+  out.push_back("<li>" + ItemLink(in, item, number, mark, false));
   out.push_back("<ul>");
   for (std::size_t m = 0; m < item.subEntries.size(); ++m) {
     const Mark subMark = current && in.CurrentSubEntry == m ? Mark::Page : Mark::None;
-    out.push_back("<li>" + ItemLink(in, item.subEntries[m], number + "_" + to_string(m), subMark) +
+    out.push_back("<li>" + ItemLink(in, item.subEntries[m], number + "_" + to_string(m), subMark,
+                                    true) +
                   "</li>");
   }
   out.push_back("</ul>");
@@ -110,9 +114,12 @@ Lines DropDownRules(const HtmlCodeInput& input) {
   const std::string bar = "." + ModernBarClass(input);
   const std::string gap = to_string(input.Space) + "px";
   const bool column = input.Vertical;
+  // The width the bar needs with a drop-down open beside it (or, in a row,
+  // one wider than its entry under the last entry).
   const int barWidth =
-      column ? 2 * input.PictureWidth + input.Space
-             : static_cast<int>(input.Entries.size()) * (input.PictureWidth + input.Space);
+      column ? input.PictureWidth + input.Space + input.SubWidth()
+             : static_cast<int>(input.Entries.size()) * (input.PictureWidth + input.Space) +
+                   std::max(0, input.SubWidth() - input.PictureWidth);
   return {
       "/* Drop-down menus */",
       bar + " li {",
@@ -136,6 +143,10 @@ Lines DropDownRules(const HtmlCodeInput& input) {
       "}",
       bar + " li li {",
       "  margin: 0 0 " + gap + " 0;",
+      "}",
+      bar + " li li > * {",
+      "  width: " + to_string(input.SubWidth()) + "px;",
+      "  height: " + to_string(input.SubHeight()) + "px;",
       "}",
       "@media (hover: none), (max-width: " + to_string(std::max(barWidth - 1, 0)) + "px) {",
       "  " + bar + " li > ul {",

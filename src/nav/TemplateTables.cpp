@@ -135,16 +135,20 @@ void TemplateTables::MakeTemplateCopies(Ui& ui, const LanguageTexts& texts, bool
 }
 
 void TemplateTables::FilterTemplates(int width, int height) {
-  sizeMatches.clear();
-  PickerRowHeight = kMinPickerRowHeight;
+  sizeMatches = MatchesOf(width, height);
+  PickerRowHeight = sizeMatches.empty() ? kMinPickerRowHeight : std::max(kMinPickerRowHeight, height);
+}
+
+std::vector<SizeMatch> TemplateTables::MatchesOf(int width, int height) const {
+  std::vector<SizeMatch> matches;
   const std::string widthText = std::to_string(width);
   const std::string heightText = std::to_string(height);
   for (int r = 0; r <= TemplateCount; ++r) {
     const TemplateRow& row = templateTable.Row(static_cast<std::size_t>(r));
     if (row.Width != widthText || row.Height != heightText || row.BmpPath.empty()) continue;
-    PickerRowHeight = std::max(PickerRowHeight, height);
-    sizeMatches.push_back({row.Path, row.BmpPath});
+    matches.push_back({row.Path, row.BmpPath});
   }
+  return matches;
 }
 
 void TemplateTables::Recreate() {

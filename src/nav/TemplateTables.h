@@ -65,6 +65,8 @@ class TemplateTables {
   // `height` and that have a BMP copy; PickerRowHeight becomes the tallest
   // match's height, at least 10.
   void FilterTemplates(int width, int height);
+  // The same rows as FilterTemplates would pick, without changing the tables.
+  std::vector<SizeMatch> MatchesOf(int width, int height) const;
 
   // Empties both tables (the size list stays); TemplateCount becomes 0.
   void Recreate();

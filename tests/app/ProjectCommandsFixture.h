@@ -101,6 +101,7 @@ class ProjectCommandsFixture : public ProgramFolderFixture {
       window.HtmlStartFolder.clear();
       window.ButtonsFolderName.clear();
     };
+    h.resetSubMenuButtons = [this] { log.push_back("resetSubMenuButtons"); };
     h.setHtmlFolder = [this](const std::string& f) { window.HtmlFolder = f; };
     h.setBrowserPath = [this](const std::string& f) { window.browserPath = f; };
     h.switchButtonsFolder = [this](const std::string& f) {

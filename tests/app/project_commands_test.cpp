@@ -275,8 +275,8 @@ TEST_F(ProjectCommandsTest, TheRealButtonsFolderIsRememberedAcrossOpensAndRestor
   log.clear();
   commands.NewProject();
   EXPECT_EQ(window.browserPath, "/home/u/buttons");
-  EXPECT_THAT(log, ElementsAre("clearExportNames", "switch /home/u/buttons", "clearExportEdits",
-                               "default"));
+  EXPECT_THAT(log, ElementsAre("clearExportNames", "resetSubMenuButtons", "switch /home/u/buttons",
+                               "clearExportEdits", "default"));
   EXPECT_EQ(shell.statusPanels[2], "Buttons Folder: /home/u/buttons");
   EXPECT_EQ(folders.ButtonsFolder, folders.DefaultButtonsFolder);
   EXPECT_EQ(folders.PreviousButtonsFolder, "/home/u/buttons");

@@ -255,6 +255,7 @@ test('a drop-down opens on hover and stays open on the way down to its last entr
   await tab.mouse.move(from.x + from.width / 2, from.y + from.height / 2);
   assert.equal(await kits.isVisible(), true);
   const to = await kits.boundingBox();
+  assert.deepEqual([to.width, to.height], [150, 26], 'sub-entries have their own button size');
   // Straight down in small steps: open at every one of them.
   const steps = 12;
   for (let i = 1; i <= steps; i += 1) {

@@ -56,9 +56,13 @@ mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$wor
   --entry "Four|four.html||" --entry "Five|five.html||"
 "$cli" export "$work/wide.glx" "$work/served/wide/index.html" --markup modern --density 1,2
 
-# Two drop-downs, the page of a sub-entry marked as the current one.
+# Two drop-downs whose buttons have templates of their own, wider and lower
+# than the bar's, the page of a sub-entry marked as the current one.
+"$cli" button -o "$work/sub-normal.png" --width 150 --height 26 --begin '#F0F0F0' --end '#A0B0C0'
+"$cli" button -o "$work/sub-over.png" --width 150 --height 26 --begin '#FFFFFF' --end '#F0C080'
 "$cli" project create "$work/menu.glx" --normal "$work/round-normal.png" \
   --over "$work/round-over.png" --canvas '#203040' --space 6 \
+  --sub-normal "$work/sub-normal.png" --sub-over "$work/sub-over.png" \
   --entry "Home|index.html||Home page" \
   --entry "Products|products.html||" --sub-entry "Tools|tools.html||" \
   --sub-entry "Parts|parts.html||" --sub-entry "Kits|kits.html||" \

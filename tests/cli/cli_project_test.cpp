@@ -80,6 +80,31 @@ TEST_F(CliProjectTest, SubEntriesGoIntoTheDropDownOfTheEntryBeforeThem) {
   EXPECT_NE(orphan.err.find("follows the --entry"), std::string::npos) << orphan.err;
 }
 
+TEST_F(CliProjectTest, SubMenuTemplatesOfTheirOwnSizeReachTheExportedPictures) {
+  WritePicture(dir_ / "sn.png", Bitmap(70, 16, 0xF0F0A0));
+  WritePicture(dir_ / "so.png", Bitmap(70, 16, 0xA0F0A0));
+  ASSERT_EQ(Create({"--sub-entry", "Tools|tools.html||", "--sub-normal", "sn.png", "--sub-over", "so.png"})
+                .exit,
+            0);
+  const CliRun shown = Run({"project", "show", "bar.glx"});
+  EXPECT_NE(shown.out.find("\"subMenuButtons\":{\"width\":70,\"height\":16}"), std::string::npos)
+      << shown.out;
+  const CliRun r = Run({"export", "bar.glx", "site/index.html", "--folder-name", "pics"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ(ReadPictureSize(dir_ / "site/pics/over_1_0.png").width, 70);
+  EXPECT_EQ(ReadPictureSize(dir_ / "site/pics/normal_1_0.png").height, 16);
+  EXPECT_EQ(ReadPictureSize(dir_ / "site/pics/normal_1.png").width, 40);
+  EXPECT_EQ(ReadPicture(dir_ / "site/pics/normal_1_0.png").Pixel(1, 1), Color{0xF0F0A0});
+
+  // Without them the project says so; half a pair or two sizes is refused.
+  ASSERT_EQ(Create().exit, 0);
+  EXPECT_NE(Run({"project", "show", "bar.glx"}).out.find("\"subMenuButtons\":null"), std::string::npos);
+  EXPECT_EQ(Create({"--sub-normal", "sn.png"}).exit, 2);
+  const CliRun unequal = Create({"--sub-normal", "sn.png", "--sub-over", "o.png"});
+  EXPECT_EQ(unequal.exit, 1);
+  EXPECT_NE(unequal.err.find("differ in size"), std::string::npos) << unequal.err;
+}
+
 TEST_F(CliProjectTest, ExportWritesThePageAndAPictureFolderBesideIt) {
   ASSERT_EQ(Create().exit, 0);
   const CliRun r = Run({"export", "bar.glx", "site/index.html", "--folder-name", "pics"});

@@ -72,7 +72,7 @@ void ChooseFirstLanguage(glintex::testing::MainWindowFixture& f, bool& shown) {
 // installed fonts, button sizes, the maker's address.
 bool ShowsData(const QWidget& w) {
   static const QStringList kDataControls = {"MainForm", "languageList", "englishButton",
-                                            "fontList", "sizeBox", "linkLabel"};
+                                            "fontList", "sizeBox", "subMenuSizeBox", "linkLabel"};
   return kDataControls.contains(w.objectName());
 }
 

@@ -3,6 +3,7 @@
 // lists show rows painted by the core, and the Buttons Folder Name dialog
 // closes only on what its model accepts.
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -38,6 +39,7 @@ class WizardPagesTest : public QObject {
  private slots:
   void nextWalksToTheCode();
   void pickerRowsArePaintedByTheCore();
+  void subMenuButtonsAreChosenOnTheButtonPage();
   void nameDialogClosesOnlyOnAcceptedNames();
   void missingFolderWarningShowsOverTheExportPage();
 };
@@ -141,6 +143,36 @@ void WizardPagesTest::pickerRowsArePaintedByTheCore() {
   QCOMPARE(PixelAt(picker->grab().toImage(), field.topLeft() + QPoint(4, 4)),
            ThrowawayProgramFolder::kSecondColor);
   QVERIFY(f.form.buttons.NormalTemplateFile.ends_with("b.png"));
+}
+
+void WizardPagesTest::subMenuButtonsAreChosenOnTheButtonPage() {
+  Fixture f;
+  QVERIFY(f.Up());
+  f.Next();
+  auto* own = f.Find<QCheckBox>("ownSubMenuCheck");
+  auto* normal = f.Find<PicturePicker>("subMenuNormalPicker");
+  auto* over = f.Find<PicturePicker>("subMenuOverPicker");
+  auto* size = f.Find<QComboBox>("subMenuSizeBox");
+  QVERIFY(!own->isChecked());
+  QVERIFY(!normal->isEnabled() && !over->isEnabled() && !size->isEnabled());
+
+  QTest::mouseClick(own, Qt::LeftButton);
+  QVERIFY(f.form.buttons.look.subMenu.own);
+  QVERIFY(f.form.project.ProjectChanged);
+  QVERIFY(normal->isEnabled() && size->isEnabled());
+  QCOMPARE(size->currentText(), QStringLiteral("60X20"));
+  QCOMPARE(over->count(), 2);
+  QCOMPARE(over->currentIndex(), 0);
+
+  // The user chooses the second template for the sub-entries' mouse-over state.
+  emit over->activated(1);
+  QVERIFY(f.form.buttons.look.subMenu.OverTemplate.ends_with("b.png"));
+  QCOMPARE(over->currentIndex(), 1);
+
+  QTest::mouseClick(own, Qt::LeftButton);
+  QVERIFY(!f.form.buttons.look.subMenu.own);
+  QVERIFY(!over->isEnabled());
+  QCOMPARE(over->count(), 0);
 }
 
 void WizardPagesTest::nameDialogClosesOnlyOnAcceptedNames() {

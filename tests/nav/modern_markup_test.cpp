@@ -246,5 +246,31 @@ TEST(ModernMarkupTest, TheClassicTableWritesSubEntriesAsButtonsAfterTheirEntry) 
   EXPECT_THAT(page, HasSubstr("name=\"b_P4WD7RBX_2CN4\""));
 }
 
+// Sub-menu buttons of their own size: their pictures, their boxes, the
+// width a phone must have to show the bar, and the classic table's cells.
+TEST(ModernMarkupTest, SubEntriesOfTheirOwnSizeSayIt) {
+  HtmlCodeInput in = WithDropDown();
+  in.SubMenuPictureWidth = 150;
+  in.SubMenuPictureHeight = 20;
+  std::string page;
+  for (const std::string& line : BuildModernLines(in)) page += line + "\n";
+  EXPECT_THAT(page, HasSubstr(R"(normal_1_0.png" alt="Tools" width="150" height="20">)"));
+  EXPECT_THAT(page, HasSubstr(R"(normal_1.png" alt="Blank" width="100" height="25">)"));
+  const std::string sheet = BuildModernStyleSheet(in);
+  EXPECT_THAT(sheet, HasSubstr(".glintex-P4WD7RBX_2CN li li > * {\r\n  width: 150px;\r\n  height: 20px;"));
+  // The last entry's wider drop-down: 208 + 50 pixels.
+  EXPECT_THAT(sheet, HasSubstr("@media (hover: none), (max-width: 257px) {"));
+  in.Horizontal = false;
+  in.Vertical = true;
+  // A column: 100 + 4 + 150 pixels with a drop-down open beside it.
+  EXPECT_THAT(BuildModernStyleSheet(in), HasSubstr("(max-width: 253px)"));
+
+  in.Markup = ExportMarkup::Classic;
+  std::string table;
+  for (const std::string& line : BuildHtmlLines(in, "A1")) table += line + "\n";
+  EXPECT_THAT(table, HasSubstr(R"(<TD align="left" valign="top" width="150" height="20">)"));
+  EXPECT_THAT(table, HasSubstr(R"(<TD align="left" valign="top" width="100" height="25">)"));
+}
+
 }  // namespace
 }  // namespace glintex

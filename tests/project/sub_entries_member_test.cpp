@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ProgramFolderFixture.h"
+#include "base/AtomicFile.h"
+#include "picture/PictureFile.h"
 #include "project/glx/ItemsData.h"
 #include "project/glx/ProjectFiles.h"
 #include "project/glx/ProjectMemberError.h"
@@ -110,6 +112,66 @@ TEST_F(SubEntriesMemberTest, ATextWithALineBreakCannotBeStored) {
   std::vector<NavItem> bar = Bar();
   bar[1].subEntries[0].Caption = "two\nlines";
   EXPECT_THROW(WriteSubEntriesMember(bar), std::invalid_argument);
+}
+
+// The sub-menu buttons' own templates travel as a pair of pictures; a pair
+// that disagrees refuses the project, and one picture alone is no pair.
+TEST_F(SubEntriesMemberTest, SubMenuTemplatesGoThroughAProjectFileAsAPair) {
+  const fs::path normal = root.path() / "sub-normal.png";
+  const fs::path over = root.path() / "sub-over.png";
+  WritePicture(normal, Bitmap(150, 24, 0x808080));
+  WritePicture(over, Bitmap(150, 24, 0xFFCC00));
+  ProjectSnapshot snapshot;
+  snapshot.entries = Bar();
+  snapshot.subMenu = SubMenuPictures{normal.string(), over.string(), std::nullopt, std::nullopt};
+  const fs::path file = root.path() / "menu.glx";
+  SaveProjectFile(snapshot, folders, file);
+  EXPECT_THAT(MemberNames(file),
+              ElementsAre("ena.inf", "FontFileA.dat", "FontFileB.dat", "osnova.dat", "listfile.dat",
+                          kSubMenuNormalPictureMember, kSubMenuOverPictureMember, kSubEntriesMember));
+  const LoadedProject loaded = OpenProjectFile(file, folders, OpenSource::Dialog, *random);
+  ASSERT_TRUE(loaded.subMenuSize);
+  EXPECT_EQ(loaded.subMenuSize->width, 150);
+  EXPECT_EQ(loaded.subMenuSize->height, 24);
+  // Opened, the pictures lie in the project folder, where the next save
+  // finds them when the templates themselves are gone.
+  EXPECT_EQ(ReadPicture(fs::path(folders.ProjectFolder) / kSubMenuOverPictureMember).Pixel(3, 3),
+            Color{0xFFCC00});
+  fs::remove(normal);
+  SaveProjectFile(snapshot, folders, file);
+  EXPECT_TRUE(OpenProjectFile(file, folders, OpenSource::Dialog, *random).subMenuSize);
+
+  // A project without them says so.
+  snapshot.subMenu.reset();
+  SaveProjectFile(snapshot, folders, file);
+  EXPECT_FALSE(OpenProjectFile(file, folders, OpenSource::Dialog, *random).subMenuSize);
+
+  // Hostile pairs, packed by hand.
+  WritePicture(normal, Bitmap(150, 24, 0x808080));
+  WritePicture(over, Bitmap(120, 24, 0xFFCC00));
+  std::vector<std::pair<std::string, std::string>> members;
+  for (const std::string& name : MemberNames(file)) {
+    if (name != kMarkerFile) members.emplace_back(name, MemberData(file, name));
+  }
+  auto withPictures = members;
+  withPictures.emplace_back(kSubMenuNormalPictureMember, ReadWholeFile(normal));
+  withPictures.emplace_back(kSubMenuOverPictureMember, ReadWholeFile(over));
+  try {
+    OpenProjectFile(PackProject("unequal.glx", withPictures), folders, OpenSource::Dialog, *random);
+    ADD_FAILURE() << "a pair of two sizes was opened";
+  } catch (const ProjectMemberError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("not two buttons of one size"));
+  }
+  auto damaged = members;
+  damaged.emplace_back(kSubMenuNormalPictureMember, "not a picture");
+  damaged.emplace_back(kSubMenuOverPictureMember, ReadWholeFile(normal));
+  EXPECT_THROW(OpenProjectFile(PackProject("damaged.glx", damaged), folders, OpenSource::Dialog,
+                               *random),
+               ProjectMemberError);
+  auto alone = members;
+  alone.emplace_back(kSubMenuNormalPictureMember, ReadWholeFile(normal));
+  EXPECT_FALSE(OpenProjectFile(PackProject("alone.glx", alone), folders, OpenSource::Dialog, *random)
+                   .subMenuSize);
 }
 
 }  // namespace

@@ -11,11 +11,12 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <filesystem>
 #include <iostream>
 
-#include "gui/ColorSwatch.h"
-#include "gui/NamedWidget.h"
+#include "gui/widgets/ColorSwatch.h"
+#include "gui/port/NamedWidget.h"
 
 namespace glintex::guide {
 namespace {
@@ -26,6 +27,10 @@ constexpr int kModalPolls = 500;  // five seconds
 constexpr const char* kButtonSize = "120X30";
 constexpr const char* kNormalTemplate = "midnight_120x30.png";
 constexpr const char* kMouseOverTemplate = "midnight_120x30_over.png";
+// The drop-down's buttons: of another colour than the bar's.
+constexpr const char* kSubMenuSize = "120X30";
+constexpr const char* kSubMenuNormalTemplate = "teal_120x30.png";
+constexpr const char* kSubMenuOverTemplate = "teal_120x30_over.png";
 
 Font CaptionFont(Color color) {
   Font font;
@@ -71,6 +76,7 @@ GuideTour::GuideTour(gui::MainWindow& window, MainForm& form, ScriptedUi& ui, QS
 void GuideTour::Run() {
   for (void (GuideTour::*step)() : {&GuideTour::EmptyList, &GuideTour::AddEntries,
                                     &GuideTour::ButtonSubPage, &GuideTour::ExportSubPage,
+                                    &GuideTour::DropDown,
                                     &GuideTour::Generator, &GuideTour::SaveAsTemplate,
                                     &GuideTour::Editor}) {
     (this->*step)();
@@ -155,6 +161,66 @@ void GuideTour::ExportSubPage() {
     throw TourError("Export To HTML wrote no page");
   }
   std::cout << "exported " << site << "/index.html\n";
+}
+
+// Two entries go into the drop-down of "Products": added at the end, moved up
+// under it and made its sub-entries; they get buttons of their own and the
+// bar is exported in the modern markup, which opens drop-downs.
+void GuideTour::DropDown() {
+  Click("wizardBackButton");
+  Click("wizardBackButton");
+  AddEntry("Tools", "http://www.example.com/tools.html", "_self", "Tools", {});
+  AddEntry("Kits", "http://www.example.com/kits.html", "_self", "Kits", {});
+  for (const char* caption : {"Tools", "Kits"}) {
+    SelectRow(caption);
+    // From the end of the list to just under Products.
+    while (form_.navigation.Entries().at(2).Caption != caption) Click("moveUpButton");
+    Click("makeSubEntryButton");
+  }
+  const std::vector<NavItem>& subs = form_.navigation.Entries().at(1).subEntries;
+  if (subs.size() != 2 || subs[0].Caption != "Tools" || subs[1].Caption != "Kits") {
+    throw TourError("Tools and Kits did not go under Products");
+  }
+  Settle();
+  Save(window_, "drop-down-list");
+
+  Click("wizardNextButton");
+  Click("ownSubMenuCheck");
+  Choose("subMenuSizeBox", SizeEntryOf(form_.buttons, kSubMenuSize));
+  Choose("subMenuNormalPicker", SubMenuRowOf(kSubMenuNormalTemplate));
+  Choose("subMenuOverPicker", SubMenuRowOf(kSubMenuOverTemplate));
+  Settle();
+  Save(window_, "sub-menu-buttons");
+
+  const std::string site = workFolder_ + "/menu";
+  std::filesystem::create_directories(site);
+  Click("wizardNextButton");
+  Choose("markupBox", static_cast<int>(ExportMarkup::Modern));
+  ui_.folders.push_back(site);
+  Click("browseButton");
+  ui_.saveFiles.push_back(site + "/index.html");
+  Click("exportToHtmlButton");
+  if (!std::filesystem::is_regular_file(site + "/index.html")) {
+    throw TourError("Export To HTML wrote no drop-down page");
+  }
+  std::cout << "exported " << site << "/index.html\n";
+}
+
+void GuideTour::SelectRow(const char* caption) {
+  auto* list = Find<QTreeWidget>("navigationList");
+  const QList<QTreeWidgetItem*> found =
+      list->findItems(QString::fromUtf8(caption), Qt::MatchExactly | Qt::MatchRecursive, 0);
+  if (found.isEmpty()) throw TourError(std::string("the list shows no \"") + caption + "\"");
+  list->setCurrentItem(found.first());
+  Settle();
+}
+
+int GuideTour::SubMenuRowOf(const std::string& templateName) const {
+  const auto& matches = form_.buttons.subMenuMatches;
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    if (EndsWith(matches[i].TemplateFile, "/" + templateName)) return static_cast<int>(i);
+  }
+  throw TourError("the sub-menu lists offer no " + templateName);
 }
 
 void GuideTour::Generator() {

@@ -9,7 +9,7 @@
 
 #include "ScriptedUi.h"
 #include "app/MainForm.h"
-#include "gui/MainWindow.h"
+#include "gui/shell/MainWindow.h"
 
 namespace glintex::guide {
 
@@ -27,6 +27,11 @@ class GuideTour {
   void AddEntries();
   void ButtonSubPage();
   void ExportSubPage();
+  void DropDown();
+  // Selects the list's row showing `caption` as a click does.
+  void SelectRow(const char* caption);
+  // The row of a sub-menu picture list that shows `templateName`.
+  int SubMenuRowOf(const std::string& templateName) const;
   void Generator();
   void SaveAsTemplate();
   void Editor();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/QtUi.h"
+#include "gui/port/QtUi.h"
 
 namespace glintex::guide {
 

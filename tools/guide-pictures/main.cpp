@@ -14,7 +14,7 @@
 #include "ScriptedUi.h"
 #include "app/MainForm.h"
 #include "base/RandomSource.h"
-#include "gui/MainWindow.h"
+#include "gui/shell/MainWindow.h"
 #include "project/ProgramFolderSetup.h"
 
 int main(int argc, char* argv[]) {

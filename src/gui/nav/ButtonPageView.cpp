@@ -1,5 +1,6 @@
 #include "gui/nav/ButtonPageView.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -61,6 +62,7 @@ ButtonPageView::ButtonPageView(MainForm& form, HandlerRunner run, QWidget* paren
   auto* right = new QVBoxLayout;
   right->setSpacing(8);
   right->addWidget(TextGroup());
+  right->addWidget(SubMenuGroup());
   right->addWidget(PreviewGroup(), 1);
 
   auto* layout = new QHBoxLayout(this);
@@ -117,7 +119,7 @@ PicturePicker* ButtonPageView::Picker(const char* name, TemplatePicker glintex::
       const bool changedRow = (page.*picker).ItemIndex() != row;
       (page.*picker).SetItemIndex(row);
       if (changedRow) (page.*change)(form_.ButtonContext());
-      (page.*click)();
+      if (click != nullptr) (page.*click)();
     });
   });
   return box;
@@ -184,6 +186,40 @@ QWidget* ButtonPageView::ButtonsGroup() {
   return group;
 }
 
+QWidget* ButtonPageView::SubMenuGroup() {
+  auto* group = Named(new QGroupBox(this), "subMenuGroup");
+  ownSubMenuCheck_ = Named(new QCheckBox(group), "ownSubMenuCheck");
+  connect(ownSubMenuCheck_, &QCheckBox::clicked, this, [this](bool own) {
+    run_([this, own] { form_.buttons.OnSubMenuOwnClicked(own, form_.ButtonContext()); });
+  });
+  subMenuSizeBox_ = Named(new QComboBox(group), "subMenuSizeBox");
+  subMenuSizeBox_->setFixedWidth(kSizeBoxWidth);
+  connect(subMenuSizeBox_, &QComboBox::activated, this, [this](int index) {
+    run_([this, index] { form_.buttons.OnSubMenuSizeChange(index, form_.ButtonContext()); });
+  });
+  using Page = glintex::ButtonPage;
+  subMenuNormalPicker_ = Picker("subMenuNormalPicker", &Page::subMenuNormalPicker,
+                                &Page::OnSubMenuNormalPickerDrawItem,
+                                &Page::OnSubMenuNormalPickerChange);
+  subMenuOverPicker_ = Picker("subMenuOverPicker", &Page::subMenuOverPicker,
+                              &Page::OnSubMenuOverPickerDrawItem, &Page::OnSubMenuOverPickerChange);
+
+  auto* grid = new QGridLayout(group);
+  grid->setContentsMargins(10, 10, 10, 10);
+  grid->addWidget(ownSubMenuCheck_, 0, 0);
+  auto* size = new QHBoxLayout;
+  size->addStretch();
+  size->addWidget(Named(new QLabel(group), "subMenuSizeLabel"));
+  size->addWidget(subMenuSizeBox_);
+  grid->addLayout(size, 0, 1);
+  grid->addWidget(Named(new QLabel(group), "subMenuNormalLabel"), 1, 0);
+  grid->addWidget(subMenuNormalPicker_, 1, 1);
+  grid->addWidget(Named(new QLabel(group), "subMenuOverLabel"), 2, 0);
+  grid->addWidget(subMenuOverPicker_, 2, 1);
+  grid->setColumnStretch(1, 1);
+  return group;
+}
+
 QWidget* ButtonPageView::PreviewGroup() {
   auto* group = Named(new QGroupBox(this), "previewGroup");
   auto* outer = new QVBoxLayout(group);
@@ -220,6 +256,19 @@ void ButtonPageView::Refresh() {
   mouseOverPicker_->ShowRows(page.mouseOverPicker.Items(), page.mouseOverPicker.ItemHeight(),
                              page.mouseOverPicker.ItemIndex());
   alignBox_->setCurrentIndex(AlignIndex(page.look.align));
+  const bool ownSubMenu = page.look.subMenu.own;
+  ownSubMenuCheck_->setChecked(ownSubMenu);
+  ShowItems(*subMenuSizeBox_, page.tables.sizeList.Items(), ownSubMenu ? page.SubMenuSizeIndex() : -1);
+  subMenuNormalPicker_->ShowRows(page.subMenuNormalPicker.Items(),
+                                 page.subMenuNormalPicker.ItemHeight(),
+                                 page.subMenuNormalPicker.ItemIndex());
+  subMenuOverPicker_->ShowRows(page.subMenuOverPicker.Items(), page.subMenuOverPicker.ItemHeight(),
+                               page.subMenuOverPicker.ItemIndex());
+  for (QWidget* control : {static_cast<QWidget*>(subMenuSizeBox_),
+                           static_cast<QWidget*>(subMenuNormalPicker_),
+                           static_cast<QWidget*>(subMenuOverPicker_)}) {
+    control->setEnabled(ownSubMenu);
+  }
   deleteNormal_->setEnabled(form_.templates.DeleteNormalTemplateEnabled());
   deleteMouseOver_->setEnabled(form_.templates.DeleteMouseOverTemplateEnabled());
 

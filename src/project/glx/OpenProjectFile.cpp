@@ -10,6 +10,7 @@
 #include "base/AtomicFile.h"
 #include "base/FolderTools.h"
 #include "base/TextEncoding.h"
+#include "picture/PictureFile.h"
 #include "project/ButtonsFolderName.h"
 #include "project/IniFile.h"
 #include "project/MakeRandomName.h"
@@ -27,7 +28,8 @@ namespace {
 constexpr const char* kKnownMembers[] = {kNormalFontMember,    kOverFontMember,
                                          kLayoutMember,        kListMember,
                                          kNormalPictureMember, kOverPictureMember,
-                                         kSubEntriesMember};
+                                         kSubEntriesMember,    kSubMenuNormalPictureMember,
+                                         kSubMenuOverPictureMember};
 
 // A new, empty folder below `parent`, removed with its contents when done.
 class FreshFolder {
@@ -84,6 +86,26 @@ auto ReadMember(const fs::path& file, const fs::path& folder, const std::string&
   }
 }
 
+// The size of the sub-menu pictures, which must agree.
+PictureSize SubMenuSize(const fs::path& file, const fs::path& folder, const std::string& normal,
+                        const std::string& over) {
+  PictureSize sizes[2];
+  const std::string* names[2] = {&normal, &over};
+  for (int i = 0; i < 2; ++i) {
+    try {
+      sizes[i] = ReadPictureSize(folder / *names[i]);
+    } catch (const std::exception& e) {
+      throw ProjectMemberError("\"" + file.string() + "\": the member " + *names[i] +
+                               " is damaged: " + e.what());
+    }
+  }
+  if (sizes[0].width != sizes[1].width || sizes[0].height != sizes[1].height) {
+    throw ProjectMemberError("\"" + file.string() + "\": the sub-menu pictures " + normal + " and " +
+                             over + " are not two buttons of one size");
+  }
+  return sizes[0];
+}
+
 LoadedProject ReadMembers(const fs::path& file, const fs::path& folder,
                           const std::vector<std::string>& names, OpenSource source) {
   LoadedProject loaded;
@@ -105,6 +127,9 @@ LoadedProject ReadMembers(const fs::path& file, const fs::path& folder,
       return 0;
     });
   }
+  const auto subNormal = FindMember(names, kSubMenuNormalPictureMember);
+  const auto subOver = FindMember(names, kSubMenuOverPictureMember);
+  if (subNormal && subOver) loaded.subMenuSize = SubMenuSize(file, folder, *subNormal, *subOver);
   LayoutMemberValues layout;  // the read defaults when the member is missing
   if (const auto name = FindMember(names, kLayoutMember)) {
     const IniFile ini(folder / *name);

@@ -19,9 +19,12 @@ namespace glintex {
 //  2. pictures: when both picture files of the snapshot exist they are
 //     re-encoded as opaque PNGs "slikaa.png" and "slikab.png"; otherwise the
 //     project folder's "slikaa.png" and "slikab.png" (the pictures of the
-//     project opened before) are copied when present;
+//     project opened before) are copied when present; the same for the
+//     sub-menu buttons' own templates, "submenua.png" and "submenub.png",
+//     when the snapshot has some;
 //  3. the container is packed from "ena.inf" (program folder) and the
-//     members in that order, then the pictures, then the sub-entries, and
+//     members in that order, then the pictures, then the sub-menu pictures
+//     (both or neither), then the sub-entries, and
 //     written beside `target`
 //     before it is renamed over it, so a failure at any step leaves `target`
 //     as it was;
@@ -40,7 +43,9 @@ void EmptySaveFolders(const AppFolders& folders);
 // program's own members under their usual names, whatever their letter
 // case). A `buttonsFolderName` that is not a usable picture folder name is replaced by a
 // fresh random one. Missing members leave their parts at the defaults:
-// no fonts, no entries, the read defaults of "osnova.dat".
+// no fonts, no entries, the read defaults of "osnova.dat". The sub-menu
+// pictures count only as a pair of one size; a pair that cannot be
+// read or differs in size refuses the project like any damaged member.
 LoadedProject OpenProjectFile(const std::filesystem::path& file, const AppFolders& folders,
                               OpenSource source, RandomSource& random);
 

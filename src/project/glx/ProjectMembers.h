@@ -14,6 +14,9 @@ inline constexpr const char* kOverPictureMember = "slikab.png";
 // Only in a project whose bar has drop-downs; a reader that does not know it
 // keeps it as an unknown member.
 inline constexpr const char* kSubEntriesMember = "subentries.dat";
+// Only in a project whose sub-menu buttons have templates of their own.
+inline constexpr const char* kSubMenuNormalPictureMember = "submenua.png";
+inline constexpr const char* kSubMenuOverPictureMember = "submenub.png";
 
 inline constexpr const char* kNormalFontDialog = "FontDialognormal";
 inline constexpr const char* kOverFontDialog = "FontDialogOver";

@@ -12,8 +12,19 @@
 #include "project/NavItem.h"
 #include "project/glx/FontMember.h"
 #include "project/glx/ListMember.h"
+#include "picture/PictureSize.h"
 
 namespace glintex {
+
+// The sub-menu buttons' own templates, as a save takes them.
+struct SubMenuPictures {
+  std::string normalPicture;  // template files (any picture the program reads)
+  std::string overPicture;
+  std::optional<std::string> normalDesign;
+  std::optional<std::string> overDesign;
+
+  bool operator==(const SubMenuPictures&) const = default;
+};
 
 struct ProjectSnapshot {
   std::vector<NavItem> entries;     // navigationList, in display order
@@ -35,6 +46,8 @@ struct ProjectSnapshot {
   // template without one.
   std::optional<std::string> normalDesign;
   std::optional<std::string> overDesign;
+  // Sub-menu buttons with templates of their own; nothing: like the bar's.
+  std::optional<SubMenuPictures> subMenu;
 
   bool operator==(const ProjectSnapshot&) const = default;
 };
@@ -51,6 +64,9 @@ struct LoadedProject {
   std::string htmlStartFolder;
   std::string buttonsFolderName;                   // always empty or a valid picture folder name
   std::vector<std::string> members;  // the names found in the file, marker excepted
+  // The size of the sub-menu buttons' own templates ("submenua.png" and
+  // "submenub.png" in the project folder); nothing when the project has none.
+  std::optional<PictureSize> subMenuSize;
 
   // What the open changes in `snapshot` (the picture paths stay: the opened
   // pictures are picked from the project folder by the rescan).

@@ -48,6 +48,20 @@ void ReEncodeAsPng(const fs::path& source, const fs::path& target,
                                                kButtonDesignKeyword, *design));
 }
 
+void StageSubMenuPictures(const SubMenuPictures& sub, const AppFolders& folders,
+                          const fs::path& temp) {
+  if (IsFile(sub.normalPicture) && IsFile(sub.overPicture)) {
+    ReEncodeAsPng(sub.normalPicture, temp / kSubMenuNormalPictureMember, sub.normalDesign);
+    ReEncodeAsPng(sub.overPicture, temp / kSubMenuOverPictureMember, sub.overDesign);
+    return;
+  }
+  // The pictures of the project opened before, as for the bar's.
+  for (const char* member : {kSubMenuNormalPictureMember, kSubMenuOverPictureMember}) {
+    const fs::path opened = fs::path(folders.ProjectFolder) / member;
+    if (IsFile(opened)) fs::copy_file(opened, temp / member, fs::copy_options::overwrite_existing);
+  }
+}
+
 void StagePictures(const ProjectSnapshot& snapshot, const AppFolders& folders,
                    const fs::path& temp) {
   if (IsFile(snapshot.normalPicture) && IsFile(snapshot.overPicture)) {
@@ -100,6 +114,7 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
   WriteLayoutMember(layoutFile, LayoutOf(snapshot));
   layoutFile.UpdateFile();
   StagePictures(snapshot, folders, temp);
+  if (snapshot.subMenu) StageSubMenuPictures(*snapshot.subMenu, folders, temp);
   // Only a bar with drop-downs has this member: one without is stored as before.
   const bool subEntries = HasSubEntries(snapshot.entries);
   if (subEntries) {
@@ -114,6 +129,11 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
   }
   for (const char* member : {kNormalPictureMember, kOverPictureMember}) {
     if (IsFile(temp / member)) packer.PackAddFile(temp / member);
+  }
+  // Both or neither: one sub-menu picture alone makes no pair.
+  if (IsFile(temp / kSubMenuNormalPictureMember) && IsFile(temp / kSubMenuOverPictureMember)) {
+    packer.PackAddFile(temp / kSubMenuNormalPictureMember);
+    packer.PackAddFile(temp / kSubMenuOverPictureMember);
   }
   if (subEntries) packer.PackAddFile(temp / kSubEntriesMember);
   packer.PackFinish();
