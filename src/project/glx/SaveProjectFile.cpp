@@ -48,15 +48,26 @@ void ReEncodeAsPng(const fs::path& source, const fs::path& target,
                                                kButtonDesignKeyword, *design));
 }
 
-void StageSubMenuPictures(const SubMenuPictures& sub, const AppFolders& folders,
-                          const fs::path& temp) {
-  if (IsFile(sub.normalPicture) && IsFile(sub.overPicture)) {
-    ReEncodeAsPng(sub.normalPicture, temp / kSubMenuNormalPictureMember, sub.normalDesign);
-    ReEncodeAsPng(sub.overPicture, temp / kSubMenuOverPictureMember, sub.overDesign);
+// A pair of pictures as the members `normalMember` and `overMember`: when
+// both files exist they are re-encoded; otherwise the project folder's
+// members of those names (the pictures of the project opened before) are
+// copied when present.
+struct PicturePair {
+  const std::string& normal;
+  const std::string& over;
+  const std::optional<std::string>& normalDesign;
+  const std::optional<std::string>& overDesign;
+  const char* normalMember;
+  const char* overMember;
+};
+
+void StagePicturePair(const PicturePair& pair, const AppFolders& folders, const fs::path& temp) {
+  if (IsFile(pair.normal) && IsFile(pair.over)) {
+    ReEncodeAsPng(pair.normal, temp / pair.normalMember, pair.normalDesign);
+    ReEncodeAsPng(pair.over, temp / pair.overMember, pair.overDesign);
     return;
   }
-  // The pictures of the project opened before, as for the bar's.
-  for (const char* member : {kSubMenuNormalPictureMember, kSubMenuOverPictureMember}) {
+  for (const char* member : {pair.normalMember, pair.overMember}) {
     const fs::path opened = fs::path(folders.ProjectFolder) / member;
     if (IsFile(opened)) fs::copy_file(opened, temp / member, fs::copy_options::overwrite_existing);
   }
@@ -64,14 +75,13 @@ void StageSubMenuPictures(const SubMenuPictures& sub, const AppFolders& folders,
 
 void StagePictures(const ProjectSnapshot& snapshot, const AppFolders& folders,
                    const fs::path& temp) {
-  if (IsFile(snapshot.normalPicture) && IsFile(snapshot.overPicture)) {
-    ReEncodeAsPng(snapshot.normalPicture, temp / kNormalPictureMember, snapshot.normalDesign);
-    ReEncodeAsPng(snapshot.overPicture, temp / kOverPictureMember, snapshot.overDesign);
-    return;
-  }
-  for (const char* member : {kNormalPictureMember, kOverPictureMember}) {
-    const fs::path opened = fs::path(folders.ProjectFolder) / member;
-    if (IsFile(opened)) fs::copy_file(opened, temp / member, fs::copy_options::overwrite_existing);
+  StagePicturePair({snapshot.normalPicture, snapshot.overPicture, snapshot.normalDesign,
+                    snapshot.overDesign, kNormalPictureMember, kOverPictureMember},
+                   folders, temp);
+  if (const std::optional<SubMenuPictures>& sub = snapshot.subMenu) {
+    StagePicturePair({sub->normalPicture, sub->overPicture, sub->normalDesign, sub->overDesign,
+                      kSubMenuNormalPictureMember, kSubMenuOverPictureMember},
+                     folders, temp);
   }
 }
 
@@ -114,7 +124,6 @@ void SaveProjectFile(const ProjectSnapshot& snapshot, const AppFolders& folders,
   WriteLayoutMember(layoutFile, LayoutOf(snapshot));
   layoutFile.UpdateFile();
   StagePictures(snapshot, folders, temp);
-  if (snapshot.subMenu) StageSubMenuPictures(*snapshot.subMenu, folders, temp);
   // Only a bar with drop-downs has this member: one without is stored as before.
   const bool subEntries = HasSubEntries(snapshot.entries);
   if (subEntries) {
