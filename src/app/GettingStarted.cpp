@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 namespace glintex {
 namespace {
 
-constexpr const char* kMissingText =
-    "The Getting Started guide could not be found. Glintex looked for it in:";
-constexpr const char* kReinstallText = "Installing Glintex again puts it back.";
-constexpr const char* kNoBrowserText = "The web browser could not be started. The guide is";
-
 void AddPlace(std::vector<fs::path>& places, const fs::path& dataFolder) {
   if (dataFolder.empty()) return;
   const fs::path page = (dataFolder / kGuideFolder / kGuidePage).lexically_normal();
@@ -48,15 +43,15 @@ fs::path FindGettingStartedGuide(const ProgramEnvironment& env) {
 void OpenGettingStarted(Ui& ui, const ProgramEnvironment& env, const LanguageTexts& texts) {
   const fs::path page = FindGettingStartedGuide(env);
   if (page.empty()) {
-    std::string text = texts.Text("Messages", "GettingStartedMissing", kMissingText) + "\n";
+    std::string text = texts.Text("Messages", "GettingStartedMissing") + "\n";
     for (const fs::path& place : GettingStartedGuidePlaces(env)) text += "\n" + place.string();
-    text += "\n\n" + texts.Text("Messages", "GettingStartedReinstall", kReinstallText);
+    text += "\n\n" + texts.Text("Messages", "GettingStartedReinstall");
     ui.Message(MessageKind::Error, text, MessageButtons::Ok);
     return;
   }
   if (!ui.OpenInBrowser(page.string())) {
     ui.Message(MessageKind::Warning,
-               texts.Text("Messages", "GettingStartedNoBrowser", kNoBrowserText) + " " + page.string(),
+               texts.Text("Messages", "GettingStartedNoBrowser") + " " + page.string(),
                MessageButtons::Ok);
   }
 }

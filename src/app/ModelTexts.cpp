@@ -15,6 +15,8 @@ void ApplyTextsToModels(const LanguageTexts& texts, MainForm& form) {
   editor.FilterBitmaps = texts.Text("Filedialogs", "Bitmaps");
   editor.FilterPng = texts.Text("Filedialogs", "PngFile");
 
+  form.entryDialog.texts.addCaption = texts.Text("Add", "Addbutton");
+  form.entryDialog.texts.editCaption = texts.Text("Add", "Editbutton");
   form.entryDialog.linkTypeBox.SetItems({texts.Text("Add2", "WebSite"), texts.Text("Add2", "FTP"),
                                          texts.Text("Add2", "EmailAddress")});
 

@@ -140,6 +140,7 @@ int Export(const Args& args) {
   session.ui.saveFile = page.string();
   form.exportPage.OnExportToHtmlClicked(form.ExportPageContext());
   session.ui.ThrowIfProblems();
+  std::cout << form.exportPage.exportReport << "\n";
   TellNotice(form, "export");
   return 0;
 }

@@ -58,7 +58,11 @@ void PictureEditor::RefreshCanvas() {
 
 void PictureEditor::CommitWorkingBitmap(const EditorContext& context) {
   // A failed reduction (an empty canvas) leaves EditedPicture as it was.
-  StretchToSize(WorkingBitmap, EditedPicture.Width(), EditedPicture.Height(), EditedPicture);
+  if (StretchToSize(WorkingBitmap, EditedPicture.Width(), EditedPicture.Height(), EditedPicture)) {
+    // The canvas then shows the committed picture, each pixel a block, so
+    // what the user sees is what Save writes; the next tool draws on it.
+    StretchToSize(EditedPicture, WorkingBitmap.Width(), WorkingBitmap.Height(), WorkingBitmap);
+  }
   context.previewPicture = EditedPicture;
   PushUndoSnapshot();
   RefreshCanvas();

@@ -7,10 +7,11 @@
 //
 // Every change ends with the commit (CommitWorkingBitmap, reached through
 // the canvas release OnCanvasMouseUp or through Commit): WorkingBitmap is
-// reduced by nearest pixel to EditedPicture's size, the Preview gets a copy,
-// and the working copy is pushed onto the history. A commit costs one
-// reduction, one copy of the real-size picture and one snapshot (a pass
-// over the canvas pixels).
+// reduced by nearest pixel to EditedPicture's size and enlarged back from
+// it, so the canvas shows exactly the picture that is saved; the Preview
+// gets a copy, and the working copy is pushed onto the history. A commit
+// costs one reduction, one enlargement, one copy of the real-size picture
+// and one snapshot (a pass over the canvas pixels).
 //
 // The handlers are defined by purpose: entering, commit, undo and redo in
 // PictureEditor.cpp; Copy and Paste in EditorClipboard.cpp; Open, New and
@@ -54,7 +55,7 @@ struct EditorMessages {
 
   FileFilter OpenPictureFilter() const {
     return {FilterAll,
-            "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png",
+            "*.jpg;*.jpeg;*.bmp;*.png",
             {{FilterJpg, "*.jpg;*.jpeg"}, {FilterBitmaps, "*.bmp"}, {FilterPng, "*.png"}}};
   }
 };
@@ -152,7 +153,8 @@ class PictureEditor {
   void ShowInEditor();
   // DisplayBitmap := WorkingBitmap. Every tool calls it after drawing.
   void RefreshCanvas();
-  // WorkingBitmap reduced into EditedPicture, the Preview refreshed, a
+  // WorkingBitmap reduced into EditedPicture and enlarged back from it (the
+  // canvas shows the picture Save writes), the Preview refreshed, a
   // snapshot pushed, the canvas refreshed.
   void CommitWorkingBitmap(const EditorContext& context);
   // Pushes WorkingBitmap onto the history as a new position.

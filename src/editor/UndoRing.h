@@ -54,6 +54,9 @@ class UndoRing {
   // redo refuses at the last position but one. True when the position moved.
   bool StepBack();
   bool StepForward();
+  // Whether undo / redo would move and find a snapshot to show.
+  bool CanStepBack() const { return !UndoFresh_ && UndoPosition_ > 1; }
+  bool CanStepForward() const { return !UndoFresh_ && UndoPosition_ < UndoCount_ - 1; }
 
   // Unpacks the snapshot of the current position into `restore` and clears
   // UndoFull. Does nothing and returns false while UndoFresh is set (or the

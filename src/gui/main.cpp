@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/MainForm.h"
+#include "app/StartTexts.h"
 #include "base/RandomSource.h"
 #include "gui/port/QtUi.h"
 #include "gui/shell/MainWindow.h"
@@ -26,9 +27,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   glintex::gui::QtUi ui;
 
-  // No language is read yet: the start-up window shows the built-in texts.
-  const glintex::LanguageTexts builtIn;
-  glintex::gui::ProgressWindow startup(builtIn);
+  // The start-up window speaks the language of the last run.
+  const glintex::LanguageTexts startTexts =
+      glintex::StartTexts(glintex::ProgramEnvironment::Current());
+  glintex::gui::ProgressWindow startup(startTexts);
   ui.SetProgressWindow(&startup);
   startup.ShowAndPaint();
 

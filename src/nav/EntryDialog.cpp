@@ -4,9 +4,10 @@
 
 namespace glintex {
 
-void EntryDialog::BeginModal() {
+void EntryDialog::BeginModal(Purpose purpose) {
   outcome_ = 0;
   open_ = true;
+  purpose_ = purpose;
 }
 
 void EntryDialog::OnActivate() { focus_ = Box::Caption; }

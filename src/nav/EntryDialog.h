@@ -15,17 +15,13 @@ namespace glintex {
 
 class EntryDialog : public DialogModel {
  public:
-  // The dialog's own texts: built-in English, replaced when a language is applied.
+  // The window captions: built-in English, replaced when a language is applied.
   struct Texts {
-    std::string caption = "Add Button";   // window caption
-    std::string captionLabel = "Caption";
-    std::string linkTypeLabel = "Link Type";
-    std::string urlLabel = "URL";
-    std::string targetLabel = "Target";
-    std::string altTextLabel = "Alternate Text";
-    std::string ok = "OK";
-    std::string cancel = "Cancel";
+    std::string addCaption = "Add Button";
+    std::string editCaption = "Edit Button";
   };
+  // What the dialog is opened for: a new entry, or changing one.
+  enum class Purpose { Add, Edit };
 
   // The boxes that can hold the keyboard focus, in tab order.
   enum class Box { Caption, LinkType, Url, Target, AltText };
@@ -41,13 +37,17 @@ class EntryDialog : public DialogModel {
   EditBox altTextBox;
 
   int Outcome() const { return outcome_; }
+  // The window caption for what the dialog was last opened for.
+  const std::string& Caption() const {
+    return purpose_ == Purpose::Edit ? texts.editCaption : texts.addCaption;
+  }
   bool IsOpen() const { return open_; }
   Box Focus() const { return focus_; }
   // The window reports focus moving to a box (the URL box goes through OnUrlBoxEnter).
   void SetFocus(Box box) { focus_ = box; }
 
-  // Called just before the dialog is shown: outcome 0, open.
-  void BeginModal();
+  // Called just before the dialog is shown: outcome 0, open, for `purpose`.
+  void BeginModal(Purpose purpose = Purpose::Add);
 
   // The dialog is shown: focus to the caption box.
   void OnActivate();
@@ -66,6 +66,7 @@ class EntryDialog : public DialogModel {
  private:
   int outcome_ = 0;
   bool open_ = false;
+  Purpose purpose_ = Purpose::Add;
   Box focus_ = Box::Caption;
 };
 

@@ -51,6 +51,16 @@ bool IsExportedFileName(std::string_view name) {
   return name == ".png";
 }
 
+std::size_t CountExportedPictures(const std::filesystem::path& folder) {
+  std::size_t count = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name != kModernStyleSheetName && IsExportedFileName(name)) ++count;
+  }
+  return count;
+}
+
 void PlaceExport(const std::filesystem::path& renderedPicturesFolder,
                  const std::filesystem::path& pictureFolder, const ExportedPage* page) {
   if (page != nullptr) {

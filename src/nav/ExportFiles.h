@@ -15,6 +15,10 @@ namespace glintex {
 // ".png", and the modern markup's style sheet.
 bool IsExportedFileName(std::string_view name);
 
+// How many of the files in `folder` are exported pictures (every name
+// IsExportedFileName accepts but the style sheet); 0 for a missing folder.
+std::size_t CountExportedPictures(const std::filesystem::path& folder);
+
 // A complete page to write beside the picture folder.
 struct ExportedPage {
   std::filesystem::path file;

@@ -198,12 +198,14 @@ void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
   const std::optional<std::string> chosen =
       context.ui.ChooseSaveFile(context.texts.Text("Filedialogs", "ExportToHtml"),
                                 {context.texts.Text("Filedialogs", "HtmlFiles"), "*.html"}, ".html",
-                                std::string(kExportFileName));
+                                context.texts.Text("Filedialogs", "Untitled"));
   if (!chosen) return;
   const fs::path pageFile = *chosen;
   const fs::path exportFolder = pageFile.has_parent_path() ? pageFile.parent_path() : ".";
 
+  exportReport.clear();
   bool written = false;
+  std::size_t pictures = 0;
   {
     // The project's name and the code form come back even when a step fails.
     const OnExit restore([&] {
@@ -220,10 +222,31 @@ void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
       }
       ButtonsFolderName = ExportFolderName.empty() ? FreshName(context, exportFolder.string())
                                                    : ExportFolderName;
+      pictures = CountExportedPictures(context.folders.RenderedPicturesFolder);
       WritePage(context, pageFile, exportFolder / ButtonsFolderName);
     });
   }
-  if (written && context.exportSubPageShown()) context.runNext();
+  if (!written) return;
+  if (context.exportSubPageShown()) context.runNext();
+  ReportExport(context, pageFile, pictures);
+}
+
+void ExportPage::ReportExport(const ExportContext& context, const fs::path& pageFile,
+                              std::size_t pictures) {
+  const fs::path folder = pageFile.has_parent_path() ? pageFile.parent_path() : fs::path(".");
+  exportReport = FillIn(context.texts.Text("Messages", "Exported"),
+                        {pageFile.filename().string(), std::to_string(pictures), folder.string()});
+  if (context.showNotice) context.showNotice(exportReport);
+  const Answer open =
+      context.ui.Message(MessageKind::Question,
+                         exportReport + "\n\n" + context.texts.Text("Messages", "OpenExportedPage"),
+                         MessageButtons::YesNo, Answer::Yes);
+  if (open == Answer::Yes && !context.ui.OpenInBrowser(pageFile.string())) {
+    context.ui.Message(MessageKind::Warning,
+                       context.texts.Text("Messages", "Webbrowsercouldnotopenpage") + " " +
+                           pageFile.string(),
+                       MessageButtons::Ok);
+  }
 }
 
 void ExportPage::OnPreviewClicked(const ExportContext& context) {

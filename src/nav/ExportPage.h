@@ -26,7 +26,6 @@
 
 namespace glintex {
 
-inline constexpr std::string_view kExportFileName = "Untitled1";
 inline constexpr std::string_view kPreviewFolderName = "glintexs";
 inline constexpr std::string_view kPreviewPageName = "preview.html";
 
@@ -76,6 +75,9 @@ class ExportPage {
   // classic markup writes a bar's drop-downs as plain buttons); empty when
   // nothing. Also shown in the status bar.
   std::string notice;
+  // What the last "Export to HTML" said it wrote ("Exported PAGE and N
+  // pictures to FOLDER"); empty until one succeeds.
+  std::string exportReport;
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
@@ -117,6 +119,10 @@ class ExportPage {
 
  private:
   HtmlCodeInput GeneratorInput(const ExportContext& context) const;
+  // Tells the user what an export wrote (status bar and a box) and offers
+  // to open the page in the browser.
+  void ReportExport(const ExportContext& context, const std::filesystem::path& pageFile,
+                    std::size_t pictures);
   // A name from MakeRandomName that names nothing in the buttons folder nor
   // in `htmlFolder`, so that a new picture folder never lands on an old one.
   std::string FreshName(const ExportContext& context, const std::string& htmlFolder) const;

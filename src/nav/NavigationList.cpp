@@ -148,7 +148,7 @@ void NavigationList::OnEditClicked(const NavigationListContext& context) {
   dialog.urlBox.SetText(entry.URL.empty() ? std::string(kLinkPrefixes[0]) : entry.URL);
   dialog.targetBox.SetText(entry.Target);
   dialog.altTextBox.SetText(entry.Alt);
-  dialog.BeginModal();
+  dialog.BeginModal(EntryDialog::Purpose::Edit);
   context.ui.ShowModal(dialog);
   // Pending events may have changed the list while the dialog was open.
   if (dialog.Outcome() != 1 || !Exists(row)) return;
@@ -203,9 +203,9 @@ void NavigationList::OnMoveOutClicked(const NavigationListContext& context) {
   context.project.ProjectChanged = true;
 }
 
-void NavigationList::OnHorizontalClicked() { SetHorizontalChecked(!horizontal_); }
+void NavigationList::OnHorizontalClicked() { SetHorizontalChecked(true); }
 
-void NavigationList::OnVerticalClicked() { SetVerticalChecked(!vertical_); }
+void NavigationList::OnVerticalClicked() { SetVerticalChecked(true); }
 
 void NavigationList::SetHorizontalChecked(bool checked) {
   horizontal_ = checked;

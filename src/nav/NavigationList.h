@@ -1,7 +1,7 @@
 #pragma once
 // The entries of the navigation bar in display order, the one selected row
-// (or none), and the bar's layout: the orientation pair "Horizontal" /
-// "Vertical" (at most one checked, both may be unchecked) and the "Space"
+// (or none), and the bar's layout: the orientation choice "Horizontal" /
+// "Vertical" (one of them, or briefly none while a project is opened) and the "Space"
 // slider 0..25 with its label. Holds every handler of the list page.
 //
 // The list shows a row per entry, each followed by the rows of its
@@ -73,7 +73,8 @@ class NavigationList {
   // after the entry it belonged to. Nothing for an entry or no selection.
   void OnMoveOutClicked(const NavigationListContext& context);
 
-  // A click on either orientation box flips it; checking one unchecks the other.
+  // A click on either orientation button chooses it and unchecks the other;
+  // a click on the chosen one keeps it: the bar is laid out one way or the other.
   void OnHorizontalClicked();
   void OnVerticalClicked();
   // The slider moved: the position (kept within 0..25) and its label.

@@ -48,7 +48,9 @@ TEST_F(CliEditToolsTest, MouseAndButtonStepsDrawThroughTheTools) {
   };
   const Case cases[] = {
       {{"tool pencil", "foreground #FF0000", "drag 50,50 150,50"}, 100, 52, kRed},
-      {{"tool pencil", "foreground #FF0000", "drag 50,50 150,50"}, 100, 53, kWhite},
+      // The canvas shows the committed picture: blocks of 5 x 5 pixels.
+      {{"tool pencil", "foreground #FF0000", "drag 50,50 150,50"}, 100, 54, kRed},
+      {{"tool pencil", "foreground #FF0000", "drag 50,50 150,50"}, 100, 55, kWhite},
       {{"tool pencil", "pen 2", "drag 50,50 150,50"}, 100, 54, 0x000000},
       {{"tool pencil", "background #00FF00", "drag 50,50 150,50 right"}, 100, 50, kGreen},
       {{"tool eraser", "background #00FF00", "drag 50,50 150,50"}, 100, 50, kGreen},
@@ -139,8 +141,9 @@ TEST_F(CliEditToolsTest, PlaceStampsTheFileAtTheCentredFrameWithTheNextPress) {
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_NE(run.out.find("\"tool\":16"), std::string::npos) << run.out;
   // The 153 x 129 frame centred in the 565 x 452 panel, the 450 x 150 canvas
-  // at (57, 151): the picture fills (154, 15) to (297, 134) less its
-  // bottom-left colour, which is all of it here.
+  // at (57, 151): the picture fills (154, 15) to (296, 134) less its
+  // bottom-left colour, which is all of it here. The canvas then shows the
+  // committed picture, in blocks of 5 x 5 pixels sampled at their middles.
   EXPECT_EQ(Canvas().Pixel(200, 50), kWhite);
 
   WritePicture(P("stamp.png"), [] {
@@ -150,8 +153,8 @@ TEST_F(CliEditToolsTest, PlaceStampsTheFileAtTheCentredFrameWithTheNextPress) {
   }());
   ASSERT_EQ(Edit({"place " + P("stamp.png"), "press 0,0", "release 0,0"}).exit, 0);
   const Bitmap canvas = Canvas();
-  EXPECT_EQ(canvas.Pixel(154, 15), kRed);
-  EXPECT_EQ(canvas.Pixel(296, 133 - 7), kRed);
+  EXPECT_EQ(canvas.Pixel(155, 15), kRed);
+  EXPECT_EQ(canvas.Pixel(294, 133 - 7), kRed);
   EXPECT_EQ(canvas.Pixel(153, 15), kWhite);
   EXPECT_EQ(canvas.Pixel(297, 15), kWhite);
   EXPECT_EQ(canvas.Pixel(154, 133), kWhite) << "the corner colour is left out";
@@ -185,7 +188,7 @@ TEST_F(CliEditToolsTest, SprayRepeatsWithTheSameSeed) {
   EXPECT_EQ(Slurp(P("out.png")), firstOut);
   ASSERT_EQ(Edit(steps, "GLINTEX_SEED=43").exit, 0);
   EXPECT_NE(Slurp(P("canvas.png")), first);
-  EXPECT_NE(ReadPicture(P("canvas.png")).Pixel(100, 50), kWhite);
+  EXPECT_FALSE(ReadPicture(P("out.png")) == Bitmap(90, 30, kWhite));
 }
 
 TEST_F(CliEditToolsTest, WrongToolStepsStopBeforeAnythingIsWritten) {

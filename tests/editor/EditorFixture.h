@@ -68,6 +68,14 @@ class EditorFixture : public ::testing::Test {
     return big;
   }
 
+  // What the canvas shows after a commit of `working`: the picture it
+  // reduces to, enlarged back to the canvas's size.
+  Bitmap Committed(const Bitmap& working) const {
+    Bitmap picture;
+    EXPECT_TRUE(StretchToSize(working, editor.EditedPicture.Width(), editor.EditedPicture.Height(), picture));
+    return Enlarged(picture, working.Width(), working.Height());
+  }
+
   // A drawing step: a filled square on the canvas, then the commit.
   void Draw(int x, int y, Color color) {
     Canvas canvas(editor.WorkingBitmap);

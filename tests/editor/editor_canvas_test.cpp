@@ -33,9 +33,9 @@ TEST_F(EditorCanvasTest, EachFlipButtonChangesTheCanvasAndCommitsWithoutMarkingA
     c.operation(expected);
     const int count = editor.history.UndoCount();
     (editor.*c.button)(Context());
-    EXPECT_TRUE(editor.WorkingBitmap == expected);
-    EXPECT_TRUE(editor.DisplayBitmap == expected);
     EXPECT_TRUE(editor.EditedPicture == Enlarged(expected, 100, 25));
+    EXPECT_TRUE(editor.WorkingBitmap == Committed(expected));
+    EXPECT_TRUE(editor.DisplayBitmap == Committed(expected));
     EXPECT_TRUE(previewPicture == editor.EditedPicture);
     EXPECT_EQ(editor.history.UndoCount(), count + 1);
     EXPECT_FALSE(project.ButtonChanged);

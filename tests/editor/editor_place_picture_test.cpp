@@ -60,7 +60,7 @@ TEST_F(PlacePictureTest, TheChosenPictureWaitsInAFrameCentredInThePanel) {
   EXPECT_EQ(editor.canvasCursor, EditorCursor::Arrow);
   ASSERT_EQ(ui.openFilters.size(), 4u);
   EXPECT_EQ(ui.openFilters[0].description, "All");
-  EXPECT_EQ(ui.openFilters[0].pattern, "*.jpg;*.jpeg;*.jpg;*.jpeg;*.bmp;*.png");
+  EXPECT_EQ(ui.openFilters[0].pattern, "*.jpg;*.jpeg;*.bmp;*.png");
   EXPECT_EQ(ui.openFilters[3].description, "Png File");
 
   // A frame larger than the panel is centred at negative offsets.
@@ -92,7 +92,7 @@ TEST_F(PlacePictureTest, ThePressStampsThePictureWithoutItsCornerColourAndSelect
 TEST_F(PlacePictureTest, APressOnThePanelStampsToo) {
   Choose("stamp.png");
   editor.OnCanvasPanelMouseDown(ToolContext());
-  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Stamped(editor.pictureFrame.bounds)), "");
+  EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Committed(Stamped(editor.pictureFrame.bounds))), "");
   EXPECT_EQ(editor.CurrentTool, Tool::Pointer);
 }
 

@@ -88,7 +88,7 @@ TEST_F(EditorShapesTest, EachMoveErasesTheRubberBandAndDrawsItAnew) {
       const int count = editor.history.UndoCount();
       Release(150, 80, p.button);
       EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
-                                With(shape, Finished(p.color), Clear(), {20, 20}, {150, 80})),
+                                Committed(With(shape, Finished(p.color), Clear(), {20, 20}, {150, 80}))),
                 "");
       EXPECT_FALSE(editor.ShapeInProgress);
       EXPECT_EQ(editor.history.UndoCount(), count + 1);
@@ -121,9 +121,9 @@ TEST_F(EditorShapesTest, ASolidBrushFillsTheFinishedShapeWithItsColour) {
     editor.OnSolidBrushClicked();
     editor.OnToolClicked(ToolContext(), shape.tool);
     Drag({{20, 20}, {80, 50}, {150, 80}});
-    EXPECT_EQ(FirstDifference(editor.WorkingBitmap, With(shape, Finished(kRed),
+    EXPECT_EQ(FirstDifference(editor.WorkingBitmap, Committed(With(shape, Finished(kRed),
                                                          {kRed, BrushStyle::Solid}, {20, 20},
-                                                         {150, 80})),
+                                                         {150, 80}))),
               "");
     if (shape.draw != kShapes[1].draw) {
       EXPECT_EQ(editor.WorkingBitmap.Pixel(85, 50), kRed);
@@ -152,7 +152,7 @@ TEST_F(EditorShapesTest, TheEndOfADragAwayFromTheLastMoveLeavesNoBandBehind) {
       const int count = editor.history.UndoCount();
       e.end();
       EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
-                                With(shape, Finished(kRed), Clear(), {20, 20}, e.at)),
+                                Committed(With(shape, Finished(kRed), Clear(), {20, 20}, e.at))),
                 "");
       EXPECT_FALSE(editor.ShapeInProgress);
       EXPECT_EQ(editor.history.UndoCount(), count + 1);
@@ -172,7 +172,7 @@ TEST_F(EditorShapesTest, AShapeReleasedWithoutAMoveIsDrawnInTheBandsBlack) {
   Press(30, 30);
   Release(120, 90);
   EXPECT_EQ(FirstDifference(editor.WorkingBitmap,
-                            With(kShapes[0], Finished(0x000000), Clear(), {30, 30}, {120, 90})),
+                            Committed(With(kShapes[0], Finished(0x000000), Clear(), {30, 30}, {120, 90}))),
             "");
 }
 

@@ -103,15 +103,16 @@ TEST_F(EditorToolsTest, FillPaintsTheConnectedAreaOfThePressedColour) {
     Canvas canvas(editor.WorkingBitmap);
     canvas.brush.color = 0x000000;
     canvas.FillRect({200, 0, 210, 112});      // a wall from top to bottom
-    canvas.FillRect({300, 30, 301, 31});      // a speck on the right
-    editor.WorkingBitmap.SetPixel(100, 50, 0xFFFFFE);  // a near-white pixel on the left
+    canvas.FillRect({298, 28, 303, 33});      // a speck on the right
+    canvas.brush.color = 0xFFFFFE;
+    canvas.FillRect({98, 48, 103, 53});       // a near-white speck on the left
     editor.RefreshCanvas();
   }
   editor.OnToolClicked(ToolContext(), Tool::Fill);
   Press(20, 20);
   Release(20, 20);
   EXPECT_EQ(editor.WorkingBitmap.Pixel(0, 0), kRed);
-  EXPECT_EQ(editor.WorkingBitmap.Pixel(199, 111), kRed);
+  EXPECT_EQ(editor.WorkingBitmap.Pixel(190, 111), kRed);
   EXPECT_EQ(editor.WorkingBitmap.Pixel(100, 50), 0xFFFFFEu) << "only exactly the pressed colour";
   EXPECT_EQ(editor.WorkingBitmap.Pixel(205, 50), 0x000000u);
   EXPECT_EQ(editor.WorkingBitmap.Pixel(250, 50), 0xFFFFFFu) << "the wall stops it";

@@ -99,7 +99,7 @@ TEST_F(EffectsWindowTest, RandomEffectsDrawFromTheRunsSource) {
   });
   const Bitmap sprayed = Effect("SPRAY", 4, entered);
   EXPECT_FALSE(sprayed == entered);
-  EXPECT_TRUE(editor.WorkingBitmap == sprayed);
+  EXPECT_TRUE(editor.WorkingBitmap == Committed(sprayed));
 }
 
 TEST_F(EffectsWindowTest, EntryStrengthAndBoxAreKeptBetweenOpenings) {
@@ -147,7 +147,7 @@ TEST_F(EffectsWindowTest, ApplyEndsAShapeDragWithoutDrawingTheShape) {
     w.OnApplyClicked();
     w.OnCloseClicked();
   });
-  EXPECT_TRUE(editor.WorkingBitmap == Effect("INVERT", 1, banded))
+  EXPECT_TRUE(editor.WorkingBitmap == Committed(Effect("INVERT", 1, banded)))
       << "the band stays: no rectangle is drawn over it";
   EXPECT_FALSE(editor.ShapeInProgress);
   EXPECT_FALSE(editor.MouseDrawing);

@@ -173,7 +173,7 @@ TEST_F(TextToolTest, OkRebuildsTheWorkingCopyFromTheRealPicture) {
   editor.WorkingBitmap.SetPixel(1, 1, 0x000000);  // between the sampled pixels
   editor.Commit(Context());
   ASSERT_TRUE(editor.EditedPicture == Bitmap(90, 30, kWhite)) << "the dot is dropped";
-  ASSERT_EQ(editor.WorkingBitmap.Pixel(1, 1), 0x000000u);
+  ASSERT_EQ(editor.WorkingBitmap.Pixel(1, 1), 0xFFFFFFu) << "the canvas shows the committed picture";
   ClickText([](TextDialog& d) {
     d.OnTextChange("");
     d.OnOkClicked();

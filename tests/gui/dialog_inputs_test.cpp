@@ -163,7 +163,8 @@ void DialogInputsTest::colourDialogsOpenOnTheColourTheyChange() {
     QCOMPARE(backdrop.colour, ToQColor(f.form.newButton.BackdropColor()));
   }
   // The caption fonts' dialog: its colour button opens on the font's colour.
-  glintex::gui::FontColorDialog fonts(QFont(QStringLiteral("DejaVu Sans")), QColor(0, 0, 128));
+  const glintex::LanguageTexts builtIn;
+  glintex::gui::FontColorDialog fonts(QFont(QStringLiteral("DejaVu Sans")), QColor(0, 0, 128), builtIn);
   OpenedColour opened;
   opened.Expect();
   fonts.colorButton()->click();

@@ -120,6 +120,8 @@ void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
   const bool shown = f.Run(&MainForm::OnBrightnessClicked, "BrightnessDialog", [&](QWidget& dialog) {
     auto* bar = Fixture::In<QSlider>(dialog, "adjustmentBar");
     QCOMPARE(bar->value(), 0);
+    auto* value = Fixture::In<QLabel>(dialog, "adjustmentValue");
+    QCOMPARE(value->text(), QStringLiteral("0"));
     QCOMPARE(bar->minimum(), -255);
     QCOMPARE(bar->maximum(), 255);
     QCOMPARE(bar->tickInterval(), 10);
@@ -131,6 +133,7 @@ void EditorDialogsTest::brightnessShowsLiveAndEndsAsTheModelSays() {
     QCOMPARE(f.redrawn.size(), std::size_t{2});
     QVERIFY(f.redrawn[0] == Brightened(working, -100));
     QVERIFY(f.redrawn[1] == Brightened(working, 60));
+    QCOMPARE(value->text(), QStringLiteral("60"));  // the value beside the bar
     QVERIFY(f.form.project.ButtonChanged);
     QTest::mouseClick(Fixture::In<QPushButton>(dialog, button.toLatin1().constData()),
                       Qt::LeftButton);
@@ -316,6 +319,16 @@ void EditorDialogsTest::effectsApplyChangesThePictureAndUndoRestoresIt() {
     QVERIFY(f.form.editor.EditedPicture == edited);
     QVERIFY(f.redrawn.back() == f.form.editor.DisplayBitmap);
     QTest::mouseClick(Fixture::In<QToolButton>(window, "redoButton"), Qt::LeftButton);
+    QVERIFY(f.form.editor.EditedPicture == inverted);
+    // The keys press the same buttons.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(f.form.editor.EditedPicture == edited);
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QVERIFY(f.form.editor.EditedPicture == inverted);
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QTest::keySequence(&window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     QVERIFY(f.form.editor.EditedPicture == inverted);
     QTest::mouseClick(Fixture::In<QPushButton>(window, "closeButton"), Qt::LeftButton);
   }));

@@ -3,7 +3,9 @@
 // canvas hands its mouse to the core's handlers and shows what the core
 // drew, the tool buttons select tools and their cursors, the place-picture
 // frame writes its bounds back as it is dragged, and the wheel picks colours.
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "ModalDriver.h"
 #include "app/MainForm.h"
 #include "editor/CanvasGeometry.h"
 #include "editor/tools/ToolTable.h"
@@ -20,7 +23,10 @@
 #include "gui/widgets/ColorSwatch.h"
 #include "gui/port/ImageConversion.h"
 #include "gui/shell/MainWindow.h"
+#include "picture/Canvas.h"
 #include "picture/PictureFile.h"
+
+#include <vector>
 
 using glintex::Bitmap;
 using glintex::Color;
@@ -43,6 +49,8 @@ class EditorPageTest : public QObject {
   void canvasMouseReachesTheCore();
   void canvasShowsWhatTheCoreDrew();
   void heldButtonsDrawOnTheCanvas();
+  void theCanvasShowsThePictureSaveWrites();
+  void undoShortcutsWalkTheHistoryOfTheButtons();
   void toolButtonSetsToolAndCursor_data();
   void toolButtonSetsToolAndCursor();
   void everyToolOfTheTableHasItsButton();
@@ -220,6 +228,109 @@ void EditorPageTest::heldButtonsDrawOnTheCanvas() {
   QVERIFY(sprayed(QPoint(300, 80), 0xFFFFFF) > before);  // the background colour
   Send(canvas, QEvent::MouseButtonRelease, QPoint(300, 80), Qt::RightButton, Qt::NoButton);
   QCOMPARE(canvas->shown(), ToQImage(display));
+}
+
+// After a pencil stroke the canvas shows the picture that Save writes,
+// enlarged: each of its pixels a block, no detail the picture does not hold.
+void EditorPageTest::theCanvasShowsThePictureSaveWrites() {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  BitmapView* canvas = f.canvas();
+  QTest::mouseClick(f.Find<QToolButton>("pencilButton"), Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseMove, QPoint(300, 97), Qt::NoButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonRelease, QPoint(300, 97), Qt::LeftButton, Qt::NoButton);
+
+  const QString file = QString::fromStdString(f.program.MakeFolder("out") + "/stroke.png");
+  bool saved = false;
+  glintex::testing::WhenModalShows(
+      [](QWidget& w) { return qobject_cast<QFileDialog*>(&w) != nullptr; },
+      [&file](QWidget& dialog) {
+        auto* name = glintex::gui::NamedChild<QLineEdit>(dialog, QStringLiteral("fileNameEdit"));
+        name->setText(file);
+        QTest::keyClick(name, Qt::Key_Return);
+      },
+      saved);
+  QTest::mouseClick(f.Find<QPushButton>("saveAsButton"), Qt::LeftButton);
+  QVERIFY(saved);
+  const Bitmap picture = glintex::ReadPicture(file.toStdString());
+  QCOMPARE(picture.Width(), 100);
+  Bitmap enlarged;
+  QVERIFY(glintex::StretchToSize(picture, canvas->shown().width(), canvas->shown().height(), enlarged));
+  QCOMPARE(canvas->shown().convertToFormat(QImage::Format_RGB32),
+           ToQImage(enlarged).convertToFormat(QImage::Format_RGB32));
+}
+
+namespace {
+
+// What the editor showed after one step of undo or redo.
+struct HistoryStep {
+  int position;
+  Bitmap picture;
+  bool undoOffered;
+  bool redoOffered;
+};
+
+// Draws a stroke, then undoes, redoes, undoes and redoes by the keys or by
+// the tool-bar buttons, noting each step. `before`/`drawn`: the picture
+// before and after the stroke.
+void WalkHistory(bool byKeys, std::vector<HistoryStep>& seen, Bitmap& before, Bitmap& drawn) {
+  Fixture f;
+  QVERIFY(f.EnterEditor());
+  f.window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.window));
+  auto* undo = f.Find<QAction>("undoItem");
+  auto* redo = f.Find<QAction>("redoItem");
+  QCOMPARE(undo->isEnabled(), f.form.editor.history.CanStepBack());
+  QVERIFY(!redo->isEnabled());  // nothing undone yet
+  before = f.form.editor.EditedPicture;
+  BitmapView* canvas = f.canvas();
+  QTest::mouseClick(f.Find<QToolButton>("pencilButton"), Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonPress, QPoint(20, 20), Qt::LeftButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseMove, QPoint(300, 60), Qt::NoButton, Qt::LeftButton);
+  Send(canvas, QEvent::MouseButtonRelease, QPoint(300, 60), Qt::LeftButton, Qt::NoButton);
+  drawn = f.form.editor.EditedPicture;
+  QVERIFY(undo->isEnabled());
+
+  const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::Key_Z,
+                                  Qt::CTRL | Qt::SHIFT | Qt::Key_Z};
+  const char* const buttons[] = {"undoButton", "redoButton", "undoButton", "redoButton"};
+  for (int i = 0; i < 4; ++i) {
+    if (byKeys) {
+      QTest::keySequence(&f.window, QKeySequence(keys[i]));
+    } else {
+      QTest::mouseClick(f.Find<QToolButton>(buttons[i]), Qt::LeftButton);
+    }
+    const glintex::UndoRing& history = f.form.editor.history;
+    QCOMPARE(undo->isEnabled(), history.CanStepBack());
+    QCOMPARE(redo->isEnabled(), history.CanStepForward());
+    seen.push_back({history.UndoPosition(), f.form.editor.EditedPicture, undo->isEnabled(),
+                    redo->isEnabled()});
+  }
+}
+
+}  // namespace
+
+// Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y walk the history the Undo and Redo
+// buttons walk; the Edit menu's items are offered only where they act.
+void EditorPageTest::undoShortcutsWalkTheHistoryOfTheButtons() {
+  std::vector<HistoryStep> byKeys, byButtons;
+  Bitmap before, drawn;
+  WalkHistory(true, byKeys, before, drawn);
+  if (QTest::currentTestFailed()) return;
+  QVERIFY(!(before == drawn));
+  QVERIFY(byKeys[0].picture == before);  // undone
+  QVERIFY(byKeys[1].picture == drawn);   // redone
+  QVERIFY(byKeys[0].redoOffered);
+  WalkHistory(false, byButtons, before, drawn);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(byKeys.size(), byButtons.size());
+  for (std::size_t i = 0; i < byKeys.size(); ++i) {
+    QCOMPARE(byKeys[i].position, byButtons[i].position);
+    QVERIFY(byKeys[i].picture == byButtons[i].picture);
+    QCOMPARE(byKeys[i].undoOffered, byButtons[i].undoOffered);
+    QCOMPARE(byKeys[i].redoOffered, byButtons[i].redoOffered);
+  }
 }
 
 void EditorPageTest::toolButtonSetsToolAndCursor_data() {

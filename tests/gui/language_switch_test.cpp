@@ -34,6 +34,7 @@ class LanguageSwitchTest : public QObject {
   void everyVisibleTextComesFromTheLanguage();
   void choosingALanguageOnTheEditorPageKeepsItsButtons();
   void qtsOwnTextsFollowTheLanguage();
+  void commandsThatDoNothingStayGreyedOutAcrossASwitch();
 };
 
 namespace {
@@ -215,6 +216,42 @@ void LanguageSwitchTest::qtsOwnTextsFollowTheLanguage() {
   f.Find<QAction>("languagesItem")->trigger();
   QVERIFY(englishShown);
   QCOMPARE(cancel(), QStringLiteral("Cancel"));
+}
+
+// Back on the first sub-page, the workshop's Next outside the new-button
+// page, and Copy, Paste, Undo and Redo outside the editor are greyed out,
+// and a language switch keeps every control's enabled state.
+void LanguageSwitchTest::commandsThatDoNothingStayGreyedOutAcrossASwitch() {
+  glintex::testing::MainWindowFixture f;
+  WriteMarkedLanguage(f.form.folders.LanguageFolder);
+  QVERIFY(f.Up());
+  const auto enabled = [&f] {
+    QStringList on;
+    for (QWidget* w : f.window.findChildren<QWidget*>()) {
+      if (!w->objectName().isEmpty() && w->isEnabled()) on << w->objectName();
+    }
+    for (QAction* a : f.window.findChildren<QAction*>()) {
+      if (!a->objectName().isEmpty() && a->isEnabled()) on << a->objectName();
+    }
+    on.sort();
+    return on;
+  };
+  const QStringList atStart = enabled();
+  for (const char* off : {"wizardBackButton", "workshopNextButton", "copyItem", "pasteItem",
+                          "undoItem", "redoItem"}) {
+    QVERIFY2(!atStart.contains(QLatin1String(off)), off);
+  }
+  QVERIFY(atStart.contains(QStringLiteral("wizardNextButton")));
+
+  bool shown = false;
+  ChooseFirstLanguage(f, shown);
+  QVERIFY(shown);
+  QCOMPARE(enabled(), atStart);
+
+  // One sub-page on, Back goes back.
+  f.Find<QPushButton>("wizardNextButton")->click();
+  QVERIFY(f.Find<QPushButton>("wizardBackButton")->isEnabled());
+  QVERIFY(!f.Find<QAction>("undoItem")->isEnabled());
 }
 
 QTEST_MAIN(LanguageSwitchTest)

@@ -79,7 +79,7 @@ void LanguagesDialogTest::doubleClickAppliesTheLanguageEverywhere() {
   QVERIFY(shown);
   QCOMPARE(listed, QStringList{"Deutsch"});
   QCOMPARE(f.Find<QPushButton>("wizardBackButton")->text(), QString::fromUtf8("Zur\xC3\xBC" "ck"));
-  QCOMPARE(f.window.entryDialog().windowTitle(), QString::fromUtf8("Schaltfl\xC3\xA4" "che"));
+  QCOMPARE(QString::fromStdString(f.form.entryDialog.Caption()), QString::fromUtf8("Schaltfl\xC3\xA4" "che"));
   QCOMPARE(NamedChild<QDialog>(f.window, "LanguagesDialog")->windowTitle(), QStringLiteral("Sprachen"));
   QVERIFY(f.form.folders.LanguageFile.ends_with("/language/Deutsch.jez"));
 }

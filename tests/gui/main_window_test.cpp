@@ -40,6 +40,7 @@ class MainWindowTest : public QObject {
   void hiddenItemShortcutFollowsItsState();
   void statusBarReportsThePanelUnderTheMouse_data();
   void statusBarReportsThePanelUnderTheMouse();
+  void aTextTooLongForItsPanelIsWholeInItsTooltip();
   void panelThreeRunsDefaultButtonsFolder();
   void translucencyButtonToggles();
   void closingAsksAboutUnsavedChanges_data();
@@ -158,6 +159,22 @@ void MainWindowTest::statusBarReportsThePanelUnderTheMouse() {
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, at);
   QCOMPARE(clicked.count(), 1);
   QCOMPARE(clicked.first().first().toInt(), panel);
+}
+
+// A status text longer than its panel keeps its start and end on the bar,
+// and the whole of it is the panel's tooltip; a text that fits has none.
+void MainWindowTest::aTextTooLongForItsPanelIsWholeInItsTooltip() {
+  PanelStatusBar bar;
+  bar.resize(800, PanelStatusBar::kHeight);
+  const std::string folder(120, 'f');
+  const std::string saved = "Saved template XCA1CQ97 in /home/user/" + folder + "/Buttons";
+  bar.SetTexts({"100 X 25", "", "Buttons folder: /short", saved});
+  const int panel3 = bar.PanelRect(3).center().x();
+  QCOMPARE(bar.ToolTipAt(panel3), QString::fromStdString(saved));
+  QCOMPARE(bar.ToolTipAt(bar.PanelRect(0).center().x()), QString());
+  QCOMPARE(bar.ToolTipAt(bar.PanelRect(2).center().x()), QString());
+  bar.SetTexts({"", "", "", "Default Buttons Folder"});
+  QCOMPARE(bar.ToolTipAt(panel3), QString());
 }
 
 void MainWindowTest::panelThreeRunsDefaultButtonsFolder() {

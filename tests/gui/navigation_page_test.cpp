@@ -3,6 +3,7 @@
 // the double click, and the orientation and space settings.
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +91,10 @@ void NavigationPageTest::addThroughTheEntryDialog() {
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
   bool shown = false;
   bool urlCaretAtEnd = false;
+  QString title;
   WhenDialogShows(
       [&](QDialog& dialog) {
+        title = dialog.windowTitle();
         QTest::keyClicks(In<QLineEdit>(dialog, "captionEdit"), "Home");
         // Choosing FTP rewrites the URL box's prefix through the model.
         In<QComboBox>(dialog, "linkTypeBox")->setCurrentIndex(1);
@@ -110,6 +113,7 @@ void NavigationPageTest::addThroughTheEntryDialog() {
   QTest::mouseClick(f.Find<QPushButton>("addButton"), Qt::LeftButton);
 
   QVERIFY(shown);
+  QCOMPARE(title, QStringLiteral("Add Button"));
   QVERIFY(urlCaretAtEnd);
   QCOMPARE(f.form.entryDialog.Outcome(), rows);
   QVERIFY(!f.form.entryDialog.IsOpen());
@@ -158,9 +162,10 @@ void NavigationPageTest::doubleClickEditsTheClickedEntry() {
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
   QTreeWidget* list = f.List();
   bool shown = false;
-  QString caption, url, target;
+  QString caption, url, target, title;
   WhenDialogShows(
       [&](QDialog& dialog) {
+        title = dialog.windowTitle();
         caption = In<QLineEdit>(dialog, "captionEdit")->text();
         url = In<QLineEdit>(dialog, "urlEdit")->text();
         target = In<QComboBox>(dialog, "targetBox")->currentText();
@@ -172,6 +177,7 @@ void NavigationPageTest::doubleClickEditsTheClickedEntry() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row1.center());
   QVERIFY(shown);
+  QCOMPARE(title, QStringLiteral("Edit Button"));
   QCOMPARE(caption, QStringLiteral("B"));
   QCOMPARE(url, QStringLiteral("http://b.example"));
   QCOMPARE(target, QStringLiteral("_self"));
@@ -217,17 +223,22 @@ void NavigationPageTest::subEntriesSitIndentedUnderTheirEntry() {
 void NavigationPageTest::orientationAndSpace() {
   Fixture f;
   QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-  auto* horizontal = f.Find<QCheckBox>("horizontalCheck");
-  auto* vertical = f.Find<QCheckBox>("verticalCheck");
+  auto* horizontal = f.Find<QRadioButton>("horizontalCheck");
+  auto* vertical = f.Find<QRadioButton>("verticalCheck");
   QVERIFY(horizontal->isChecked());
   QVERIFY(!vertical->isChecked());
 
   QTest::mouseClick(vertical, Qt::LeftButton);
   QVERIFY(f.form.navigation.VerticalChecked());
   QVERIFY(!horizontal->isChecked());  // the core unchecked it
+  // A click on the chosen one keeps it: the bar is laid out one way or the other.
   QTest::mouseClick(vertical, Qt::LeftButton);
+  QVERIFY(vertical->isChecked());
+  QVERIFY(f.form.navigation.VerticalChecked());
+  QVERIFY(!horizontal->isChecked());
+  QTest::mouseClick(horizontal, Qt::LeftButton);
+  QVERIFY(horizontal->isChecked());
   QVERIFY(!vertical->isChecked());
-  QVERIFY(!horizontal->isChecked());  // both may be unchecked
 
   auto* slider = f.Find<QSlider>("spaceSlider");
   QCOMPARE(slider->maximum(), 25);

@@ -33,6 +33,7 @@ class NewButtonPageTest : public QObject {
  private slots:
   void everyChangeRepaintsAtOnce_data();
   void everyChangeRepaintsAtOnce();
+  void widthPastTheLimitEndsAtTheLimit_data();
   void widthPastTheLimitEndsAtTheLimit();
 };
 
@@ -78,6 +79,7 @@ void NewButtonPageTest::everyChangeRepaintsAtOnce() {
     auto* width = f.Find<QSpinBox>("widthEdit");
     width->selectAll();
     QTest::keyClicks(width, "80");
+    QTest::keyClick(width, Qt::Key_Return);
     QCOMPARE(f.Shown().width(), 80);
   } else if (control == "styleBox") {
     // The box shows the style in use; the next entry paints anew.
@@ -110,22 +112,43 @@ void NewButtonPageTest::everyChangeRepaintsAtOnce() {
   if (control == "borderCheck") QVERIFY(f.Find<ColorSwatch>("borderColorSwatch")->isEnabled());
 }
 
+void NewButtonPageTest::widthPastTheLimitEndsAtTheLimit_data() {
+  QTest::addColumn<bool>("byReturn");
+  QTest::newRow("Return") << true;
+  QTest::newRow("leaving the box") << false;
+}
+
+// The range is checked once the number is settled: typing 9999 warns once,
+// after the last digit, and ends at the limit.
 void NewButtonPageTest::widthPastTheLimitEndsAtTheLimit() {
+  QFETCH(bool, byReturn);
   Fixture f;
   QVERIFY(f.ShowPage());
   auto* width = f.Find<QSpinBox>("widthEdit");
-  bool warned = false;
+  int warnings = 0;
   QString warning;
+  bool warned = false;
   glintex::testing::WhenModalShows(
       glintex::testing::AnyMessageBox(),
       [&](QWidget& box) {
+        ++warnings;
         warning = static_cast<QMessageBox&>(box).text();
         glintex::testing::CloseMessageBox(box);
       },
       warned);
+  width->setFocus();
   width->selectAll();
-  QTest::keyClicks(width, "250");
+  QTest::keyClicks(width, "9999");
+  QVERIFY(!warned);
+  QCOMPARE(f.form.newButton.Width(), 100);  // still the last settled width
+  if (byReturn) {
+    QTest::keyClick(width, Qt::Key_Return);
+  } else {
+    f.Find<QSpinBox>("heightEdit")->setFocus();
+    QTRY_VERIFY(warned);
+  }
   QVERIFY(warned);
+  QCOMPARE(warnings, 1);
   QCOMPARE(warning, QStringLiteral("Max button width is 200 pixels"));
   QCOMPARE(width->value(), 200);
   QCOMPARE(f.form.newButton.Width(), 200);

@@ -72,13 +72,7 @@ TEST(EditableChoice, TheChosenEntryFollowsTheTextExactly) {
 TEST(EntryDialog, StartsWithTheBuiltInTexts) {
   const EntryDialog dialog;
   EXPECT_STREQ(dialog.Kind(), "EntryDialog");
-  EXPECT_EQ(dialog.texts.caption, "Add Button");
-  const std::vector<std::string> labels = {dialog.texts.captionLabel, dialog.texts.linkTypeLabel, dialog.texts.urlLabel,
-                                           dialog.texts.targetLabel, dialog.texts.altTextLabel};
-  EXPECT_EQ(labels,
-            (std::vector<std::string>{"Caption", "Link Type", "URL", "Target", "Alternate Text"}));
-  EXPECT_EQ(dialog.texts.ok, "OK");
-  EXPECT_EQ(dialog.texts.cancel, "Cancel");
+  EXPECT_EQ(dialog.Caption(), "Add Button");
   EXPECT_EQ(dialog.linkTypeBox.Items(), (std::vector<std::string>{"Web Site", "FTP", "Email Address"}));
   EXPECT_EQ(dialog.targetBox.Items(),
             (std::vector<std::string>{"_blank", "_self", "_parent", "_top"}));

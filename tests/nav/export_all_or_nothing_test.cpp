@@ -49,7 +49,9 @@ class ExportAllOrNothingTest : public ExportPageTest {
     switch (way) {
       case Way::ExportToHtml:
         ui.saveChoices.push_back(PageFile(way).string());
+        ui.answers.push_back(Answer::No);  // the page is not opened
         page.OnExportToHtmlClicked(Context());
+        ui.answers.clear();
         break;
       case Way::CodeForm:
         Next();
@@ -214,6 +216,7 @@ TEST_F(ExportAllOrNothingTest, OnlyTheNamesAnExportWritesAreEverReplacedOrRemove
   Write(site / "images" / "normal_9.png", "an older export's");
   page.ExportFolderName = "images";
   ui.saveChoices.push_back((site / "index.html").string());
+  ui.answers.push_back(Answer::No);
   page.OnExportToHtmlClicked(Context());
   ASSERT_TRUE(ui.errors.empty()) << ui.errors.front();
   std::set<std::string> expected = PicturesFor(2);

@@ -37,9 +37,12 @@ class ExportToHtmlTest : public ExportPageTest {
     page.buttonsFolderNameBox = "Proj_1";
     exportSubPageShown = false;
   }
+  // Exports to `file`, declining the offer to open the page.
   void ExportTo(const fs::path& file) {
     ui.saveChoices.push_back(file.string());
+    ui.answers.push_back(Answer::No);
     page.OnExportToHtmlClicked(Context());
+    ui.answers.clear();  // a failed export asks nothing
   }
 };
 
@@ -214,6 +217,46 @@ TEST_F(ExportToHtmlTest, APreviewWithoutABrowserSaysWhereThePageIs) {
   EXPECT_EQ(ui.messages[0].text,
             "The web browser could not be started. The preview page is " + file.string());
   EXPECT_TRUE(fs::exists(file));
+}
+
+// A finished export says what it wrote and where, and offers to open the
+// page: Yes opens it, and a browser that does not start says where it is.
+TEST_F(ExportToHtmlTest, AnExportSaysWhatItWroteAndOffersToOpenThePage) {
+  struct Case {
+    Answer answer;
+    bool browserStarts;
+    std::size_t opened;
+    std::size_t messages;
+  };
+  for (const Case c : {Case{Answer::No, true, 0, 1}, Case{Answer::Yes, true, 1, 1},
+                       Case{Answer::Yes, false, 1, 2}}) {
+    ui.messages.clear();
+    ui.browserOpened.clear();
+    ui.browserStarts = c.browserStarts;
+    std::string notice;
+    ExportContext context = Context();
+    context.showNotice = [&](const std::string& text) { notice = text; };
+    ui.saveChoices.push_back((site / "bar.html").string());
+    ui.answers.push_back(c.answer);
+    page.OnExportToHtmlClicked(context);
+
+    const std::string report = "Exported bar.html and 4 pictures to " + site.string();
+    EXPECT_EQ(page.exportReport, report);
+    EXPECT_EQ(notice, report);
+    ASSERT_EQ(ui.messages.size(), c.messages);
+    EXPECT_EQ(ui.messages[0].kind, MessageKind::Question);
+    EXPECT_EQ(ui.messages[0].text, report + "\n\nOpen the page in the web browser?");
+    EXPECT_EQ(ui.browserOpened.size(), c.opened);
+    if (c.opened == 1) EXPECT_EQ(ui.browserOpened[0], (site / "bar.html").string());
+    if (c.messages == 2) {
+      EXPECT_EQ(ui.messages[1].text, "The web browser could not be started. The page is " +
+                                         (site / "bar.html").string());
+    }
+  }
+  // A failed export reports no success.
+  renderFails = true;
+  ExportTo(site / "bar.html");
+  EXPECT_EQ(page.exportReport, "");
 }
 
 TEST_F(ExportToHtmlTest, EveryWayOutWritesTheModernMarkupWithItsStyleSheet) {

@@ -22,7 +22,7 @@ using Handler = void (NavigationList::*)(const NavigationListContext&);
 
 // What the entry dialog showed when it opened.
 struct Shown {
-  std::string caption, url, target, alt, linkType;
+  std::string caption, url, target, alt, linkType, title;
 };
 
 class NavigationListTest : public ::testing::Test {
@@ -32,7 +32,7 @@ class NavigationListTest : public ::testing::Test {
     ui.modalHandlers["EntryDialog"] = [this, user](DialogModel& model) {
       auto& dialog = static_cast<EntryDialog&>(model);
       shown.push_back({dialog.captionBox.Text(), dialog.urlBox.Text(), dialog.targetBox.Text(),
-                       dialog.altTextBox.Text(), dialog.linkTypeBox.Text()});
+                       dialog.altTextBox.Text(), dialog.linkTypeBox.Text(), dialog.Caption()});
       user(dialog);
     };
   }
@@ -138,7 +138,12 @@ TEST_F(NavigationListTest, EditShowsTheEntryAndLeavesTheLinkTypeAlone) {
   EXPECT_EQ(shown[0].target, "_self");
   EXPECT_EQ(shown[0].alt, "Write");
   EXPECT_EQ(shown[0].linkType, "FTP");
+  EXPECT_EQ(shown[0].title, "Edit Button");
   EXPECT_EQ(list.Entries()[0], (NavItem{"Mail", "mailto:me@a.com", "_self", "Write"}));
+  // Add after an edit says Add again.
+  list.OnAddClicked(context);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].title, "Add Button");
   EXPECT_TRUE(project.ProjectChanged);
 }
 
@@ -390,7 +395,7 @@ TEST_F(NavigationListTest, LongListsNeverMoveAnEntryOtherThanTheSelectedOne) {
   }
 }
 
-TEST_F(NavigationListTest, OrientationBoxesExcludeEachOtherButMayBothBeOff) {
+TEST_F(NavigationListTest, OrientationIsOneChoiceAClickNeverClears) {
   EXPECT_TRUE(list.HorizontalChecked());
   EXPECT_FALSE(list.VerticalChecked());
   struct Step {
@@ -398,8 +403,8 @@ TEST_F(NavigationListTest, OrientationBoxesExcludeEachOtherButMayBothBeOff) {
     bool horizontal, vertical;
   };
   const std::vector<Step> steps = {
-      {'V', false, true}, {'V', false, false}, {'H', true, false}, {'V', false, true},
-      {'H', true, false}, {'H', false, false}, {'H', true, false},
+      {'V', false, true}, {'V', false, true}, {'H', true, false}, {'H', true, false},
+      {'V', false, true}, {'H', true, false},
   };
   for (const Step& s : steps) {
     if (s.click == 'H') {
@@ -533,7 +538,9 @@ TEST_F(NavigationListTest, DropDownRowsIndentOutdentMoveAndRemove) {
     EXPECT_EQ(TreeText(list.Entries()), c.after) << c.before << " row " << c.selected.value_or(99);
     EXPECT_EQ(list.Selected(), c.selectedAfter) << c.before;
     // The selection always names a row that is there, and every row can be selected.
-    if (list.Selected()) EXPECT_LT(*list.Selected(), list.Rows().size());
+    if (list.Selected()) {
+      EXPECT_LT(*list.Selected(), list.Rows().size());
+    }
     const std::size_t rows = list.Rows().size();
     if (rows > 0) list.Select(rows - 1);
     EXPECT_EQ(list.Selected(), rows > 0 ? std::optional<std::size_t>(rows - 1) : std::nullopt) << c.before;

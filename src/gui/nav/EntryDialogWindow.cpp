@@ -116,6 +116,7 @@ void EntryDialogWindow::ApplyLanguage() { ApplyTexts(*this, "EntryDialog", form_
 void EntryDialogWindow::RunModal(DialogModel& model) {
   // Registered for the EntryDialog kind only.
   model_ = &static_cast<EntryDialog&>(model);
+  setWindowTitle(QString::fromStdString(model_->Caption()));
   Load();
   CentreOnParent();
   exec();

@@ -72,7 +72,10 @@ QWidget* ExportPageView::FileGroup() {
   htmlLocation_ = Named(new QLineEdit(group), "htmlLocationEdit");
   grid->addWidget(htmlLocation_, 0, 1);
   connect(htmlLocation_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { form_.exportPage.htmlFileLocation = text.toStdString(); });
+          [this](const QString& text) {
+            // Through the runner, so Next is offered once a location is typed.
+            run_([this, text] { form_.exportPage.htmlFileLocation = text.toStdString(); });
+          });
   auto* browse = Named(new QToolButton(group), "browseButton");
   browse->setIcon(BrowseGlyph());
   browse->setFixedSize(kGlyphButton, kGlyphButton);

@@ -1,6 +1,6 @@
 #include "gui/nav/NavigationListPage.h"
 
-#include <QCheckBox>
+#include <QRadioButton>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,8 +31,8 @@ NavigationListPage::NavigationListPage(MainForm& form, HandlerRunner run, QWidge
       form_(form),
       run_(std::move(run)),
       list_(Named(new QTreeWidget(this), "navigationList")),
-      horizontalCheck_(Named(new QCheckBox(this), "horizontalCheck")),
-      verticalCheck_(Named(new QCheckBox(this), "verticalCheck")),
+      horizontalCheck_(Named(new QRadioButton(this), "horizontalCheck")),
+      verticalCheck_(Named(new QRadioButton(this), "verticalCheck")),
       spaceSlider_(Named(new QSlider(Qt::Horizontal, this), "spaceSlider")),
       spaceLabel_(Named(new QLabel(this), "spaceLabel")) {
   setObjectName(QStringLiteral("listPage"));
@@ -76,9 +76,9 @@ NavigationListPage::NavigationListPage(MainForm& form, HandlerRunner run, QWidge
     if (refreshing_) return;
     run_([this, position] { form_.navigation.OnSpaceChange(position); });
   });
-  connect(horizontalCheck_, &QCheckBox::clicked, this,
+  connect(horizontalCheck_, &QRadioButton::clicked, this,
           [this] { run_([this] { form_.navigation.OnHorizontalClicked(); }); });
-  connect(verticalCheck_, &QCheckBox::clicked, this,
+  connect(verticalCheck_, &QRadioButton::clicked, this,
           [this] { run_([this] { form_.navigation.OnVerticalClicked(); }); });
 
   auto* buttons = new QVBoxLayout;

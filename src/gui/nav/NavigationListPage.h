@@ -9,7 +9,7 @@
 #include "app/MainForm.h"
 #include "gui/port/HandlerCall.h"
 
-class QCheckBox;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -43,8 +43,8 @@ class NavigationListPage : public QWidget {
   MainForm& form_;
   HandlerRunner run_;
   QTreeWidget* list_;
-  QCheckBox* horizontalCheck_;
-  QCheckBox* verticalCheck_;
+  QRadioButton* horizontalCheck_;
+  QRadioButton* verticalCheck_;
   QSlider* spaceSlider_;
   QLabel* spaceLabel_;
   std::vector<ListColumn> shownColumns_;

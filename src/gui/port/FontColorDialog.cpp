@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/port/WindowTexts.h"
+
 namespace glintex::gui {
 
 namespace {
@@ -18,10 +20,11 @@ constexpr int kSwatchHeight = 16;
 
 }  // namespace
 
-FontColorDialog::FontColorDialog(const QFont& font, const QColor& color, QWidget* parent)
-    : QDialog(parent) {
+FontColorDialog::FontColorDialog(const QFont& font, const QColor& color,
+                                 const LanguageTexts& texts, QWidget* parent)
+    : QDialog(parent),
+      colorTitle_(QString::fromStdString(texts.Text("Font", "ColorTitle"))) {
   setObjectName(QStringLiteral("FontColorDialog"));
-  setWindowTitle(QStringLiteral("Font"));
 
   // Qt's own chooser, shown as a part of this dialog without its buttons.
   fonts_ = new QFontDialog(font, this);
@@ -34,7 +37,8 @@ FontColorDialog::FontColorDialog(const QFont& font, const QColor& color, QWidget
   connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
   connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
 
-  auto* colorLabel = new QLabel(QStringLiteral("Color:"), this);
+  auto* colorLabel = new QLabel(this);
+  colorLabel->setObjectName(QStringLiteral("colorLabel"));
   colorButton_ = new QPushButton(this);
   colorButton_->setObjectName(QStringLiteral("colorButton"));
   colorButton_->setIconSize(QSize(kSwatchWidth, kSwatchHeight));
@@ -54,6 +58,7 @@ FontColorDialog::FontColorDialog(const QFont& font, const QColor& color, QWidget
   layout->addLayout(colorRow);
   layout->addWidget(buttons);
   setCurrentColor(color);
+  ApplyTexts(*this, "FontColorDialog", texts);
 }
 
 QFont FontColorDialog::currentFont() const { return fonts_->currentFont(); }
@@ -69,7 +74,7 @@ void FontColorDialog::setCurrentColor(const QColor& color) {
 }
 
 void FontColorDialog::ChooseColor() {
-  const QColor chosen = QColorDialog::getColor(color_, this, QStringLiteral("Color"));
+  const QColor chosen = QColorDialog::getColor(color_, this, colorTitle_);
   if (chosen.isValid()) setCurrentColor(chosen);
 }
 

@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QString>
+
+#include "lang/LanguageTexts.h"
 
 class QFontDialog;
 class QPushButton;
@@ -15,7 +18,9 @@ class FontColorDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FontColorDialog(const QFont& font, const QColor& color, QWidget* parent = nullptr);
+  // Its title, label and the colour dialog's title come from `texts`.
+  FontColorDialog(const QFont& font, const QColor& color, const LanguageTexts& texts,
+                  QWidget* parent = nullptr);
 
   QFont currentFont() const;
   void setCurrentFont(const QFont& font);
@@ -33,6 +38,7 @@ class FontColorDialog : public QDialog {
   QFontDialog* fonts_ = nullptr;
   QPushButton* colorButton_ = nullptr;
   QColor color_;
+  QString colorTitle_;
 };
 
 }  // namespace glintex::gui

@@ -207,7 +207,9 @@ bool QtUi::ChooseColor(ColorDialogState& dialog) {
 
 bool QtUi::ChooseFont(Font& font) {
   Redraw();
-  FontColorDialog dialog(ToQFont(font), ToQColor(font.color), mainWindow_);
+  const LanguageTexts builtIn;
+  FontColorDialog dialog(ToQFont(font), ToQColor(font.color), texts_ != nullptr ? *texts_ : builtIn,
+                         mainWindow_);
   if (dialog.exec() != QDialog::Accepted) return false;
   TakeQFont(dialog.currentFont(), font);
   font.color = FromQColor(dialog.currentColor());

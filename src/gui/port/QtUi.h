@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/port/ModalWindow.h"
+#include "lang/LanguageTexts.h"
 #include "ui/Ui.h"
 
 namespace glintex::gui {
@@ -23,6 +24,9 @@ class QtUi : public Ui {
 
   // Parent of the message boxes and common dialogs (the main window).
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+  // The texts of the dialogs this port makes itself (the font dialog);
+  // `texts` must outlive the port's use. Without it they are the built-in ones.
+  void SetTexts(const LanguageTexts* texts) { texts_ = texts; }
   // Redraws the windows from the core's state. Run whenever a handler hands
   // the user an event loop (letting events run, a box, a dialog), so what
   // shows then is the state the handler has reached, not the one it began in.
@@ -72,6 +76,7 @@ class QtUi : public Ui {
 
  private:
   QPointer<QWidget> mainWindow_;
+  const LanguageTexts* texts_ = nullptr;
   std::function<void()> redraw_;
   QPointer<ProgressWindow> progress_;
   std::map<std::string, ModalWindow*> modals_;

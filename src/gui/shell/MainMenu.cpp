@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <string_view>
 
 namespace glintex::gui {
 
@@ -21,10 +22,10 @@ struct MenuItem {
 constexpr const char* kMenus[] = {"fileMenu", "editMenu", "viewMenu", "optionalMenu", "helpMenu"};
 
 constexpr MenuItem kItems[] = {
-    {"fileMenu", "newProjectItem", nullptr},
-    {"fileMenu", "openProjectItem", nullptr},
+    {"fileMenu", "newProjectItem", "Ctrl+N"},
+    {"fileMenu", "openProjectItem", "Ctrl+O"},
     {"fileMenu", "saveItem", "Ctrl+S"},
-    {"fileMenu", "saveProjectAsItem", nullptr},
+    {"fileMenu", "saveProjectAsItem", "Ctrl+Shift+S"},
     {"fileMenu", nullptr, nullptr},
     {"fileMenu", "exportToHtmlItem", "Ctrl+E"},
     {"fileMenu", nullptr, nullptr},
@@ -34,7 +35,10 @@ constexpr MenuItem kItems[] = {
     {"fileMenu", "hiddenSaveItem", nullptr, false},
     {"fileMenu", "clearHistoryFilesItem", nullptr, false},
     {"fileMenu", nullptr, nullptr},
-    {"fileMenu", "exitItem", nullptr},
+    {"fileMenu", "exitItem", "Ctrl+Q"},
+    {"editMenu", "undoItem", "Ctrl+Z"},
+    {"editMenu", "redoItem", "Ctrl+Shift+Z"},
+    {"editMenu", nullptr, nullptr},
     {"editMenu", "copyItem", "Ctrl+C"},
     {"editMenu", "pasteItem", "Ctrl+V"},
     {"viewMenu", "buttonsFolderItem", "F12"},
@@ -56,8 +60,11 @@ QAction* NewItem(QMainWindow& window, const MenuItem& entry) {
   }
   if (entry.text != nullptr) item->setText(QString::fromLatin1(entry.text));
   if (entry.shortcut != nullptr) {
-    item->setShortcut(
-        QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText));
+    QList<QKeySequence> keys = {
+        QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText)};
+    // Redo answers both keys Linux programs use for it.
+    if (std::string_view(entry.name) == "redoItem") keys << QKeySequence(QStringLiteral("Ctrl+Y"));
+    item->setShortcuts(keys);
   }
   return item;
 }

@@ -1,5 +1,7 @@
 #include "gui/shell/MainWindow.h"
 
+#include "app/CommandStates.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,6 +70,7 @@ MainWindow::MainWindow(MainForm& form, QtUi& ui)
       ui_(ui) {
   setObjectName(QStringLiteral("MainForm"));
   ui_.SetMainWindow(this);
+  ui_.SetTexts(&form_.texts);
   BuildMainMenu(*this);
   setCentralWidget(BuildClientArea());
   // The window is exactly the menu bar over the fixed client area.
@@ -116,6 +119,7 @@ MainWindow::~MainWindow() {
   ui_.UnregisterModal(form_.exportPage.buttonsFolderNameDialog.Kind());
   ui_.UnregisterModal(form_.entryDialog.Kind());
   ui_.SetMainWindow(nullptr);
+  ui_.SetTexts(nullptr);
 }
 
 QWidget* MainWindow::BuildClientArea() {
@@ -234,6 +238,8 @@ void MainWindow::BindMenu() {
   Bind("previousButtonsFolderItem", [this] { form_.templates.OnPreviousButtonsFolderClicked(); });
   Bind("clearHistoryFilesItem", [&projects] { projects.OnClearHistoryFilesClicked(); });
   Bind("exitItem", [this] { close(); });
+  Bind("undoItem", [this] { form_.editor.OnUndoClicked(form_.EditorPageContext()); });
+  Bind("redoItem", [this] { form_.editor.OnRedoClicked(form_.EditorPageContext()); });
   Bind("copyItem", [this] { form_.OnCopyClicked(); });
   Bind("pasteItem", [this] { form_.OnPasteClicked(); });
   Bind("buttonsFolderItem", [this] { form_.templates.OnButtonsFolderClicked(); });
@@ -323,7 +329,15 @@ void MainWindow::Refresh() {
   NamedChild<QAction>(*this, QStringLiteral("saveItem"))->setEnabled(shell.SaveItemEnabled);
   NamedChild<QAction>(*this, QStringLiteral("previousButtonsFolderItem"))->setEnabled(shell.PreviousButtonsFolderItemEnabled);
   NamedChild<QPushButton>(*this, QStringLiteral("saveAsButton"))->setEnabled(shell.saveAsButtonEnabled);
-  NamedChild<QPushButton>(*this, QStringLiteral("workshopNextButton"))->setEnabled(shell.workshopNextEnabled);
+  // Commands that would do nothing where the user is are greyed out.
+  const CommandStates commands = CommandStatesOf(form_);
+  NamedChild<QPushButton>(*this, QStringLiteral("wizardBackButton"))->setEnabled(commands.wizardBack);
+  NamedChild<QPushButton>(*this, QStringLiteral("wizardNextButton"))->setEnabled(commands.wizardNext);
+  NamedChild<QPushButton>(*this, QStringLiteral("workshopNextButton"))->setEnabled(commands.workshopNext);
+  NamedChild<QAction>(*this, QStringLiteral("copyItem"))->setEnabled(commands.copy);
+  NamedChild<QAction>(*this, QStringLiteral("pasteItem"))->setEnabled(commands.paste);
+  NamedChild<QAction>(*this, QStringLiteral("undoItem"))->setEnabled(commands.undo);
+  NamedChild<QAction>(*this, QStringLiteral("redoItem"))->setEnabled(commands.redo);
   history_->Show(form_.recentProjects.Menu());
 
   listPage_->Refresh();

@@ -2,8 +2,10 @@
 
 #include <qdrawutil.h>
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "app/StatusBar.h"
 
@@ -44,12 +46,44 @@ void PanelStatusBar::paintEvent(QPaintEvent*) {
     const QRect r = PanelRect(i).adjusted(0, 2, -2, -1);
     if (r.width() <= 0) continue;
     qDrawShadePanel(&painter, r, palette(), true, 1);
-    const QRect inner = r.adjusted(3, 0, -3, 0);
+    const QRect inner = TextRect(i);
     painter.setPen(palette().color(QPalette::WindowText));
+    // A long text keeps its start and its end (a file name, a folder); the
+    // whole of it is the panel's tooltip.
     painter.drawText(inner, Qt::AlignCenter,
-                     fontMetrics().elidedText(texts_[static_cast<std::size_t>(i)], Qt::ElideRight,
+                     fontMetrics().elidedText(texts_[static_cast<std::size_t>(i)], Qt::ElideMiddle,
                                               inner.width()));
   }
+}
+
+QRect PanelStatusBar::TextRect(int panel) const {
+  return PanelRect(panel).adjusted(3, 2, -5, -1);
+}
+
+bool PanelStatusBar::IsCut(int panel) const {
+  return fontMetrics().horizontalAdvance(texts_.at(static_cast<std::size_t>(panel))) >
+         TextRect(panel).width();
+}
+
+QString PanelStatusBar::ToolTipAt(int x) const {
+  const int panel = PanelAt(x);
+  if (panel < 0 || panel >= static_cast<int>(texts_.size()) || !IsCut(panel)) return {};
+  return texts_[static_cast<std::size_t>(panel)];
+}
+
+bool PanelStatusBar::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos().x());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this, PanelRect(PanelAt(help->pos().x())));
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void PanelStatusBar::mouseMoveEvent(QMouseEvent* event) {

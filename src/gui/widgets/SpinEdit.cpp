@@ -8,6 +8,9 @@ SpinEdit::SpinEdit(const char* name, int minimum, int maximum, QWidget* parent)
     : QSpinBox(parent), arrowMaximum_(maximum) {
   setObjectName(QString::fromLatin1(name));
   setRange(minimum, kTypedMaximum);
+  // A typed number is passed on once it is settled (Return, leaving the
+  // box), so the handler's range check judges the whole number, not each digit.
+  setKeyboardTracking(false);
 }
 
 void SpinEdit::stepBy(int steps) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,6 +105,14 @@ EffectsDialogWindow::EffectsDialogWindow(MainForm& form, QtUi& ui, QWidget* pare
           [this] { Forward([this] { model_->OnUndoClicked(); }); });
   connect(redo_, &QToolButton::clicked, this,
           [this] { Forward([this] { model_->OnRedoClicked(); }); });
+  // The keys of every image program, through the same buttons.
+  const auto shortcut = [this](const char* keys, QToolButton* button) {
+    connect(new QShortcut(QKeySequence(QString::fromLatin1(keys)), this), &QShortcut::activated,
+            button, &QToolButton::click);
+  };
+  shortcut("Ctrl+Z", undo_);
+  shortcut("Ctrl+Shift+Z", redo_);
+  shortcut("Ctrl+Y", redo_);
   connect(close_, &QPushButton::clicked, this, [this] {
     if (model_->IsOpen()) Forward([this] { model_->OnCloseClicked(); });
     accept();
