@@ -33,6 +33,7 @@ ExportContext MainForm::ExportPageContext() {
   };
   context.runNext = [this] { OnWizardNextClicked(); };
   context.showNotice = [this](const std::string& text) { shell.statusPanels[3] = text; };
+  context.markProjectChanged = [this] { project.ProjectChanged = true; };
   context.showNavigationPage = [this] {
     shell.page = MainPage::Navigation;
     shell.wizardNavigatorVisible = true;

@@ -28,7 +28,7 @@ struct ProjectWindowHooks {
 
   // Export sub-page: empties the boxes htmlFileLocation and buttonsFolderNameBox.
   std::function<void()> clearExportEdits;
-  // New Project: empties HtmlStartFolder and ButtonsFolderName.
+  // New Project: empties HtmlStartFolder, ButtonsFolderName and PageLanguage.
   std::function<void()> clearExportNames;
   // The HTML folder of the export (HtmlFolder).
   std::function<void(const std::string&)> setHtmlFolder;

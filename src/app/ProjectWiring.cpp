@@ -33,6 +33,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
     snapshot.canvas = buttons.look.PreviewColor;
     snapshot.htmlStartFolder = templates.folderBrowserPath;
     snapshot.buttonsFolderName = exportPage.ButtonsFolderName;
+    snapshot.pageLanguage = exportPage.PageLanguage;
     snapshot.columns = listColumns;
     snapshot.normalPicture = buttons.look.NormalPicture;
     snapshot.overPicture = buttons.look.OverPicture;
@@ -53,6 +54,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
     templates.folderBrowserPath = loaded.htmlStartFolder;
     exportPage.HtmlStartFolder = loaded.htmlStartFolder;
     exportPage.ButtonsFolderName = loaded.buttonsFolderName;
+    exportPage.PageLanguage = loaded.pageLanguage;
     if (loaded.columns) listColumns = *loaded.columns;
     // The project's own sub-menu templates lie in the project folder, which
     // the rescan lists; the Button page chooses them from there.
@@ -75,6 +77,7 @@ ProjectCommands::Context MainForm::ProjectContext() {
   hooks.clearExportNames = [this] {
     exportPage.HtmlStartFolder.clear();
     exportPage.ButtonsFolderName.clear();
+    exportPage.PageLanguage.clear();
   };
   hooks.setHtmlFolder = [this](const std::string& folder) { exportPage.HtmlFolder = folder; };
   hooks.setBrowserPath = [this](const std::string& path) { templates.folderBrowserPath = path; };

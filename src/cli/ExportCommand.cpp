@@ -27,6 +27,7 @@ struct Positional {
   ExportMarkup markup = ExportMarkup::Classic;
   std::vector<int> densities{1};
   std::optional<std::string> current;  // N or LINK, resolved once the project is open
+  std::optional<std::string> pageLanguage;  // in place of the project's
 };
 
 Positional ReadArgs(const Args& args, const char* what) {
@@ -50,6 +51,8 @@ Positional ReadArgs(const Args& args, const char* what) {
       const std::optional<std::vector<int>> list = ParseDensityList(in.Value(a));
       if (!list) throw UsageError{"--density is a list of 1, 2 and 3 separated by commas"};
       p.densities = *list;
+    } else if (a == "--page-language") {
+      p.pageLanguage = in.LanguageTag(a);
     } else if (a == "--current") {
       p.current = in.Value(a);
     } else if (a.starts_with("--")) {
@@ -111,6 +114,7 @@ CurrentPage FindCurrentPage(const std::string& value, const std::vector<NavItem>
 void ApplyExportOptions(const Positional& p, MainForm& form) {
   form.exportPage.Markup = p.markup;
   form.exportPage.Densities = p.densities;
+  if (p.pageLanguage) form.exportPage.PageLanguage = *p.pageLanguage;
   if (p.current) {
     const CurrentPage current = FindCurrentPage(*p.current, form.navigation.Entries());
     form.exportPage.CurrentEntry = current.entry;
@@ -169,18 +173,19 @@ int Code(const Args& args) {
 const CommandRegistrar exportRegistrar({
     "export",
     "  glintex-cli export FILE.glx PAGE.html [--folder-name NAME] [--markup classic|modern]\n"
-    "             [--density 1,2,3] [--current N|LINK]\n"
+    "             [--density 1,2,3] [--current N|LINK] [--page-language TAG]\n"
     "                                the complete page and its picture folder beside it;\n"
     "                                modern markup only: pictures also at 2x / 3x, and the\n"
     "                                entry N (from 0) or the one linking to LINK marked as\n"
     "                                the current page (N.M or a sub-entry's LINK: that\n"
-    "                                sub-entry, and its entry as the section)",
+    "                                sub-entry, and its entry as the section); the page's\n"
+    "                                language in place of the project's (modern markup)",
     20, &Export});
 
 const CommandRegistrar codeRegistrar({
     "code",
     "  glintex-cli code FILE.glx HTMLFOLDER [--folder-name NAME] [--markup classic|modern]\n"
-    "             [--density 1,2,3] [--current N|LINK]\n"
+    "             [--density 1,2,3] [--current N|LINK] [--page-language TAG]\n"
     "                                pictures into HTMLFOLDER/<name>, the code fragment on stdout",
     30, &Code});
 

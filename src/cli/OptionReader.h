@@ -8,6 +8,7 @@
 
 #include "cli/ColorText.h"
 #include "cli/Command.h"
+#include "project/PageLanguage.h"
 
 namespace glintex::cli {
 
@@ -35,6 +36,15 @@ class OptionReader {
                        std::to_string(max) + ", not \"" + text + "\""};
     }
     return value;
+  }
+
+  // A language tag for a page's lang ("en", "de", "pt-BR").
+  std::string LanguageTag(const std::string& option) {
+    const std::string& text = Value(option);
+    if (!IsLanguageTag(text)) {
+      throw UsageError{option + " takes a language tag such as en, de or pt-BR, not \"" + text + "\""};
+    }
+    return text;
   }
 
   Color Colour(const std::string& option) {

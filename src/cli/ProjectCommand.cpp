@@ -108,6 +108,7 @@ int Create(const Args& args) {
           in.Value(option);
     }
     else if (option == "--vertical") snapshot.horizontal = false;
+    else if (option == "--page-language") snapshot.pageLanguage = in.LanguageTag(option);
     else if (option == "--space") snapshot.space = in.Number(option, 0, 25);
     else if (option == "--canvas") snapshot.canvas = in.Colour(option);
     else if (option == "--normal-font") snapshot.normalFont = ParseFont(option, in.Value(option));
@@ -219,6 +220,7 @@ int Show(const Args& args) {
   json.Field("canvas", ColorText(p.canvas));
   json.Field("map", p.buttonsFolderName);
   json.Field("bffpath", p.htmlStartFolder);
+  json.Field("pageLanguage", p.pageLanguage);
   WriteFont(json, "normalFont", p.normalFont);
   WriteFont(json, "overFont", p.overFont);
   json.Key("subMenuButtons");
@@ -252,13 +254,15 @@ const CommandRegistrar registrar({
     "  glintex-cli project create OUT.glx --normal PNG --over PNG\n"
     "              [--entry \"Caption|URL|Target|Alt\" [--sub-entry \"Caption|URL|Target|Alt\"]...]...\n"
     "              [--sub-normal PNG --sub-over PNG]\n"
-    "              [--vertical] [--space N]\n"
+    "              [--vertical] [--space N] [--page-language TAG]\n"
     "              [--align center|left|right] [--canvas #RRGGBB] [--folder-name NAME]\n"
     "              [--normal-font \"Family,HEIGHT,STYLE,#RRGGBB\"] [--over-font ...]\n"
     "                                write a project file (HEIGHT as stored: negative = pixels;\n"
     "                                STYLE: any of b,i,u,s or -); a --sub-entry goes into the\n"
     "                                drop-down of the --entry before it; --sub-normal and\n"
-    "                                --sub-over give the sub-entries templates of their own\n"
+    "                                --sub-over give the sub-entries templates of their own;\n"
+    "                                --page-language: the language the exported page declares\n"
+    "                                (default: that of Glintex's texts)\n"
     "  glintex-cli project show FILE.glx\n"
     "                                the whole project as JSON",
     10, &Run});

@@ -83,6 +83,13 @@ constexpr LanguageEntry kEntries[] = {
     {"MainForm", "Navigationnext2", "Markup", "Markup:", "markupLabel"},
     {"MainForm", "Navigationnext2", "MarkupClassic", "Classic (script)", "markupBox.item"},
     {"MainForm", "Navigationnext2", "MarkupModern", "Modern (CSS only)", "markupBox.item"},
+    {"MainForm", "Navigationnext2", "PageLanguage", "Page language:", "pageLanguageLabel"},
+    {"MainForm", "Navigationnext2", "PageLanguageHint",
+     "The language of the captions, declared by the exported page for screen readers and "
+     "search engines (a tag such as en, de or pt-BR; empty: the language of Glintex's texts)",
+     "pageLanguageEdit.hint"},
+    {"MainForm", "Messages", "BadPageLanguage",
+     "\"%s\" is not a language tag such as en, de or pt-BR.", "message"},
     {"MainForm", "Messages", "Webbrowsercouldnotbestarted",
      "The web browser could not be started. The preview page is", "message"},
     {"MainForm", "Messages", "Webbrowsercouldnotopenpage",

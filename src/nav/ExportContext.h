@@ -36,6 +36,9 @@ struct ExportContext {
   // Shows a note beside the code in the status bar (ExportPage::notice);
   // none: the note is only kept on the page.
   std::function<void(const std::string&)> showNotice{};
+  // A setting kept in the project changed (the page language); none: nothing
+  // keeps track.
+  std::function<void()> markProjectChanged{};
 };
 
 }  // namespace glintex

@@ -10,6 +10,7 @@
 #include "nav/ExportFiles.h"
 #include "nav/HtmlGenerator.h"
 #include "nav/ModernMarkup.h"
+#include "project/PageLanguage.h"
 #include "project/PictureDensities.h"
 #include "project/MakeRandomName.h"
 
@@ -63,6 +64,7 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   input.Densities = Densities;
   input.CurrentEntry = CurrentEntry;
   input.CurrentSubEntry = CurrentSubEntry;
+  input.Language = PageLanguageOr(PageLanguage, context.texts.Text("Language2", "Locale"));
   return input;
 }
 
@@ -290,6 +292,25 @@ void ExportPage::OnMarkupChange(ExportMarkup markup, const ExportContext& contex
   if (!context.exportSubPageShown()) return;
   RenderAndGenerate(context);
   if (IsFolder(htmlFileLocation)) PlacePictures(context);
+}
+
+void ExportPage::OnPageLanguageChange(const std::string& text, const ExportContext& context) {
+  const std::size_t first = text.find_first_not_of(' ');
+  const std::string tag =
+      first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  if (tag == PageLanguage) return;
+  if (!tag.empty() && !IsLanguageTag(tag)) {
+    context.ui.Message(MessageKind::Warning,
+                       FillIn(context.texts.Text("Messages", "BadPageLanguage"), {tag}),
+                       MessageButtons::Ok);
+    return;
+  }
+  PageLanguage = tag;
+  if (context.markProjectChanged) context.markProjectChanged();
+}
+
+std::string ExportPage::DefaultPageLanguage(const ExportContext& context) {
+  return PageLanguageOr({}, context.texts.Text("Language2", "Locale"));
 }
 
 void ExportPage::OnDensityChange(int density, bool on, const ExportContext& context) {

@@ -71,6 +71,10 @@ class ExportPage {
   // With CurrentEntry: its sub-entry that is the current page (the entry
   // then marks the section the page is in).
   std::optional<std::size_t> CurrentSubEntry;
+  // The language the exported page declares, kept in the project ("Page
+  // language"); empty: the language of the program's texts ("en" in English).
+  // Always empty or a language tag (IsLanguageTag).
+  std::string PageLanguage;
   // What the last generation has to tell the user beside the code (the
   // classic markup writes a bar's drop-downs as plain buttons); empty when
   // nothing. Also shown in the status bar.
@@ -112,6 +116,14 @@ class ExportPage {
   // The markup box now shows `markup`. On the export sub-page the bar is
   // rendered and generated again, and placed when its HTML folder exists.
   void OnMarkupChange(ExportMarkup markup, const ExportContext& context);
+  // "Page language" settled on `text`: empty goes back to the language of
+  // the program's texts; a language tag becomes PageLanguage and marks the
+  // project changed; anything else is refused with a warning and changes
+  // nothing.
+  void OnPageLanguageChange(const std::string& text, const ExportContext& context);
+  // What the "Page language" box suggests while it is empty: the language
+  // of the program's texts.
+  static std::string DefaultPageLanguage(const ExportContext& context);
   // The check box of `density` (2 or 3) was set or cleared; on the export
   // sub-page in the modern markup the bar is rendered again, as for a change
   // of markup.

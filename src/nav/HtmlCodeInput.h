@@ -38,6 +38,7 @@ struct HtmlCodeInput {
   bool FullPageMode = false;        // true: a whole page; false: the code fragment
   std::string HtmlFileLocation;     // folder named in the "HTML File Location" box
   std::string Maker{kDefaultMaker};
+  std::string Language = "en";      // the page's language tag (a full modern page's lang)
   ExportMarkup Markup = ExportMarkup::Classic;
   // Modern markup only: the densities of the pictures (1 always; 2 and 3 add
   // normal_i@2x.png and so on) and the entry marked as the current page, or

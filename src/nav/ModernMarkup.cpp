@@ -182,7 +182,7 @@ std::vector<std::string> BuildModernLines(const HtmlCodeInput& input) {
     return out;
   }
   out.push_back("<!DOCTYPE html>");
-  out.push_back("<html lang=\"en\">");
+  out.push_back("<html" + Quoted("lang", input.Language) + ">");
   out.push_back("<head>");
   out.push_back("<meta charset=\"utf-8\">");
   out.push_back("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");

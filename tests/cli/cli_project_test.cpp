@@ -169,6 +169,31 @@ TEST_F(CliProjectTest, ModernMarkupExportsACssOnlyBarWithTransparentCorners) {
   EXPECT_EQ(Run({"export", "round.glx", "site/x.html", "--markup", "fancy"}).exit, 2);
 }
 
+// The project's page language is the page's lang; --page-language on export
+// sets it for one run; a project without one declares English (the
+// command line's texts); and export says what it wrote.
+TEST_F(CliProjectTest, ThePageLanguageGoesFromTheProjectIntoThePage) {
+  const auto lang = [this](const std::vector<std::string>& extra) {
+    std::vector<std::string> args = {"export", "bar.glx", "site/index.html", "--folder-name", "nav",
+                                     "--markup", "modern"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const CliRun r = Run(args);
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out, "Exported index.html and 4 pictures to " + (dir_ / "site").string() + "\n");
+    const std::string page = ReadWholeFile(dir_ / "site" / "index.html");
+    const std::size_t at = page.find("<html lang=\"");
+    return at == std::string::npos ? std::string("?") : page.substr(at + 12, page.find('"', at + 12) - at - 12);
+  };
+  ASSERT_EQ(Create().exit, 0);
+  EXPECT_NE(Run({"project", "show", "bar.glx"}).out.find("\"pageLanguage\":\"\""), std::string::npos);
+  EXPECT_EQ(lang({}), "en");
+  ASSERT_EQ(Create({"--page-language", "de-AT"}).exit, 0);
+  EXPECT_NE(Run({"project", "show", "bar.glx"}).out.find("\"pageLanguage\":\"de-AT\""),
+            std::string::npos);
+  EXPECT_EQ(lang({}), "de-AT");
+  EXPECT_EQ(lang({"--page-language", "fr"}), "fr");
+}
+
 TEST_F(CliProjectTest, DensitiesAndTheCurrentPageInTheModernMarkup) {
   ASSERT_EQ(Run({"button", "-o", "round.png", "--width", "60", "--height", "20", "--corner-x",
                  "8", "--corner-y", "2", "--border"})
@@ -277,6 +302,9 @@ TEST_F(CliProjectTest, RefusalsAreClearAndWriteNothing) {
       {{"code", "bar.glx", "no-such-folder"}, 1, "does not exist"},
       {{"export", "bar.glx", "site/page.html", "--folder-name", "a b"}, 2, "letters, digits"},
       {{"project", "frobnicate"}, 2, "unknown project command"},
+      {{"project", "create", "x.glx", "--normal", "n.png", "--over", "o.png", "--page-language", "de_DE"},
+       2, "language tag"},
+      {{"export", "bar.glx", "site/page.html", "--page-language", "en\"><b"}, 2, "language tag"},
   };
   for (const auto& c : cases) {
     const CliRun r = Run(c.args);

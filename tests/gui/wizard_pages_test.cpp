@@ -42,6 +42,7 @@ class WizardPagesTest : public QObject {
   void subMenuButtonsAreChosenOnTheButtonPage();
   void nameDialogClosesOnlyOnAcceptedNames();
   void missingFolderWarningShowsOverTheExportPage();
+  void thePageLanguageIsTypedOnTheExportPage();
 };
 
 namespace {
@@ -252,6 +253,33 @@ void WizardPagesTest::missingFolderWarningShowsOverTheExportPage() {
   QVERIFY(code.startsWith(QStringLiteral("HTML file location does not exist")));
   QVERIFY(named);
   QVERIFY(browsed);
+}
+
+// The box suggests the program's language while empty; a typed tag is the
+// project's once settled; a text that is no tag is refused with a warning
+// and the box shows the tag in force again.
+void WizardPagesTest::thePageLanguageIsTypedOnTheExportPage() {
+  Fixture f;
+  QVERIFY(f.Up());
+  f.WalkToTheCode(f.program.MakeFolder("site"));
+  auto* box = f.Find<QLineEdit>("pageLanguageEdit");
+  QCOMPARE(box->placeholderText(), QStringLiteral("en"));
+  f.form.project.ProjectChanged = false;
+  box->setFocus();
+  QTest::keyClicks(box, QStringLiteral("de"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(f.form.exportPage.PageLanguage, std::string("de"));
+  QVERIFY(f.form.project.ProjectChanged);
+
+  bool warned = false;
+  glintex::testing::WhenModalShows(glintex::testing::AnyMessageBox(),
+                                   glintex::testing::CloseMessageBox, warned);
+  box->selectAll();
+  QTest::keyClicks(box, QStringLiteral("de_DE"));
+  QTest::keyClick(box, Qt::Key_Return);
+  QVERIFY(warned);
+  QCOMPARE(f.form.exportPage.PageLanguage, std::string("de"));
+  QCOMPARE(box->text(), QStringLiteral("de"));
 }
 
 QTEST_MAIN(WizardPagesTest)

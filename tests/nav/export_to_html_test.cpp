@@ -259,6 +259,51 @@ TEST_F(ExportToHtmlTest, AnExportSaysWhatItWroteAndOffersToOpenThePage) {
   EXPECT_EQ(page.exportReport, "");
 }
 
+// The page declares the project's page language, or that of the program's
+// texts; a text that is no language tag is refused and changes nothing.
+TEST_F(ExportToHtmlTest, ThePageDeclaresThePageLanguage) {
+  page.Markup = ExportMarkup::Modern;
+  int changes = 0;
+  ExportContext context = Context();
+  context.markProjectChanged = [&changes] { ++changes; };
+  const auto exportedLang = [&] {
+    ExportTo(site / "bar.html");
+    std::smatch m;
+    const std::string written = Read(site / "bar.html");
+    return std::regex_search(written, m, std::regex("<html lang=\"([^\"]*)\">")) ? m[1].str()
+                                                                              : std::string("?");
+  };
+  EXPECT_EQ(exportedLang(), "en");
+  texts.SetOverride("Language2", "Locale", "fr_CA");
+  EXPECT_EQ(ExportPage::DefaultPageLanguage(context), "fr-CA");
+  EXPECT_EQ(exportedLang(), "fr-CA");
+
+  struct Case {
+    const char* typed;
+    const char* kept;
+    int changes;
+    bool warned;
+  };
+  const Case cases[] = {{" de ", "de", 1, false},
+                        {"de", "de", 1, false},  // no change: not marked again
+                        {"de\"><b>", "de", 1, true},
+                        {"pt_BR", "de", 1, true},
+                        {"", "", 2, false}};
+  page.PageLanguage = "";
+  page.OnPageLanguageChange("pt-BR", context);
+  EXPECT_EQ(exportedLang(), "pt-BR");
+  changes = 0;
+  page.PageLanguage = "";
+  for (const Case& c : cases) {
+    ui.messages.clear();
+    page.OnPageLanguageChange(c.typed, context);
+    EXPECT_EQ(page.PageLanguage, c.kept) << c.typed;
+    EXPECT_EQ(changes, c.changes) << c.typed;
+    EXPECT_EQ(ui.messages.size(), c.warned ? 1u : 0u) << c.typed;
+  }
+  EXPECT_EQ(exportedLang(), "fr-CA");
+}
+
 TEST_F(ExportToHtmlTest, EveryWayOutWritesTheModernMarkupWithItsStyleSheet) {
   page.Markup = ExportMarkup::Modern;
   ExportTo(site / "bar.html");

@@ -70,6 +70,15 @@ TEST(ModernMarkupTest, VerticalPageFormIsAValidHtml5Page) {
   EXPECT_THAT(BuildModernLines(in), ElementsAreArray(expected));
 }
 
+TEST(ModernMarkupTest, ThePageDeclaresItsLanguage) {
+  HtmlCodeInput in = TwoEntries(false);
+  in.FullPageMode = true;
+  in.Language = "de-CH";
+  const Lines lines = BuildModernLines(in);
+  ASSERT_GT(lines.size(), 1u);
+  EXPECT_EQ(lines[1], R"(<html lang="de-CH">)");
+}
+
 TEST(ModernMarkupTest, NoScriptNoInlineStyleNoEventHandlers) {
   for (const bool page : {false, true}) {
     HtmlCodeInput in = TwoEntries(false);

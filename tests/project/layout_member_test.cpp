@@ -60,6 +60,25 @@ TEST(LayoutMemberTest, MissingKeysTakeTheReadDefaultsAndOddValuesWhatTheControls
   }
 }
 
+// The page language is written only when the project chose one, so other
+// projects keep their bytes; a stored value that is no language tag reads
+// as none and never reaches a page.
+TEST(LayoutMemberTest, ThePageLanguageIsWrittenOnlyWhenChosenAndReadOnlyWhenATag) {
+  LayoutMemberValues v;
+  IniFile plain = IniFile::FromText("");
+  WriteLayoutMember(plain, v);
+  EXPECT_EQ(plain.ToText().find("lang"), std::string::npos);
+  v.pageLanguage = "pt-BR";
+  IniFile chosen = IniFile::FromText("");
+  WriteLayoutMember(chosen, v);
+  EXPECT_NE(chosen.ToText().find("\nlang=pt-BR\n"), std::string::npos);
+  EXPECT_EQ(ReadLayoutMember(chosen).pageLanguage, "pt-BR");
+  for (const char* stored : {"de\"><script>", "en us", "-", "x"}) {
+    const IniFile ini = IniFile::FromText(std::string("[Default]\nlang=") + stored + "\n");
+    EXPECT_EQ(ReadLayoutMember(ini).pageLanguage, "") << stored;
+  }
+}
+
 TEST(LayoutMemberTest, OrientationFollowsWhereTheOpenStarted) {
   struct Case {
     int orientation;

@@ -11,6 +11,7 @@
 #include "gui/port/CentreOnDesktop.h"
 #include "gui/port/HandlerCall.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -57,6 +58,7 @@ DownloadLanguagesDialogWindow::DownloadLanguagesDialogWindow(MainForm& form, QWi
   });
   connect(closeButton_, &QPushButton::clicked, this, &DownloadLanguagesDialogWindow::reject);
   ApplyLanguage();
+  KeepTitleWhole(*this);
 }
 
 void DownloadLanguagesDialogWindow::ApplyLanguage() { ApplyTexts(*this, "DownloadLanguagesDialog", form_.texts); }

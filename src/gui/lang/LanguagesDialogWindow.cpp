@@ -11,6 +11,7 @@
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -69,6 +70,7 @@ LanguagesDialogWindow::LanguagesDialogWindow(MainForm& form, QtUi& ui, QWidget* 
   ui_.RegisterModal(form_.languagesDialog.Kind(), *this);
   ui_.RegisterModal(form_.languagesDialog.downloadLanguagesDialog.Kind(), *downloadLanguagesWindow_);
   ApplyLanguage();
+  KeepTitleWhole(*this);
 }
 
 LanguagesDialogWindow::~LanguagesDialogWindow() {

@@ -10,6 +10,7 @@
 #include "gui/port/HandlerCall.h"
 #include "gui/port/NamedWidget.h"
 #include "gui/widgets/EditBoxView.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -66,6 +67,7 @@ ButtonsFolderNameDialogWindow::ButtonsFolderNameDialogWindow(MainForm& form, QWi
     ShowName();
   });
   ShowTexts();
+  KeepTitleWhole(*this);
 }
 
 void ButtonsFolderNameDialogWindow::RunModal(DialogModel& model) {

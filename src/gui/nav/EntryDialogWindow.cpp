@@ -14,6 +14,7 @@
 #include "gui/port/WindowTexts.h"
 #include "gui/widgets/EditBoxView.h"
 #include "gui/widgets/EnterLineEdit.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -109,6 +110,7 @@ EntryDialogWindow::EntryDialogWindow(MainForm& form, QWidget* parent)
   connect(cancelButton_, &QPushButton::clicked, this, &EntryDialogWindow::reject);
 
   ApplyLanguage();
+  KeepTitleWhole(*this);
 }
 
 void EntryDialogWindow::ApplyLanguage() { ApplyTexts(*this, "EntryDialog", form_.texts); }

@@ -101,7 +101,18 @@ QWidget* ExportPageView::FileGroup() {
     const ExportMarkup markup = index == 1 ? ExportMarkup::Modern : ExportMarkup::Classic;
     run_([this, markup] { form_.exportPage.OnMarkupChange(markup, form_.ExportPageContext()); });
   });
-  grid->addWidget(DensityGroup(group), 3, 0, 1, 4);
+  // The language the exported page declares; empty shows the program's.
+  grid->addWidget(Named(new QLabel(group), "pageLanguageLabel"), 3, 0);
+  pageLanguage_ = Named(new QLineEdit(group), "pageLanguageEdit");
+  pageLanguage_->setMaxLength(63);
+  grid->addWidget(pageLanguage_, 3, 1);
+  connect(pageLanguage_, &QLineEdit::editingFinished, this, [this] {
+    const std::string text = pageLanguage_->text().toStdString();
+    run_([this, text] { form_.exportPage.OnPageLanguageChange(text, form_.ExportPageContext()); });
+    // A refused tag gives way to the one in force.
+    pageLanguage_->setText(QString::fromStdString(form_.exportPage.PageLanguage));
+  });
+  grid->addWidget(DensityGroup(group), 4, 0, 1, 4);
   grid->setColumnStretch(1, 1);
   return group;
 }
@@ -135,6 +146,10 @@ void ExportPageView::Refresh() {
   const int markup = page.Markup == ExportMarkup::Modern ? 1 : 0;
   if (markupBox_->currentIndex() != markup) markupBox_->setCurrentIndex(markup);
   densityGroup_->setEnabled(page.Markup == ExportMarkup::Modern);
+  const QString language = QString::fromStdString(page.PageLanguage);
+  if (!pageLanguage_->hasFocus() && pageLanguage_->text() != language) pageLanguage_->setText(language);
+  pageLanguage_->setPlaceholderText(
+      QString::fromStdString(glintex::ExportPage::DefaultPageLanguage(form_.ExportPageContext())));
   for (const auto& [density, box] : densityChecks_) box->setChecked(HasDensity(page.Densities, density));
   const QString code = CodeText(page.codeLines);
   if (codeBox_->toPlainText() != code) codeBox_->setPlainText(code);

@@ -40,6 +40,7 @@ class ExportPageView : public QWidget {
   QLineEdit* htmlLocation_ = nullptr;
   QLineEdit* buttonsFolderName_ = nullptr;
   QComboBox* markupBox_ = nullptr;
+  QLineEdit* pageLanguage_ = nullptr;
   QWidget* densityGroup_ = nullptr;
   std::vector<std::pair<int, QCheckBox*>> densityChecks_;
   QPlainTextEdit* codeBox_ = nullptr;

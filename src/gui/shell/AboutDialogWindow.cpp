@@ -13,6 +13,7 @@
 #include "gui/port/CentreOnDesktop.h"
 #include "gui/port/WindowTexts.h"
 #include "gui/shell/ProductMark.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -99,6 +100,7 @@ AboutDialogWindow::AboutDialogWindow(const LanguageTexts& texts, QWidget* parent
   layout->addLayout(buttons);
 
   ApplyLanguage();
+  KeepTitleWhole(*this);
 }
 
 void AboutDialogWindow::ApplyLanguage() { ApplyTexts(*this, "AboutDialog", texts_); }

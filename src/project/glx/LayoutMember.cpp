@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "project/PageLanguage.h"
 #include "project/stream/ColorNames.h"
 
 namespace glintex {
@@ -24,6 +25,7 @@ void WriteLayoutMember(IniFile& ini, const LayoutMemberValues& values) {
   ini.WriteInteger(kLayoutSection, "cbalign", AlignIndex(values.align));
   ini.WriteString(kLayoutSection, "bffpath", values.htmlStartFolder);
   ini.WriteString(kLayoutSection, "map", values.buttonsFolderName);
+  if (!values.pageLanguage.empty()) ini.WriteString(kLayoutSection, "lang", values.pageLanguage);
 }
 
 LayoutMemberValues ReadLayoutMember(const IniFile& ini) {
@@ -38,6 +40,8 @@ LayoutMemberValues ReadLayoutMember(const IniFile& ini) {
                 .value_or(CaptionAlign::Center);
   v.htmlStartFolder = ini.ReadString(kLayoutSection, "bffpath", "");
   v.buttonsFolderName = ini.ReadString(kLayoutSection, "map", "");
+  v.pageLanguage = ini.ReadString(kLayoutSection, "lang", "");
+  if (!IsLanguageTag(v.pageLanguage)) v.pageLanguage.clear();
   return v;
 }
 

@@ -3,7 +3,9 @@
 // project's layout and names, keys in the order written: itenum (number of
 // entries, ignored when read), canvas (preview background 0x00BBGGRR in
 // decimal), space, typehv (1 horizontal, 0 vertical), cbalign, bffpath (the
-// HTML start folder), map (the picture folder's name).
+// HTML start folder), map (the picture folder's name), and lang (the exported
+// page's language) only when the project chose one, so a project without it
+// is written as it always was.
 #include <optional>
 #include <string>
 
@@ -26,6 +28,7 @@ struct LayoutMemberValues {
   CaptionAlign align = CaptionAlign::Center;
   std::string htmlStartFolder;
   std::string buttonsFolderName;
+  std::string pageLanguage;  // empty: the language of the program's texts
   bool operator==(const LayoutMemberValues&) const = default;
 };
 
@@ -36,7 +39,8 @@ void WriteLayoutMember(IniFile& ini, const LayoutMemberValues& values);
 // Every key with its read default when missing or not a number. Values the
 // controls cannot take are brought back to what they show: space is kept
 // within 0..25, an align index other than 0..2 reads as 0 (Center), a
-// canvas that names no colour reads as white. orientation is returned as stored.
+// canvas that names no colour reads as white, a lang that is no language tag
+// reads as none. orientation is returned as stored.
 LayoutMemberValues ReadLayoutMember(const IniFile& ini);
 
 // What orientation does to the orientation boxes: true checks Horizontal, false

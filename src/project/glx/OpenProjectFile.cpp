@@ -144,6 +144,7 @@ LoadedProject ReadMembers(const fs::path& file, const fs::path& folder,
   loaded.canvas = layout.canvas;
   loaded.space = layout.space;
   loaded.buttonsFolderName = layout.buttonsFolderName;
+  loaded.pageLanguage = layout.pageLanguage;
   loaded.horizontal = HorizontalFromOrientation(layout.orientation, source);
   return loaded;
 }

@@ -13,6 +13,7 @@ void LoadedProject::ApplyTo(ProjectSnapshot& snapshot) const {
   snapshot.canvas = canvas;
   snapshot.htmlStartFolder = htmlStartFolder;
   snapshot.buttonsFolderName = buttonsFolderName;
+  snapshot.pageLanguage = pageLanguage;
 }
 
 }  // namespace glintex

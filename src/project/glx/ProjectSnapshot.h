@@ -37,6 +37,7 @@ struct ProjectSnapshot {
   Color canvas = 0xFFFFFF;           // face colour of the preview panel previewArea
   std::string htmlStartFolder;               // the folder browser's path (HTML start folder)
   std::string buttonsFolderName;                   // ButtonsFolderName
+  std::string pageLanguage;  // the exported page's language; empty: the program's
   // The BMP copies of the chosen templates (NormalPicture, OverPicture);
   // empty when none is chosen.
   std::string normalPicture;
@@ -63,6 +64,7 @@ struct LoadedProject {
   Color canvas = 0xFFFFFF;
   std::string htmlStartFolder;
   std::string buttonsFolderName;                   // always empty or a valid picture folder name
+  std::string pageLanguage;                        // always empty or a language tag
   std::vector<std::string> members;  // the names found in the file, marker excepted
   // The size of the sub-menu buttons' own templates ("submenua.png" and
   // "submenub.png" in the project folder); nothing when the project has none.

@@ -94,6 +94,7 @@ LayoutMemberValues LayoutOf(const ProjectSnapshot& snapshot) {
   v.align = snapshot.align;
   v.htmlStartFolder = snapshot.htmlStartFolder;
   v.buttonsFolderName = snapshot.buttonsFolderName;
+  v.pageLanguage = snapshot.pageLanguage;
   return v;
 }
 

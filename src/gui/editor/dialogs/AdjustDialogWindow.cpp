@@ -12,6 +12,7 @@
 #include "gui/port/NamedWidget.h"
 #include "gui/port/QtUi.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -50,6 +51,7 @@ AdjustDialogWindow::AdjustDialogWindow(const char* formName, MainForm& form, QtU
     accept();
   });
   connect(cancelButton_, &QPushButton::clicked, this, &AdjustDialogWindow::reject);
+  KeepTitleWhole(*this);
 }
 
 void AdjustDialogWindow::ApplyLanguage() {

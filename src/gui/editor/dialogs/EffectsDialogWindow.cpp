@@ -19,6 +19,7 @@
 #include "gui/port/QtUi.h"
 #include "gui/editor/ToolGlyphs.h"
 #include "gui/port/WindowTexts.h"
+#include "gui/port/TitleRoom.h"
 
 namespace glintex::gui {
 
@@ -121,6 +122,7 @@ EffectsDialogWindow::EffectsDialogWindow(MainForm& form, QtUi& ui, QWidget* pare
   ShowModel();
   ShowTranslucency();
   ApplyLanguage();
+  KeepTitleWhole(*this);
 }
 
 void EffectsDialogWindow::ApplyLanguage() { ApplyTexts(*this, "EffectsDialog", form_.texts); }
