@@ -156,6 +156,7 @@ void GuideTour::ExportSubPage() {
   Save(window_, "export-page");
 
   ui_.saveFiles.push_back(site + "/index.html");
+  ui_.answers.push_back(Answer::No);  // the page is photographed, not opened
   Click("exportToHtmlButton");
   if (!std::filesystem::is_regular_file(site + "/index.html")) {
     throw TourError("Export To HTML wrote no page");
@@ -199,6 +200,7 @@ void GuideTour::DropDown() {
   ui_.folders.push_back(site);
   Click("browseButton");
   ui_.saveFiles.push_back(site + "/index.html");
+  ui_.answers.push_back(Answer::No);  // the page is photographed, not opened
   Click("exportToHtmlButton");
   if (!std::filesystem::is_regular_file(site + "/index.html")) {
     throw TourError("Export To HTML wrote no drop-down page");

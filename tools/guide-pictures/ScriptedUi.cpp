@@ -14,7 +14,8 @@ T Next(std::deque<T>& queue, const std::string& what) {
 
 }  // namespace
 
-Answer ScriptedUi::Message(MessageKind, const std::string& text, MessageButtons, Answer) {
+Answer ScriptedUi::Message(MessageKind kind, const std::string& text, MessageButtons, Answer) {
+  if (kind == MessageKind::Question && !answers.empty()) return Next(answers, "question");
   problems.push_back("a message box came up: " + text);
   return Answer::Cancel;
 }

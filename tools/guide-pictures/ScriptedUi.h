@@ -1,8 +1,9 @@
 #pragma once
 // The Qt port for the guide's pictures: every window and message is the real
 // one, but the choosers (folder, save file, colour, font) take the answers
-// the tour queued, and the browser is only recorded. A chooser asked with no
-// answer queued, a message box or an error report is recorded as a problem,
+// the tour queued, questions take the answers it queued, and the browser is
+// only recorded. A chooser or question asked with no answer queued, any other
+// message box or an error report is recorded as a problem,
 // and the tour stops at the next step: the pictures must show a run in which
 // nothing went wrong.
 #include <deque>
@@ -21,6 +22,7 @@ class ScriptedUi : public gui::QtUi {
   std::deque<std::string> saveFiles;
   std::deque<Color> colors;
   std::deque<Font> fonts;
+  std::deque<Answer> answers;  // for questions, in order
   std::vector<std::string> browserOpened;
   std::vector<std::string> problems;
 
