@@ -47,7 +47,7 @@ endfunction()
 # a circle.
 glintex_layer(base)
 glintex_layer(picture LINKS base
-  EXTERNAL PNG::PNG JPEG::JPEG ZLIB::ZLIB PkgConfig::LIBDEFLATE Freetype::Freetype
+  EXTERNAL PNG::PNG JPEG::JPEG ZLIB::ZLIB PkgConfig::LIBDEFLATE PkgConfig::LIBWEBP Freetype::Freetype
   Fontconfig::Fontconfig PkgConfig::HarfBuzz PkgConfig::FriBidi)
 glintex_layer(project LINKS picture base)
 glintex_layer(ui LINKS project)

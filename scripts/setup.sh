@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config ninja-build
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libpng-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev
+  libpng-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev libwebp-dev
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-hosny-amiri
   fonts-symbola fonts-noto-color-emoji fonts-tlwg-loma-otf
