@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "picture/Color.h"
 #include "picture/PictureError.h"
@@ -12,9 +13,16 @@
 namespace glintex {
 namespace {
 
-// libwebp's lossless preset level (0 fastest .. 9 smallest). See
-// docs/pictures.md for the measurements behind the choice.
-constexpr int kLosslessLevel = 5;
+// Every picture is encoded with both settings and the smaller file kept. On
+// captioned buttons method 1 gives files up to a third smaller than method
+// 0; on picture sheets, whose buttons repeat one background, method 0 gives
+// files a quarter to two fifths smaller than methods 1 to 5, in a twentieth
+// of the time. Measurements in docs/pictures.md.
+struct LosslessSettings {
+  int method;
+  float quality;
+};
+constexpr LosslessSettings kSettings[] = {{0, 75.0f}, {1, 75.0f}};
 
 [[noreturn]] void Fail(std::string_view problem) {
   throw PictureError({}, "WebP could not be encoded (" + std::string(problem) + ")");
@@ -106,15 +114,25 @@ void FillArgb(const Bitmap& picture, ArgbPicture& out, AlphaOf alphaOf) {
   }
 }
 
-WebPConfig LosslessConfig() {
+WebPConfig LosslessConfig(const LosslessSettings& settings) {
   WebPConfig config;
-  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, kLosslessLevel)) {
-    Fail("libwebp refused the lossless settings");
-  }
+  if (!WebPConfigInit(&config)) Fail("libwebp version mismatch");
+  config.lossless = 1;
+  config.method = settings.method;
+  config.quality = settings.quality;
   config.exact = 1;         // keep the colour under clear pixels
   config.thread_level = 0;  // one thread: the export runs its own in parallel
   if (!WebPValidateConfig(&config)) Fail("libwebp refused the lossless settings");
   return config;
+}
+
+// libwebp leaves the ARGB pixels untouched, so one picture serves every pass.
+std::string EncodeWith(const LosslessSettings& settings, ArgbPicture& argb) {
+  const WebPConfig config = LosslessConfig(settings);
+  MemoryOutput output;
+  output.Attach(*argb.Get());
+  if (!WebPEncode(&config, argb.Get())) Fail(DescribeError(argb.Get()->error_code));
+  return output.Bytes();
 }
 
 }  // namespace
@@ -134,7 +152,6 @@ std::string EncodeWebpLossless(const Bitmap& picture, std::span<const std::uint8
                                " bytes; the picture has " + std::to_string(pixels) + " pixels");
   }
 
-  const WebPConfig config = LosslessConfig();
   ArgbPicture argb(picture.Width(), picture.Height());
   if (!alpha.empty()) {
     FillArgb(picture, argb, [alpha](std::size_t i, std::uint32_t) { return alpha[i]; });
@@ -151,10 +168,13 @@ std::string EncodeWebpLossless(const Bitmap& picture, std::span<const std::uint8
     FillArgb(picture, argb, [](std::size_t, std::uint32_t) { return std::uint8_t{255}; });
   }
 
-  MemoryOutput output;
-  output.Attach(*argb.Get());
-  if (!WebPEncode(&config, argb.Get())) Fail(DescribeError(argb.Get()->error_code));
-  return output.Bytes();
+  // The first file wins a tie, so the choice is the same on every run.
+  std::string smallest;
+  for (const LosslessSettings& settings : kSettings) {
+    std::string file = EncodeWith(settings, argb);
+    if (smallest.empty() || file.size() < smallest.size()) smallest = std::move(file);
+  }
+  return smallest;
 }
 
 }  // namespace glintex

@@ -1,7 +1,9 @@
 #pragma once
 // Lossless WebP for exported pictures: every pixel, and the colour under
 // every fully transparent pixel, comes back exactly as given. Same input,
-// same bytes: fixed settings, one thread, no metadata.
+// same bytes: fixed settings, one thread, no metadata. Each picture is
+// encoded twice, with settings that suit single buttons and picture sheets,
+// and the smaller file kept.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -144,6 +144,37 @@ TEST(WebpEncoderTest, GivenAlphaIsKeptByteForByte) {
   EXPECT_TRUE(SamePixels(back, picture, alpha));
 }
 
+// A picture sheet: rows of gradient buttons alike but for their "captions"
+// (a few dark pixels of their own), with clear corners. On such pictures the
+// encoder keeps another of its settings than on single buttons; both must
+// give back the same pixels.
+TEST(WebpEncoderTest, PictureSheetComesBack) {
+  constexpr int kButtonWidth = 125;
+  constexpr int kButtonHeight = 30;
+  const Color clear = MakeColor(255, 255, 255);
+  Bitmap sheet(kButtonWidth * 16, kButtonHeight * 4);
+  std::vector<std::uint8_t> alpha = Opaque(sheet);
+  unsigned v = 99;
+  for (int y = 0; y < sheet.Height(); ++y) {
+    for (int x = 0; x < sheet.Width(); ++x) {
+      const int bx = x % kButtonWidth;
+      const int by = y % kButtonHeight;
+      const bool corner = (bx < 2 || bx >= kButtonWidth - 2) && (by < 2 || by >= kButtonHeight - 2);
+      v = v * 1103515245u + 12345u;
+      const bool caption = bx > 30 && bx < 95 && by > 10 && by < 20 && (v >> 27) == 0;
+      Color c = MakeColor(200 - by * 3, 120 + by * 2, 40 + bx / 4);
+      if (caption) c = MakeColor(20, 20, 40 + static_cast<int>(v >> 29));
+      if (corner) {
+        c = clear;
+        alpha[static_cast<std::size_t>(y) * sheet.Width() + x] = 0;
+      }
+      sheet.SetPixel(x, y, c);
+    }
+  }
+  sheet.SetTransparentColor(clear);
+  EXPECT_TRUE(SamePixels(Decode(EncodeWebpLossless(sheet)), sheet, alpha));
+}
+
 TEST(WebpEncoderTest, SmallestAndLongestPicturesComeBack) {
   const int sizes[][2] = {{1, 1}, {16383, 1}, {1, 16383}};
   for (const auto& s : sizes) {
