@@ -13,6 +13,7 @@
 
 #include "picture/PictureError.h"
 #include "picture/PngChunks.h"
+#include "picture/PngEncoder.h"
 #include "picture/PngRowConverter.h"
 
 namespace glintex {
@@ -25,7 +26,6 @@ struct PngJob {
   std::size_t pos = 0;
   std::size_t hiddenBegin = 0;  // byte range skipped while reading
   std::size_t hiddenEnd = 0;
-  std::string* out = nullptr;  // writing
   bool truncated = false;
   char message[200] = {};
 };
@@ -57,41 +57,21 @@ void ReadBytes(png_structp png, png_bytep dest, std::size_t n) {
   }
 }
 
-void WriteBytes(png_structp png, png_bytep data, std::size_t n) {
-  bool ok = true;
-  try {
-    JobOf(png)->out->append(reinterpret_cast<const char*>(data), n);
-  } catch (const std::bad_alloc&) {
-    ok = false;
-  }
-  if (!ok) png_error(png, "out of memory");
-}
-
-void FlushBytes(png_structp) {}
-
-// Owns the libpng structures of one read or write.
+// Owns the libpng structures of one read.
 class PngHandle {
  public:
-  PngHandle(bool reading, PngJob* job) : reading_(reading) {
-    png_ = reading ? png_create_read_struct(PNG_LIBPNG_VER_STRING, job, OnError, OnWarning)
-                   : png_create_write_struct(PNG_LIBPNG_VER_STRING, job, OnError, OnWarning);
+  explicit PngHandle(PngJob* job) {
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, job, OnError, OnWarning);
     if (png_) info_ = png_create_info_struct(png_);
     if (!png_ || !info_) throw std::bad_alloc();
   }
-  ~PngHandle() {
-    if (reading_) {
-      png_destroy_read_struct(&png_, &info_, nullptr);
-    } else {
-      png_destroy_write_struct(&png_, &info_);
-    }
-  }
+  ~PngHandle() { png_destroy_read_struct(&png_, &info_, nullptr); }
   PngHandle(const PngHandle&) = delete;
   PngHandle& operator=(const PngHandle&) = delete;
   png_structp png() const { return png_; }
   png_infop info() const { return info_; }
 
  private:
-  bool reading_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
 };
@@ -169,26 +149,6 @@ bool ReadPngPasses(png_structp png, int passes, png_bytep row, std::uint8_t* rgb
   return true;
 }
 
-bool WritePng(png_structp png, png_infop info, const Bitmap* picture) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_set_write_fn(png, png_get_error_ptr(png), WriteBytes, FlushBytes);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture->Width()),
-               static_cast<png_uint_32>(picture->Height()), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  if (picture->Transparent()) {
-    const Color c = picture->TransparentColor();
-    png_color_16 key{};
-    key.red = static_cast<png_uint_16>(RedOf(c));
-    key.green = static_cast<png_uint_16>(GreenOf(c));
-    key.blue = static_cast<png_uint_16>(BlueOf(c));
-    png_set_tRNS(png, info, nullptr, 0, &key);
-  }
-  png_write_info(png, info);
-  for (int y = 0; y < picture->Height(); ++y) png_write_row(png, picture->Row(y));
-  png_write_end(png, nullptr);
-  return true;
-}
-
 [[noreturn]] void ThrowReadError(const PngJob& job, std::string_view source) {
   if (job.truncated) throw PictureError(source, "PNG data is truncated");
   throw PictureError(source, std::string("PNG data is damaged (") + job.message + ")");
@@ -203,7 +163,7 @@ Bitmap DecodePng(std::string_view bytes, std::string_view source) {
   job.size = bytes.size();
   job.hiddenBegin = layout.hiddenBegin;
   job.hiddenEnd = layout.hiddenEnd;
-  PngHandle handle(true, &job);
+  PngHandle handle(&job);
   png_set_read_fn(handle.png(), &job, ReadBytes);
 
   PngColorInfo color;
@@ -243,16 +203,9 @@ Bitmap DecodePng(std::string_view bytes, std::string_view source) {
   return out;
 }
 
-std::string EncodePng(const Bitmap& picture) {
-  if (picture.Empty()) throw PictureError({}, "an empty picture cannot be written as PNG");
+std::string EncodePng(const Bitmap& picture, std::span<const std::uint8_t> alpha) {
   std::string out;
-  out.reserve(picture.Stride() * static_cast<std::size_t>(picture.Height()) / 2 + 1024);
-  PngJob job;
-  job.out = &out;
-  PngHandle handle(false, &job);
-  if (!WritePng(handle.png(), handle.info(), &picture)) {
-    throw PictureError({}, std::string("PNG could not be encoded (") + job.message + ")");
-  }
+  PngEncoder().Encode(picture, out, alpha);
   return out;
 }
 

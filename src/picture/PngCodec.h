@@ -1,5 +1,7 @@
 #pragma once
-// PNG pictures through libpng.
+// PNG pictures: read through libpng, written by PngEncoder.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,12 @@ namespace glintex {
 // the size is checked before the picture is allocated.
 Bitmap DecodePng(std::string_view bytes, std::string_view source = {});
 
-// Encodes as 8-bit truecolour; a picture marked transparent gets a tRNS chunk
-// holding its TransparentColor() as three 16-bit samples. Throws PictureError
-// for an empty picture.
-std::string EncodePng(const Bitmap& picture);
+// Encodes as small as PngEncoder can (PngEffort::Smallest): 8-bit truecolour
+// or a palette, whichever is smaller; a picture marked transparent keeps its
+// TransparentColor() (a tRNS sample, or the palette's one entry of alpha 0).
+// `alpha`, when given, is one byte per pixel and is written as the picture's
+// alpha in place of a transparent colour (RGBA, or a palette with alpha).
+// Throws PictureError for an empty picture or an alpha plane of the wrong size.
+std::string EncodePng(const Bitmap& picture, std::span<const std::uint8_t> alpha = {});
 
 }  // namespace glintex

@@ -2,155 +2,205 @@
 
 #include <libdeflate.h>
 
-#include <array>
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
 #include "picture/PictureError.h"
-
-// The filter loops are the encoder's hot spot; GCC vectorizes them only when
-// asked (clang does at its default level).
-#if defined(__GNUC__) && !defined(__clang__)
-#define GLINTEX_VECTORIZE __attribute__((optimize("tree-vectorize")))
-#else
-#define GLINTEX_VECTORIZE
-#endif
+#include "picture/PngChunkWriter.h"
 
 namespace glintex {
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+using U8 = std::uint8_t;
 
-void PutU32(std::string& out, std::uint32_t v) {
-  const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16),
-                         static_cast<char>(v >> 8), static_cast<char>(v)};
-  out.append(bytes, 4);
+// Quick compresses at a fast level, and Smallest ranks its candidates at
+// the same level before it compresses the winner of each colour form again
+// at the strongest: a fast level ranks them almost as the strongest does, at
+// a small fraction of its time. Sharing the level means Smallest is never
+// larger than any one way Quick has.
+constexpr int kQuickLevel = 2;
+constexpr int kStrongestLevel = 12;
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
+
+Compressor MakeCompressor(int level) {
+  Compressor c(libdeflate_alloc_compressor(level));
+  if (!c) throw PictureError({}, "PNG could not be encoded (no compressor)");
+  return c;
 }
 
-// Appends a chunk whose data is already at the end of `out`, after the
-// length and type written by BeginChunk.
-std::size_t BeginChunk(std::string& out, const char* type) {
-  const std::size_t start = out.size();
-  PutU32(out, 0);
-  out.append(type, 4);
-  return start;
+// Compresses `in` as a zlib stream into `out`, which keeps its largest size
+// so that it is not filled again per picture; returns the bytes written.
+std::size_t Compress(libdeflate_compressor* c, const std::vector<U8>& in, std::vector<U8>& out) {
+  const std::size_t bound = libdeflate_zlib_compress_bound(c, in.size());
+  if (out.size() < bound) out.resize(bound);
+  const std::size_t written = libdeflate_zlib_compress(c, in.data(), in.size(), out.data(), out.size());
+  if (written == 0) throw PictureError({}, "PNG could not be encoded (compressor failed)");
+  return written;
 }
 
-void EndChunk(std::string& out, std::size_t start) {
-  const std::size_t length = out.size() - start - 8;
-  for (int i = 0; i < 4; ++i) {
-    out[start + static_cast<std::size_t>(i)] = static_cast<char>(length >> (24 - 8 * i));
-  }
-  PutU32(out, libdeflate_crc32(0, out.data() + start + 4, length + 4));
+// The strategies tried per colour form. Quick tries only None, which wins
+// most often on button pictures (flat rows and captions repeat exactly) and
+// costs nothing to filter.
+constexpr PngFilterStrategy kQuickStrategies[] = {PngFilterStrategy::None};
+
+std::span<const PngFilterStrategy> StrategiesFor(const PngEncoderOptions& options) {
+  if (options.strategy) return {&*options.strategy, 1};
+  if (options.effort == PngEffort::Smallest) return kAllPngFilterStrategies;
+  return kQuickStrategies;
 }
 
-// The size of a filtered byte read as a signed value: |v| for v < 128,
-// 256 - v above, which is min(v, -v) in byte arithmetic.
-inline std::uint8_t Magnitude(std::uint8_t v) {
-  const auto negated = static_cast<std::uint8_t>(-v);
-  return v < negated ? v : negated;
+bool AllOpaque(std::span<const U8> alpha) {
+  return std::all_of(alpha.begin(), alpha.end(), [](U8 a) { return a == 255; });
 }
 
-// Filters one row with the best of None, Sub and Up (Up only below the first
-// row): the one whose bytes, read as signed values, sum smallest (the usual
-// PNG heuristic). Average and Paeth rarely win on button pictures and cost
-// more than the rest of the encoding together. One pass sums all three, a
-// second writes the winner; plain loops without branches, which the compiler
-// turns into vector code.
-GLINTEX_VECTORIZE void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n,
-                                 std::uint8_t* out) {
-  constexpr std::size_t bpp = 3;
-  const std::size_t head = n < bpp ? n : bpp;
-  std::uint32_t none = 0;
-  std::uint32_t sub = 0;
-  std::uint32_t up = 0;
-  for (std::size_t i = 0; i < head; ++i) none += Magnitude(row[i]);
-  sub = none;
-  for (std::size_t i = bpp; i < n; ++i) {
-    none += Magnitude(row[i]);
-    sub += Magnitude(static_cast<std::uint8_t>(row[i] - row[i - bpp]));
-  }
-  if (above) {
-    for (std::size_t i = 0; i < n; ++i) {
-      up += Magnitude(static_cast<std::uint8_t>(row[i] - above[i]));
-    }
-  }
-
-  std::uint8_t* data = out + 1;
-  if (above && up < none && up < sub) {
-    out[0] = 2;
-    for (std::size_t i = 0; i < n; ++i) data[i] = static_cast<std::uint8_t>(row[i] - above[i]);
-  } else if (sub < none) {
-    out[0] = 1;
-    for (std::size_t i = 0; i < head; ++i) data[i] = row[i];
-    for (std::size_t i = bpp; i < n; ++i) {
-      data[i] = static_cast<std::uint8_t>(row[i] - row[i - bpp]);
-    }
-  } else {
-    out[0] = 0;
-    std::memcpy(data, row, n);
-  }
-}
+// Quick writes a palette only where it pays for itself: measured on button
+// pictures, a palette form wins when the picture has at least 40 pixels per
+// colour and loses below 25, where the PLTE chunk outweighs the saving of
+// one byte per pixel against three.
+constexpr std::size_t kQuickPixelsPerColour = 32;
 
 }  // namespace
 
-// libdeflate keeps no state between calls, so one compressor serves every
-// picture without a reset.
-struct PngEncoder::Deflater {
-  // Level 1: on button pictures within a twentieth of the default level's
-  // size, at two thirds of its time.
-  static constexpr int kLevel = 1;
-
-  libdeflate_compressor* compressor = libdeflate_alloc_compressor(kLevel);
-
-  Deflater() {
-    if (compressor == nullptr) throw PictureError({}, "PNG could not be encoded (no compressor)");
-  }
-  ~Deflater() { libdeflate_free_compressor(compressor); }
-  Deflater(const Deflater&) = delete;
-  Deflater& operator=(const Deflater&) = delete;
+struct PngEncoder::Compressors {
+  Compressor trial;
+  Compressor strongest;  // Smallest only
 };
 
-PngEncoder::PngEncoder() : deflater_(std::make_unique<Deflater>()) {}
+PngEncoder::PngEncoder(PngEncoderOptions options)
+    : options_(options), compressors_(std::make_unique<Compressors>()) {
+  compressors_->trial = MakeCompressor(kQuickLevel);
+  if (options_.effort == PngEffort::Smallest) compressors_->strongest = MakeCompressor(kStrongestLevel);
+}
+
 PngEncoder::~PngEncoder() = default;
 
-void PngEncoder::Encode(const Bitmap& picture, std::string& out) {
-  if (picture.Empty()) throw PictureError({}, "an empty picture cannot be written as PNG");
-  const std::size_t stride = picture.Stride();
-  const auto height = static_cast<std::size_t>(picture.Height());
-  filtered_.resize((stride + 1) * height);
-  for (std::size_t y = 0; y < height; ++y) {
-    const int row = static_cast<int>(y);
-    FilterRow(picture.Row(row), y > 0 ? picture.Row(row - 1) : nullptr, stride,
-              filtered_.data() + y * (stride + 1));
+void PngEncoder::TryForm(const Form& form, int height, Candidate& best) {
+  const std::span<const PngFilterStrategy> strategies = StrategiesFor(options_);
+  // A lone strategy is compressed once, at the final level.
+  libdeflate_compressor* compressor =
+      strategies.size() == 1 && compressors_->strongest ? compressors_->strongest.get() : compressors_->trial.get();
+  best.dataBytes = 0;
+  for (const PngFilterStrategy strategy : strategies) {
+    filterer_.Filter(strategy, form.rows, form.rowBytes, height, form.bytesPerPixel, filtered_);
+    const std::size_t size = Compress(compressor, filtered_, compressed_);
+    if (best.dataBytes == 0 || size < best.dataBytes) {
+      best.form = form;
+      best.dataBytes = size;
+      std::swap(filtered_, best.filtered);
+      std::swap(compressed_, best.compressed);
+    }
   }
+  if (strategies.size() > 1 && compressors_->strongest) {
+    const std::size_t size = Compress(compressors_->strongest.get(), best.filtered, compressed_);
+    if (size < best.dataBytes) {
+      best.dataBytes = size;
+      std::swap(compressed_, best.compressed);
+    }
+  }
+}
 
+bool PngEncoder::TryPalette(const Bitmap& picture, std::span<const U8> alpha, Form& form) {
+  if (!options_.palette) return false;
+  const std::size_t pixels = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+  const int most = options_.effort == PngEffort::Smallest
+                       ? 256
+                       : static_cast<int>(std::min<std::size_t>(256, pixels / kQuickPixelsPerColour));
+  if (most < 1 || !palette_.Build(picture, alpha, most)) return false;
+  const PngPalette& p = palette_.Palette();
+  form.rows = palette_.Rows();
+  form.rowBytes = palette_.RowBytes();
+  form.bytesPerPixel = 1;
+  form.colorType = 3;
+  form.bitDepth = p.bitDepth;
+  form.chunkBytes = 12 + static_cast<std::size_t>(p.count) * 3 +
+                    (p.translucentCount > 0 ? 12 + static_cast<std::size_t>(p.translucentCount) : 0);
+  return true;
+}
+
+void PngEncoder::Encode(const Bitmap& picture, std::string& out, std::span<const U8> alpha) {
+  if (picture.Empty()) throw PictureError({}, "an empty picture cannot be written as PNG");
+  const int width = picture.Width();
+  const int height = picture.Height();
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (!alpha.empty() && alpha.size() != pixels) {
+    throw PictureError({}, "the alpha plane does not match the picture's size");
+  }
+  if (AllOpaque(alpha)) alpha = {};
+  const bool transparentColour = alpha.empty() && picture.Transparent();
+
+  Form indexed;
+  const bool hasPalette = TryPalette(picture, alpha, indexed);
+  if (hasPalette) TryForm(indexed, height, indexed_);
+  // Quick takes a palette that fits without trying truecolour as well.
+  const bool tryTruecolour = !hasPalette || options_.effort == PngEffort::Smallest;
+  if (tryTruecolour) {
+    Form truecolour;
+    if (alpha.empty()) {
+      truecolour.rows = picture.Data();
+      truecolour.rowBytes = picture.Stride();
+      truecolour.chunkBytes = transparentColour ? 12 + 6 : 0;
+    } else {
+      rgba_.resize(pixels * 4);
+      const U8* rgb = picture.Data();
+      for (std::size_t i = 0; i < pixels; ++i) {
+        rgba_[i * 4] = rgb[i * 3];
+        rgba_[i * 4 + 1] = rgb[i * 3 + 1];
+        rgba_[i * 4 + 2] = rgb[i * 3 + 2];
+        rgba_[i * 4 + 3] = alpha[i];
+      }
+      truecolour.rows = rgba_.data();
+      truecolour.rowBytes = static_cast<std::size_t>(width) * 4;
+      truecolour.bytesPerPixel = 4;
+      truecolour.colorType = 6;
+    }
+    TryForm(truecolour, height, truecolour_);
+  }
+  const Candidate& chosen =
+      hasPalette && (!tryTruecolour || indexed_.FileBytes() < truecolour_.FileBytes()) ? indexed_ : truecolour_;
+  WriteFile(picture, chosen, transparentColour, out);
+}
+
+void PngEncoder::WriteFile(const Bitmap& picture, const Candidate& chosen, bool transparentColour,
+                           std::string& out) const {
+  const Form& form = chosen.form;
   out.clear();
-  out.append(reinterpret_cast<const char*>(kSignature.data()), kSignature.size());
-  std::size_t chunk = BeginChunk(out, "IHDR");
-  PutU32(out, static_cast<std::uint32_t>(picture.Width()));
-  PutU32(out, static_cast<std::uint32_t>(picture.Height()));
-  out.append({'\x08', '\x02', '\x00', '\x00', '\x00'});  // 8-bit RGB, deflate, filters, no interlace
-  EndChunk(out, chunk);
-  if (picture.Transparent()) {
+  out.reserve(8 + 25 + chosen.FileBytes() + 12 + 12 + 18);
+  AppendPngSignature(out);
+  std::size_t chunk = BeginPngChunk(out, "IHDR");
+  AppendBe32(out, static_cast<std::uint32_t>(picture.Width()));
+  AppendBe32(out, static_cast<std::uint32_t>(picture.Height()));
+  // Bit depth and colour type; deflate, the standard filters, no interlacing.
+  out.append({static_cast<char>(form.bitDepth), static_cast<char>(form.colorType), '\0', '\0', '\0'});
+  EndPngChunk(out, chunk);
+
+  if (form.colorType == 3) {
+    const PngPalette& p = palette_.Palette();
+    chunk = BeginPngChunk(out, "PLTE");
+    out.append(reinterpret_cast<const char*>(p.colors.data()), static_cast<std::size_t>(p.count) * 3);
+    EndPngChunk(out, chunk);
+    if (p.translucentCount > 0) {
+      chunk = BeginPngChunk(out, "tRNS");
+      out.append(reinterpret_cast<const char*>(p.alpha.data()), static_cast<std::size_t>(p.translucentCount));
+      EndPngChunk(out, chunk);
+    }
+  } else if (transparentColour) {
+    // The transparent colour as three 16-bit samples.
     const Color c = picture.TransparentColor();
-    chunk = BeginChunk(out, "tRNS");
+    chunk = BeginPngChunk(out, "tRNS");
     out.append({'\0', static_cast<char>(RedOf(c)), '\0', static_cast<char>(GreenOf(c)), '\0',
                 static_cast<char>(BlueOf(c))});
-    EndChunk(out, chunk);
+    EndPngChunk(out, chunk);
   }
 
-  libdeflate_compressor* compressor = deflater_->compressor;
-  chunk = BeginChunk(out, "IDAT");
-  const std::size_t dataStart = out.size();
-  const std::size_t bound = libdeflate_zlib_compress_bound(compressor, filtered_.size());
-  out.resize(dataStart + bound);
-  const std::size_t written = libdeflate_zlib_compress(compressor, filtered_.data(),
-                                                       filtered_.size(), out.data() + dataStart, bound);
-  if (written == 0) throw PictureError({}, "PNG could not be encoded (compressor failed)");
-  out.resize(dataStart + written);
-  EndChunk(out, chunk);
-  chunk = BeginChunk(out, "IEND");
-  EndChunk(out, chunk);
+  chunk = BeginPngChunk(out, "IDAT");
+  out.append(reinterpret_cast<const char*>(chosen.compressed.data()), chosen.dataBytes);
+  EndPngChunk(out, chunk);
+  chunk = BeginPngChunk(out, "IEND");
+  EndPngChunk(out, chunk);
 }
 
 }  // namespace glintex

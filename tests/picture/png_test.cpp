@@ -229,7 +229,11 @@ TEST(PngWrite, RoundTripsPixelsAndTransparentColour) {
 }
 
 TEST(PngWrite, WritesEightBitTruecolourAndStandardTrns) {
-  Bitmap b = Sample(3, 2);
+  // More colours than a palette holds.
+  Bitmap b(20, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) b.SetPixel(x, y, MakeColor(x * 12, y * 12, x + y));
+  }
   b.SetTransparentColor(MakeColor(0xAB, 0xCD, 0xEF));
   const std::string png = EncodePng(b);
   const auto chunks = testing::ListChunks(png);
