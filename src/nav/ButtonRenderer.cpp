@@ -89,6 +89,9 @@ struct PictureJob {
   std::string path;
 };
 
+// A long bar is many pictures, so the export encodes them quickly.
+constexpr PngEncoderOptions kExportPngOptions{.effort = PngEffort::Quick, .strategy = {}, .palette = true};
+
 // Encodes and writes the drawn pictures of one batch: every worker takes the
 // next picture from a shared counter until none is left or one has failed,
 // so a batch costs one hand-off between threads, not one per picture.
@@ -153,7 +156,7 @@ void EncodeBatch(std::vector<PictureJob>& jobs, PngEncoder& encoder) {
     if (WorthASecondThread(jobs.size())) {
       second = std::jthread([&writer] {
         try {
-          PngEncoder own;
+          PngEncoder own(kExportPngOptions);
           writer.Work(own);
         } catch (...) {
           writer.Fail(std::current_exception());
@@ -192,7 +195,7 @@ RenderedSizes RenderButtonPictures(const ButtonLook& look, const std::vector<Nav
     subOver = SourceOf(sub.overPicture, "sub-menu mouse-over", sub.overDesign,
                        sub.overTemplateFile, sub.overTransparentColor);
   }
-  PngEncoder encoder;
+  PngEncoder encoder(kExportPngOptions);
   std::vector<PictureJob> batch;
   for (const int density : densities) {
     const bool transparent = options.transparentBackground;
