@@ -12,7 +12,8 @@ namespace glintex {
 ButtonPageContext MainForm::ButtonContext() {
   return {ui_,           folders,          project,          settings.ColorDialog,
           texts,         shell,            navigation.Entries(), exportPage.htmlFileLocation,
-          exportPage.FullPageMode, exportPage.Markup, exportPage.Densities};
+          exportPage.FullPageMode, exportPage.Markup, exportPage.Densities,
+          exportPage.Pictures,     exportPage.Encoding};
 }
 
 ExportContext MainForm::ExportPageContext() {
@@ -78,6 +79,8 @@ std::string MainForm::OnCreate() {
   editor.ReadFromSettings(settings);
   exportPage.Markup = settings.markup;
   exportPage.Densities = settings.densities;
+  exportPage.Pictures = settings.pictures;
+  exportPage.Encoding = settings.encoding;
   std::string problem = loaded.colorFileError;
   const std::string listProblem = templates.buttonsFolderDialog.OnCreate(folders.ButtonsFolderListFile());
   if (!listProblem.empty()) problem += (problem.empty() ? "" : "\n") + listProblem;
@@ -119,6 +122,8 @@ void MainForm::SaveSettingsOnClose() {
   editor.WriteToSettings(settings);
   settings.markup = exportPage.Markup;
   settings.densities = exportPage.Densities;
+  settings.pictures = exportPage.Pictures;
+  settings.encoding = exportPage.Encoding;
   try {
     SaveSettings(folders, settings, templates.buttonsFolderDialog.Items());
   } catch (const std::exception& e) {

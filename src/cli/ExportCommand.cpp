@@ -13,6 +13,7 @@
 #include "cli/OptionReader.h"
 #include "nav/HtmlGenerator.h"
 #include "project/ExportMarkup.h"
+#include "project/ExportPictures.h"
 #include "project/PictureDensities.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +29,9 @@ struct Positional {
   std::vector<int> densities{1};
   std::optional<std::string> current;  // N or LINK, resolved once the project is open
   std::optional<std::string> pageLanguage;  // in place of the project's
+  PictureLayout pictures = PictureLayout::Files;
+  PictureEncoding encoding = PictureEncoding::Png;
+  bool verbose = false;  // tell what a visitor downloads
 };
 
 Positional ReadArgs(const Args& args, const char* what) {
@@ -51,6 +55,16 @@ Positional ReadArgs(const Args& args, const char* what) {
       const std::optional<std::vector<int>> list = ParseDensityList(in.Value(a));
       if (!list) throw UsageError{"--density is a list of 1, 2 and 3 separated by commas"};
       p.densities = *list;
+    } else if (a == "--pictures") {
+      const std::optional<PictureLayout> layout = PictureLayoutFromName(in.Value(a));
+      if (!layout) throw UsageError{"--pictures is \"files\" or \"sheet\""};
+      p.pictures = *layout;
+    } else if (a == "--format") {
+      const std::optional<PictureEncoding> encoding = PictureEncodingFromName(in.Value(a));
+      if (!encoding) throw UsageError{"--format is \"png\" or \"webp\""};
+      p.encoding = *encoding;
+    } else if (a == "--verbose") {
+      p.verbose = true;
     } else if (a == "--page-language") {
       p.pageLanguage = in.LanguageTag(a);
     } else if (a == "--current") {
@@ -62,8 +76,11 @@ Positional ReadArgs(const Args& args, const char* what) {
     }
   }
   if (plain.size() != 2) throw UsageError{std::string("expected FILE.glx and ") + what};
-  if (p.markup != ExportMarkup::Modern && (p.densities.size() > 1 || p.current)) {
-    throw UsageError{"--density above 1 and --current need --markup modern"};
+  if (p.markup != ExportMarkup::Modern &&
+      (p.densities.size() > 1 || p.current || p.pictures != PictureLayout::Files ||
+       p.encoding != PictureEncoding::Png)) {
+    throw UsageError{
+        "--density above 1, --current, --pictures sheet and --format webp need --markup modern"};
   }
   p.project = plain[0];
   p.target = plain[1];
@@ -115,6 +132,8 @@ void ApplyExportOptions(const Positional& p, MainForm& form) {
   form.exportPage.Markup = p.markup;
   form.exportPage.Densities = p.densities;
   if (p.pageLanguage) form.exportPage.PageLanguage = *p.pageLanguage;
+  form.exportPage.Pictures = p.pictures;
+  form.exportPage.Encoding = p.encoding;
   if (p.current) {
     const CurrentPage current = FindCurrentPage(*p.current, form.navigation.Entries());
     form.exportPage.CurrentEntry = current.entry;
@@ -123,10 +142,17 @@ void ApplyExportOptions(const Positional& p, MainForm& form) {
 }
 
 // What the export had to say beside the code (drop-downs written flat) goes
-// to stderr; the command still succeeds.
-void TellNotice(MainForm& form, const char* command) {
+// to stderr, and with --verbose what a visitor downloads; the command still
+// succeeds.
+void TellNotice(MainForm& form, const char* command, bool verbose) {
   if (!form.exportPage.notice.empty()) {
     std::cerr << "glintex-cli " << command << ": " << form.exportPage.notice << "\n";
+  }
+  if (verbose) {
+    for (const PictureWeight& w : form.exportPage.weights) {
+      std::cerr << "glintex-cli " << command << ": at " << w.density << "x a visitor downloads "
+                << w.bytes << " bytes in " << w.pictures << " pictures\n";
+    }
   }
 }
 
@@ -145,7 +171,7 @@ int Export(const Args& args) {
   form.exportPage.OnExportToHtmlClicked(form.ExportPageContext());
   session.ui.ThrowIfProblems();
   std::cout << form.exportPage.exportReport << "\n";
-  TellNotice(form, "export");
+  TellNotice(form, "export", p.verbose);
   return 0;
 }
 
@@ -166,7 +192,7 @@ int Code(const Args& args) {
     throw std::runtime_error("the project has no entries");
   }
   std::cout << JoinLinesCrLf(form.exportPage.codeLines);
-  TellNotice(form, "code");
+  TellNotice(form, "code", p.verbose);
   return 0;
 }
 
@@ -174,18 +200,23 @@ const CommandRegistrar exportRegistrar({
     "export",
     "  glintex-cli export FILE.glx PAGE.html [--folder-name NAME] [--markup classic|modern]\n"
     "             [--density 1,2,3] [--current N|LINK] [--page-language TAG]\n"
+    "             [--pictures files|sheet] [--format png|webp] [--verbose]\n"
     "                                the complete page and its picture folder beside it;\n"
     "                                modern markup only: pictures also at 2x / 3x, and the\n"
     "                                entry N (from 0) or the one linking to LINK marked as\n"
     "                                the current page (N.M or a sub-entry's LINK: that\n"
     "                                sub-entry, and its entry as the section); the page's\n"
-    "                                language in place of the project's (modern markup)",
+    "                                language in place of the project's; the pictures as\n"
+    "                                files or packed into one sheet per density, as PNG or\n"
+    "                                lossless WebP (all modern markup only); --verbose:\n"
+    "                                what a visitor downloads at 1x, 2x and 3x, on stderr",
     20, &Export});
 
 const CommandRegistrar codeRegistrar({
     "code",
     "  glintex-cli code FILE.glx HTMLFOLDER [--folder-name NAME] [--markup classic|modern]\n"
     "             [--density 1,2,3] [--current N|LINK] [--page-language TAG]\n"
+    "             [--pictures files|sheet] [--format png|webp] [--verbose]\n"
     "                                pictures into HTMLFOLDER/<name>, the code fragment on stdout",
     30, &Code});
 

@@ -10,6 +10,7 @@
 #include "generator/ButtonDesign.h"
 #include "nav/ButtonCaption.h"
 #include "nav/ButtonRenderer.h"
+#include "nav/PicturePacking.h"
 #include "picture/PictureFile.h"
 #include "project/glx/ProjectMembers.h"
 #include "ui/ColorChoice.h"
@@ -374,6 +375,10 @@ void ButtonPage::RenderButtons(const ButtonPageContext& context) {
       RenderButtonPictures(look, context.entries, context.folders.RenderedPicturesFolder, options);
   workPicture_ = sizes.bar;
   workSubMenuPicture_ = sizes.subMenu;
+  if (context.markup == ExportMarkup::Modern) {
+    PackRenderedPictures(context.folders.RenderedPicturesFolder, context.entries, sizes,
+                         context.densities, context.pictures, context.encoding);
+  }
 }
 
 std::optional<SubMenuTemplates> ButtonPage::SubMenuRenderTemplates(bool modern) const {

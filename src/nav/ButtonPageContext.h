@@ -12,6 +12,7 @@
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
 #include "project/ExportMarkup.h"
+#include "project/ExportPictures.h"
 #include "project/NavItem.h"
 #include "project/ProjectState.h"
 #include "ui/ShownPages.h"
@@ -33,6 +34,9 @@ struct ButtonPageContext {
   ExportMarkup markup = ExportMarkup::Classic;
   // The densities the modern markup renders besides 1x.
   std::vector<int> densities{1};
+  // How the modern markup's pictures are written: files or sheets, PNG or WebP.
+  PictureLayout pictures = PictureLayout::Files;
+  PictureEncoding encoding = PictureEncoding::Png;
 };
 
 }  // namespace glintex

@@ -43,12 +43,16 @@ bool TakeDensity(std::string_view& name) {
 
 bool IsExportedFileName(std::string_view name) {
   if (name == kModernStyleSheetName) return true;
-  if (!Take(name, "normal_") && !Take(name, "over_")) return false;
-  if (!TakeNumber(name)) return false;
-  // A sub-entry's pictures carry its entry's number and its own.
-  if (Take(name, "_") && !TakeNumber(name)) return false;
+  if (Take(name, "sheet_")) {
+    if (!TakeNumber(name)) return false;
+  } else {
+    if (!Take(name, "normal_") && !Take(name, "over_")) return false;
+    if (!TakeNumber(name)) return false;
+    // A sub-entry's pictures carry its entry's number and its own.
+    if (Take(name, "_") && !TakeNumber(name)) return false;
+  }
   TakeDensity(name);
-  return name == ".png";
+  return name == ".png" || name == ".webp";
 }
 
 std::size_t CountExportedPictures(const std::filesystem::path& folder) {

@@ -11,7 +11,8 @@ namespace glintex {
 // True for the names an export writes into a picture folder, and so the
 // only ones it ever replaces or removes there: "normal_N.png" and
 // "over_N.png" (N an entry's number, from 0), "normal_N_M.png" and
-// "over_N_M.png" for its sub-entry M, each also with "@2x" or "@3x" before
+// "over_N_M.png" for its sub-entry M, the picture sheets "sheet_K.png",
+// each also with "@2x" or "@3x" before the extension and with ".webp" for
 // ".png", and the modern markup's style sheet.
 bool IsExportedFileName(std::string_view name);
 

@@ -62,6 +62,10 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   input.HtmlFileLocation = htmlFileLocation;
   input.Markup = Markup;
   input.Densities = Densities;
+  if (Markup == ExportMarkup::Modern) {
+    input.Pictures = Pictures;
+    input.Encoding = Encoding;
+  }
   input.CurrentEntry = CurrentEntry;
   input.CurrentSubEntry = CurrentSubEntry;
   input.Language = PageLanguageOr(PageLanguage, context.texts.Text("Language2", "Locale"));
@@ -116,7 +120,9 @@ void ExportPage::RenderAndGenerate(const ExportContext& context) {
   }
   EmptyFolderFiles(context.folders.RenderedPicturesFolder);
   codeLines.clear();
+  weights.clear();
   if (!RunReportingErrors(context.ui, context.renderButtons)) return;
+  weights = WeighPictures(context.folders.RenderedPicturesFolder);
   GenerateCode(context);
 }
 
@@ -225,6 +231,7 @@ void ExportPage::OnExportToHtmlClicked(const ExportContext& context) {
       ButtonsFolderName = ExportFolderName.empty() ? FreshName(context, exportFolder.string())
                                                    : ExportFolderName;
       pictures = CountExportedPictures(context.folders.RenderedPicturesFolder);
+      weights = WeighPictures(context.folders.RenderedPicturesFolder);
       WritePage(context, pageFile, exportFolder / ButtonsFolderName);
     });
   }
@@ -309,6 +316,18 @@ void ExportPage::OnPageLanguageChange(const std::string& text, const ExportConte
   if (context.markProjectChanged) context.markProjectChanged();
 }
 
+std::string ExportPage::WeightText(const LanguageTexts& texts) const {
+  if (weights.empty()) return {};
+  std::string text = texts.Text("Navigationnext2", "Weight");
+  const std::string each = texts.Text("Navigationnext2", "WeightAt");
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    const PictureWeight& w = weights[i];
+    text += (i == 0 ? " " : ", ") + FillIn(each, {std::to_string(w.density), ByteCountText(w.bytes),
+                                                 std::to_string(w.pictures)});
+  }
+  return text;
+}
+
 std::string ExportPage::DefaultPageLanguage(const ExportContext& context) {
   return PageLanguageOr({}, context.texts.Text("Language2", "Locale"));
 }
@@ -317,6 +336,22 @@ void ExportPage::OnDensityChange(int density, bool on, const ExportContext& cont
   const std::vector<int> densities = WithDensity(Densities, density, on);
   if (densities == Densities) return;
   Densities = densities;
+  RenderModernAgain(context);
+}
+
+void ExportPage::OnPicturesChange(PictureLayout layout, const ExportContext& context) {
+  if (layout == Pictures) return;
+  Pictures = layout;
+  RenderModernAgain(context);
+}
+
+void ExportPage::OnEncodingChange(PictureEncoding encoding, const ExportContext& context) {
+  if (encoding == Encoding) return;
+  Encoding = encoding;
+  RenderModernAgain(context);
+}
+
+void ExportPage::RenderModernAgain(const ExportContext& context) {
   if (Markup != ExportMarkup::Modern || !context.exportSubPageShown()) return;
   RenderAndGenerate(context);
   if (IsFolder(htmlFileLocation)) PlacePictures(context);

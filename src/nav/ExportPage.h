@@ -22,7 +22,9 @@
 #include "nav/ButtonsFolderNameDialog.h"
 #include "nav/ExportContext.h"
 #include "nav/HtmlCodeInput.h"
+#include "nav/PictureWeight.h"
 #include "project/ExportMarkup.h"
+#include "project/ExportPictures.h"
 
 namespace glintex {
 
@@ -64,6 +66,11 @@ class ExportPage {
   // among them ("High-density pictures"; a setting of the program too). The
   // classic markup renders 1x only.
   std::vector<int> Densities{1};
+  // How the modern markup's pictures are written (settings of the program
+  // too): one file per picture or packed into picture sheets, as PNG or as
+  // lossless WebP. The classic markup writes PNG files.
+  PictureLayout Pictures = PictureLayout::Files;
+  PictureEncoding Encoding = PictureEncoding::Png;
   // The entry whose link is the page the bar stands on (the command line's
   // --current): the modern markup marks it as the current page and shows its
   // mouse-over picture. Nothing: no entry is marked.
@@ -82,6 +89,12 @@ class ExportPage {
   // What the last "Export to HTML" said it wrote ("Exported PAGE and N
   // pictures to FOLDER"); empty until one succeeds.
   std::string exportReport;
+  // What a visitor downloads for the pictures last rendered, on screens of
+  // density 1, 2 and 3; empty until a render.
+  std::vector<PictureWeight> weights;
+  // weights as the export page shows them: "A visitor downloads: 1x: 12.3 KB
+  // in 8 pictures, 2x: …"; empty without weights.
+  std::string WeightText(const LanguageTexts& texts) const;
 
   // Next on the export sub-page, before the pictures are placed: an empty
   // ButtonsFolderName gets a fresh name first, then Koda is emptied, the
@@ -128,9 +141,17 @@ class ExportPage {
   // sub-page in the modern markup the bar is rendered again, as for a change
   // of markup.
   void OnDensityChange(int density, bool on, const ExportContext& context);
+  // The pictures box (files or sheets) and the format box (PNG or WebP)
+  // now show `layout` / `encoding`; in the modern markup on the export
+  // sub-page the bar is rendered again, as for a change of markup.
+  void OnPicturesChange(PictureLayout layout, const ExportContext& context);
+  void OnEncodingChange(PictureEncoding encoding, const ExportContext& context);
 
  private:
   HtmlCodeInput GeneratorInput(const ExportContext& context) const;
+  // After a change of a modern-only option: on the export sub-page in the
+  // modern markup, render, generate and place again.
+  void RenderModernAgain(const ExportContext& context);
   // Tells the user what an export wrote (status bar and a box) and offers
   // to open the page in the browser.
   void ReportExport(const ExportContext& context, const std::filesystem::path& pageFile,

@@ -24,4 +24,21 @@ std::string EscapeHtmlAttribute(std::string_view utf8) {
   return out;
 }
 
+std::string EscapeHtmlText(std::string_view utf8) {
+  std::string safe;
+  safe.reserve(utf8.size());
+  for (const char c : utf8) {
+    if (c == '&') {
+      safe += "&amp;";
+    } else if (c == '<') {
+      safe += "&lt;";
+    } else if (c == '>') {
+      safe += "&gt;";
+    } else {
+      safe += c;
+    }
+  }
+  return EscapeHtmlAttribute(safe);
+}
+
 }  // namespace glintex

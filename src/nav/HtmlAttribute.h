@@ -11,4 +11,8 @@ namespace glintex {
 // "&#65533;"); everything else, '&' and '<' included, is kept as typed.
 std::string EscapeHtmlAttribute(std::string_view utf8);
 
+// Text placed between tags: as EscapeHtmlAttribute, and '&', '<' and '>'
+// become "&amp;", "&lt;" and "&gt;" so the text can never be markup.
+std::string EscapeHtmlText(std::string_view utf8);
+
 }  // namespace glintex

@@ -8,6 +8,7 @@
 
 #include "picture/Color.h"
 #include "project/ExportMarkup.h"
+#include "project/ExportPictures.h"
 #include "project/NavItem.h"
 
 namespace glintex {
@@ -45,6 +46,10 @@ struct HtmlCodeInput {
   // with CurrentSubEntry that sub-entry of it (the entry then marks the
   // section the page is in).
   std::vector<int> Densities{1};
+  // Modern markup only: the pictures as files or packed into sheets, and
+  // their encoding.
+  PictureLayout Pictures = PictureLayout::Files;
+  PictureEncoding Encoding = PictureEncoding::Png;
   std::optional<std::size_t> CurrentEntry;
   std::optional<std::size_t> CurrentSubEntry;
 };

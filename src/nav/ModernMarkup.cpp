@@ -5,6 +5,7 @@
 
 #include "nav/HtmlAttribute.h"
 #include "nav/HtmlGenerator.h"
+#include "nav/PictureSheet.h"
 #include "project/ButtonsFolderName.h"
 
 namespace glintex {
@@ -22,17 +23,110 @@ std::string StyleSheetLink(const HtmlCodeInput& in) {
          std::string(kModernStyleSheetName) + "\">";
 }
 
+// The class that gives item `number` its place in the picture sheet.
+std::string SheetItemClass(const std::string& number) { return "b" + number; }
+
+// A CSS length that moves a background `pixels` to the left or up.
+std::string Offset(int pixels) { return pixels == 0 ? "0" : "-" + to_string(pixels) + "px"; }
+
+// The rules of a bar whose pictures are packed into sheets: every item
+// shows its sheet as background, at its normal picture, and at its
+// mouse-over picture while hovered, focused or marked current. image-set()
+// gives each screen the sheet of its density; the plain url() before it
+// serves browsers without image-set(). The caption text is hidden but read
+// by screen readers; in forced colours, which drop the pictures' colours,
+// it is shown instead.
+Lines SheetRules(const HtmlCodeInput& in) {
+  const std::string bar = "." + ModernBarClass(in);
+  const int highest = *std::max_element(in.Densities.begin(), in.Densities.end());
+  const SheetLayout layout = LayOutSheets(
+      BarSheetButtons(in.Entries, in.PictureWidth, in.PictureHeight, in.SubWidth(), in.SubHeight()),
+      highest);
+  const std::string extension(PictureExtension(in.Encoding));
+  Lines out = {
+      "/* Picture sheets */",
+      bar + " li > * {",
+      "  background-repeat: no-repeat;",
+      "}",
+      bar + " li > * > span {",
+      "  position: absolute;",
+      "  width: 1px;",
+      "  height: 1px;",
+      "  margin: -1px;",
+      "  overflow: hidden;",
+      "  clip-path: inset(50%);",
+      "  white-space: nowrap;",
+      "}",
+  };
+  for (int sheet = 0; sheet < static_cast<int>(layout.sheets.size()); ++sheet) {
+    Lines selectors;
+    for (const SheetPlace& place : layout.places) {
+      if (place.sheet == sheet) selectors.push_back(bar + " ." + SheetItemClass(place.number) + ",");
+    }
+    selectors.back().back() = ' ';
+    selectors.back() += '{';
+    out.insert(out.end(), selectors.begin(), selectors.end());
+    std::string set;
+    for (const int d : in.Densities) {
+      set += (set.empty() ? "" : ", ") + std::string("url(\"") + SheetFileName(sheet, d, extension) +
+             "\") " + to_string(d) + "x";
+    }
+    const SheetSize& size = layout.sheets[static_cast<std::size_t>(sheet)];
+    out.push_back("  background-image: url(\"" + SheetFileName(sheet, 1, extension) + "\");");
+    out.push_back("  background-image: image-set(" + set + ");");
+    out.push_back("  background-size: " + to_string(size.width) + "px " + to_string(size.height) +
+                  "px;");
+    out.push_back("}");
+  }
+  for (const SheetPlace& place : layout.places) {
+    const std::string item = bar + " ." + SheetItemClass(place.number);
+    out.push_back(item + " {");
+    out.push_back("  background-position: " + Offset(place.x) + " " + Offset(place.y) + ";");
+    out.push_back("}");
+    out.push_back(item + ":hover,");
+    out.push_back(item + ":focus-visible,");
+    out.push_back(item + "[aria-current] {");
+    out.push_back("  background-position: " + Offset(place.x + place.width) + " " +
+                  Offset(place.y) + ";");
+    out.push_back("}");
+  }
+  out.insert(out.end(), {
+      "@media (forced-colors: active) {",
+      "  " + bar + " li > * {",
+      "    background-image: none;",
+      "    outline: 1px solid;",
+      "  }",
+      "  " + bar + " li > * > span {",
+      "    position: static;",
+      "    width: auto;",
+      "    height: auto;",
+      "    margin: 0;",
+      "    overflow: visible;",
+      "    clip-path: none;",
+      "  }",
+      "}",
+  });
+  return out;
+}
+
+// The file of picture `stem` at `density`: "normal_0.png", "normal_0@2x.webp".
+std::string PictureFile(const HtmlCodeInput& in, const std::string& stem, int density) {
+  std::string name = stem;
+  if (density != 1) name += "@" + to_string(density) + "x";
+  return name + std::string(PictureExtension(in.Encoding));
+}
+
 // The picture "<stem>.png" with, for each further density d, "<stem>@dx.png"
 // offered to screens of that density.
 std::string Picture(const HtmlCodeInput& in, const std::string& stem, std::string_view alt,
                     bool subEntry) {
   const std::string folder = in.ButtonsFolderName + "/";
-  std::string tag = "<img src=\"" + folder + stem + ".png\"";
+  std::string tag = "<img src=\"" + folder + PictureFile(in, stem, 1) + "\"";
   std::string srcset;
   for (const int d : in.Densities) {
     if (d == 1) continue;
-    const std::string x = to_string(d) + "x";
-    srcset += (srcset.empty() ? "" : ", ") + folder + stem + "@" + x + ".png " + x;
+    srcset += (srcset.empty() ? "" : ", ") + folder + PictureFile(in, stem, d) + " " +
+              to_string(d) + "x";
   }
   if (!srcset.empty()) tag += Quoted("srcset", srcset);
   const int width = subEntry ? in.SubWidth() : in.PictureWidth;
@@ -57,16 +151,25 @@ std::string ItemLink(const HtmlCodeInput& in, const NavItem& item, const std::st
   const std::string current = mark == Mark::Page      ? " aria-current=\"page\""
                               : mark == Mark::Section ? " aria-current=\"true\""
                                                       : "";
+  // With picture sheets the item shows its pictures as its background and
+  // carries its name as text that only screen readers (and forced colours)
+  // show.
+  const bool sheet = in.Pictures == PictureLayout::Sheet;
+  const std::string sheetClass = sheet ? " class=\"" + SheetItemClass(number) + "\"" : "";
   std::string line;
   if (link) {
     line += "<a" + Quoted("href", item.URL);
     if (!item.Target.empty()) line += Quoted("target", item.Target);
-    line += current + '>';
+    line += sheetClass + current + '>';
   } else {
-    line += "<span" + current + '>';
+    line += "<span" + sheetClass + current + '>';
   }
-  line += Picture(in, "normal_" + number, alt, subEntry);
-  line += Picture(in, "over_" + number, "", subEntry);
+  if (sheet) {
+    line += "<span>" + EscapeHtmlText(alt) + "</span>";
+  } else {
+    line += Picture(in, "normal_" + number, alt, subEntry);
+    line += Picture(in, "over_" + number, "", subEntry);
+  }
   line += link ? "</a>" : "</span>";
   return line;
 }
@@ -271,6 +374,7 @@ std::string BuildModernStyleSheet(const HtmlCodeInput& input) {
   };
   std::string sheet = JoinLinesCrLf(lines);
   if (HasSubEntries(input.Entries)) sheet += JoinLinesCrLf(DropDownRules(input));
+  if (input.Pictures == PictureLayout::Sheet) sheet += JoinLinesCrLf(SheetRules(input));
   return sheet;
 }
 

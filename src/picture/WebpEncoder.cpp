@@ -13,16 +13,16 @@
 namespace glintex {
 namespace {
 
-// Every picture is encoded with both settings and the smaller file kept. On
+// Every picture is encoded with each setting and the smallest file kept. On
 // captioned buttons method 1 gives files up to a third smaller than method
-// 0; on picture sheets, whose buttons repeat one background, method 0 gives
-// files a quarter to two fifths smaller than methods 1 to 5, in a twentieth
-// of the time. Measurements in docs/pictures.md.
+// 0; on picture sheets, whose buttons repeat one background, method 0 (the
+// fast one) or method 2 wins, depending on how alike the buttons are.
+// Measurements in docs/pictures.md.
 struct LosslessSettings {
   int method;
   float quality;
 };
-constexpr LosslessSettings kSettings[] = {{0, 75.0f}, {1, 75.0f}};
+constexpr LosslessSettings kSettings[] = {{0, 100.0f}, {1, 75.0f}, {2, 50.0f}};
 
 [[noreturn]] void Fail(std::string_view problem) {
   throw PictureError({}, "WebP could not be encoded (" + std::string(problem) + ")");

@@ -81,6 +81,10 @@ LoadSettingsResult LoadSettings(AppFolders& folders, Settings& settings) {
                                          ExportMarkup::Classic);
   settings.densities =
       ParseDensityList(ini.ReadString(kExport, "Densities", "1")).value_or(std::vector<int>{1});
+  settings.pictures =
+      PictureLayoutFromName(ini.ReadString(kExport, "Pictures", "files")).value_or(PictureLayout::Files);
+  settings.encoding =
+      PictureEncodingFromName(ini.ReadString(kExport, "Format", "png")).value_or(PictureEncoding::Png);
   if (folders.PreviousButtonsFolder.empty()) folders.PreviousButtonsFolder = folders.ButtonsFolder;
 
   EmptyFolderFiles(folders.TemplateCopiesFolder);
@@ -126,6 +130,8 @@ void SaveSettings(const AppFolders& folders, const Settings& settings,
   ini.WriteString(kLanguage, "File", folders.LanguageFile);
   ini.WriteString(kExport, "Markup", ExportMarkupName(settings.markup));
   ini.WriteString(kExport, "Densities", DensityListText(settings.densities));
+  ini.WriteString(kExport, "Pictures", PictureLayoutName(settings.pictures));
+  ini.WriteString(kExport, "Format", PictureEncodingName(settings.encoding));
   ini.UpdateFile();
 
   WriteFileAtomically(folders.ColorDialogFile(), WriteColorDialog(settings.ColorDialog));

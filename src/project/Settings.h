@@ -13,6 +13,7 @@
 #include "project/AppFolders.h"
 #include "project/ColorDialog.h"
 #include "project/ExportMarkup.h"
+#include "project/ExportPictures.h"
 #include "project/IniFile.h"
 #include "project/PictureDensities.h"
 
@@ -40,6 +41,10 @@ struct Settings {
   std::string LanguageServer = kDefaultLanguageServer;
   // Export sub-page: the markup of exported bars ([Export] Markup).
   ExportMarkup markup = ExportMarkup::Classic;
+  // The modern markup's pictures: files or sheets ([Export] Pictures), PNG or
+  // WebP ([Export] Format).
+  PictureLayout pictures = PictureLayout::Files;
+  PictureEncoding encoding = PictureEncoding::Png;
   // The densities of the modern export's pictures ([Export] Densities, "1,2,3").
   std::vector<int> densities{1};
 

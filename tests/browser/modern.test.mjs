@@ -21,7 +21,7 @@ const shotDir = process.env.GLINTEX_SHOT_DIR || tmpdir();
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const policy = "default-src 'self'";
 const types = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.png': 'image/png',
-                '.js': 'text/javascript' };
+                '.webp': 'image/webp', '.js': 'text/javascript' };
 
 let server;
 let origin;
@@ -333,5 +333,54 @@ test('the current sub-entry and its entry are marked; axe finds nothing, closed 
   await tab.locator('nav > ul > li:nth-child(3) > a').hover();
   assert.equal(await tab.locator('a[href="history.html"]').isVisible(), true);
   assert.deepEqual(await audit(), [], 'open');
+  await tab.close();
+});
+
+// One screen of density `scale` on `path`: the bar still and with the mouse
+// over its first button, and every request the page made.
+async function barShots(path, scale) {
+  const tab = await browser.newPage({ viewport: { width: 640, height: 200 }, deviceScaleFactor: scale });
+  const requests = [];
+  tab.on('request', (r) => requests.push(new URL(r.url()).pathname.split('/').pop()));
+  await tab.goto(`${origin}${path}`);
+  await tab.waitForLoadState('networkidle');
+  const nav = tab.locator('nav');
+  const still = await nav.screenshot();
+  const loaded = requests.length;
+  await tab.locator('nav li:nth-child(1) a').hover();
+  await tab.waitForTimeout(100);
+  const hovered = await nav.screenshot();
+  await tab.close();
+  return { still, hovered, requests, onHover: requests.slice(loaded) };
+}
+
+test('picture sheets look like the single files at 2x and 3x, and hovering fetches nothing', async () => {
+  for (const scale of [2, 3]) {
+    const files = await barShots('/dense/products.html', scale);
+    for (const sheet of ['/sheet/products.html', '/pngsheet/products.html']) {
+      const packed = await barShots(sheet, scale);
+      assert.ok(packed.still.equals(files.still), `${sheet} at ${scale}x looks like the files`);
+      assert.ok(packed.hovered.equals(files.hovered), `${sheet} at ${scale}x hovered`);
+      assert.deepEqual(packed.onHover, [], 'nothing is fetched on hover');
+      const pictures = packed.requests.filter((name) => /\.(png|webp)$/.test(name));
+      assert.deepEqual(pictures, [`sheet_0@${scale}x.${sheet.startsWith('/sheet') ? 'webp' : 'png'}`]);
+    }
+  }
+});
+
+test('a sheet bar keeps every name: axe finds nothing and forced colours show the names', async () => {
+  const { tab, problems } = await open('/sheet/products.html');
+  const names = await tab.$$eval('nav li > *', (all) => all.map((item) => item.textContent));
+  assert.deepEqual(names, ['Home page', 'Products', 'Soon', 'Write to us']);
+  await tab.addScriptTag({ url: '/axe.min.js' });
+  const violations = await tab.evaluate(async () =>
+    (await window.axe.run(document)).violations.map((v) => `${v.id}: ${v.help}`));
+  assert.deepEqual(violations, []);
+  await tab.emulateMedia({ forcedColors: 'active' });
+  const shown = await tab.$$eval('nav li > * > span', (all) =>
+    all.map((span) => span.getBoundingClientRect().width > 10));
+  assert.deepEqual(shown, [true, true, true, true], 'every name shows in forced colours');
+  assert.deepEqual(problems, []);
+  await tab.screenshot({ path: join(shotDir, 'glintex-sheet-forced-colors.png') });
   await tab.close();
 });

@@ -41,13 +41,19 @@ GLINTEX_PAGE="$work/site/index.html" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work
   --entry "Soon|||" \
   --entry "Contact|mailto:team@example.com||Write to us"
 mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$work/served/wide" \
-  "$work/served/menu"
+  "$work/served/menu" "$work/served/sheet" "$work/served/pngsheet"
 "$cli" export "$work/modern.glx" "$work/served/modern/index.html" --markup modern
 "$cli" export "$work/modern.glx" "$work/served/classic/index.html" --markup classic
 # Pictures for denser screens, and the page of the second entry marked as the
 # current one.
 "$cli" export "$work/modern.glx" "$work/served/dense/products.html" --markup modern \
   --density 1,2,3 --current http://example.com/products
+# The same page with its pictures packed into one lossless WebP sheet per
+# density, and into PNG sheets.
+"$cli" export "$work/modern.glx" "$work/served/sheet/products.html" --markup modern \
+  --density 1,2,3 --current http://example.com/products --pictures sheet --format webp
+"$cli" export "$work/modern.glx" "$work/served/pngsheet/products.html" --markup modern \
+  --density 1,2,3 --current http://example.com/products --pictures sheet
 # Five wide buttons: a row wider than a phone's screen.
 "$cli" button -o "$work/wide.png" --width 200 --height 30 --begin '#FFFFFF' --end '#30A060' \
   --corner-x 8 --corner-y 2 --border

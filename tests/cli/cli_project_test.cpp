@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/AtomicFile.h"
@@ -192,6 +193,40 @@ TEST_F(CliProjectTest, ThePageLanguageGoesFromTheProjectIntoThePage) {
             std::string::npos);
   EXPECT_EQ(lang({}), "de-AT");
   EXPECT_EQ(lang({"--page-language", "fr"}), "fr");
+}
+
+// Sheets and WebP are the modern markup's; they replace the single files,
+// come out the same bytes each time, and --verbose says what a visitor
+// downloads.
+TEST_F(CliProjectTest, SheetsAndWebpAreModernOnlyReproducibleAndWeighed) {
+  ASSERT_EQ(Create().exit, 0);
+  for (const char* option : {"--pictures", "--format"}) {
+    const CliRun r = Run({"export", "bar.glx", "site/index.html", option,
+                          std::string(option) == "--pictures" ? "sheet" : "webp"});
+    EXPECT_EQ(r.exit, 2) << option;
+    EXPECT_NE(r.err.find("need --markup modern"), std::string::npos) << r.err;
+  }
+  EXPECT_TRUE(fs::is_empty(dir_ / "site"));
+
+  std::vector<std::string> sheets;
+  for (const char* folder : {"one", "two"}) {
+    const CliRun r = Run({"export", "bar.glx", std::string("site/") + folder + ".html", "--markup",
+                          "modern", "--density", "1,2", "--pictures", "sheet", "--format", "webp",
+                          "--folder-name", folder, "--verbose"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_ / "site" / folder)) {
+      names.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"glintex.css", "sheet_0.webp", "sheet_0@2x.webp"}));
+    EXPECT_NE(r.err.find("at 2x a visitor downloads "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" bytes in 1 pictures"), std::string::npos) << r.err;
+    const std::string page = ReadWholeFile(dir_ / "site" / (std::string(folder) + ".html"));
+    EXPECT_EQ(page.find("<img"), std::string::npos);
+    EXPECT_NE(page.find("class=\"b1\"><span>Caf&#233;</span>"), std::string::npos) << page;
+    sheets.push_back(ReadWholeFile(dir_ / "site" / folder / "sheet_0@2x.webp"));
+  }
+  EXPECT_EQ(sheets[0], sheets[1]);
 }
 
 TEST_F(CliProjectTest, DensitiesAndTheCurrentPageInTheModernMarkup) {

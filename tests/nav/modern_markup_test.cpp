@@ -70,6 +70,38 @@ TEST(ModernMarkupTest, VerticalPageFormIsAValidHtml5Page) {
   EXPECT_THAT(BuildModernLines(in), ElementsAreArray(expected));
 }
 
+// With picture sheets each item is its sheet's place, named by text that
+// only screen readers show; hover, focus and the current page move the
+// background to the mouse-over picture beside it; every density is offered.
+TEST(ModernMarkupTest, SheetItemsCarryTheirNameAndMoveTheBackgroundOnHover) {
+  HtmlCodeInput in = TwoEntries(false);
+  in.Pictures = PictureLayout::Sheet;
+  in.Encoding = PictureEncoding::Webp;
+  in.Densities = {1, 2};
+  in.Entries[1].Caption = "R&D <lab>";
+  in.CurrentEntry = 0;
+  const Lines lines = BuildModernLines(in);
+  EXPECT_THAT(lines, ::testing::Contains(
+                         R"(<li><a href="index.html" target="_self" class="b0" aria-current="page"><span>Home page</span></a></li>)"));
+  EXPECT_THAT(lines, ::testing::Contains(R"(<li><span class="b1"><span>R&amp;D &lt;lab&gt;</span></span></li>)"));
+  for (const std::string& line : lines) EXPECT_THAT(line, Not(HasSubstr("<img")));
+
+  const std::string css = BuildModernStyleSheet(in);
+  for (const char* part : {
+           ".glintex-P4WD7RBX_2CN .b0,\r\n.glintex-P4WD7RBX_2CN .b1 {\r\n"
+           "  background-image: url(\"sheet_0.webp\");\r\n"
+           "  background-image: image-set(url(\"sheet_0.webp\") 1x, url(\"sheet_0@2x.webp\") 2x);\r\n"
+           "  background-size: 400px 25px;\r\n}",
+           ".glintex-P4WD7RBX_2CN .b1 {\r\n  background-position: -200px 0;\r\n}",
+           ".glintex-P4WD7RBX_2CN .b1:hover,\r\n.glintex-P4WD7RBX_2CN .b1:focus-visible,\r\n"
+           ".glintex-P4WD7RBX_2CN .b1[aria-current] {\r\n  background-position: -300px 0;\r\n}",
+           "@media (forced-colors: active)"}) {
+    EXPECT_THAT(css, HasSubstr(part));
+  }
+  // Files stay the default.
+  EXPECT_THAT(BuildModernStyleSheet(TwoEntries(false)), Not(HasSubstr("sheet_")));
+}
+
 TEST(ModernMarkupTest, ThePageDeclaresItsLanguage) {
   HtmlCodeInput in = TwoEntries(false);
   in.FullPageMode = true;

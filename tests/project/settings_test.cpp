@@ -197,7 +197,7 @@ TEST_F(SettingsTest, SaveWritesANewFileInKeyOrderAndBothSideFiles) {
             "[Config]\nButtonpath=" + b + "\nPreviousbf=" + b +
                 "\nShend=255\nShbegin=16777215\nShborder=12615680\nSbpanel=8421504\n"
                 "Okvir=12615680\nSeykor=0\nSexkor=0\nXkor=100\nYkor=25\nBorder=0\n"
-                "[Language]\nFile=English\n[Export]\nMarkup=classic\nDensities=1\n");
+                "[Language]\nFile=English\n[Export]\nMarkup=classic\nDensities=1\nPictures=files\nFormat=png\n");
   EXPECT_FALSE(fs::exists(pf_ + "Koda/over_0.png"));
   EXPECT_EQ(LoadButtonsFolderListFile(pf_ + "buttlist.dat"), (std::vector<std::string>{"/a", "/b\xC3\xA9"}));
 
@@ -255,6 +255,29 @@ TEST_F(SettingsTest, DensitiesAreKeptInTheExportSection) {
   settings_.densities = {1, 3};
   Save();
   EXPECT_EQ(Config().ReadString("Export", "Densities", ""), "1,3");
+}
+
+TEST_F(SettingsTest, PicturesAndFormatAreKeptInTheExportSection) {
+  const struct {
+    const char* file;
+    PictureLayout pictures;
+    PictureEncoding encoding;
+  } cases[] = {
+      {"", PictureLayout::Files, PictureEncoding::Png},
+      {"[Export]\nPictures=Sheet\nFormat=WEBP\n", PictureLayout::Sheet, PictureEncoding::Webp},
+      {"[Export]\nPictures=tiles\nFormat=gif\n", PictureLayout::Files, PictureEncoding::Png},
+  };
+  for (const auto& c : cases) {
+    WriteConfig(c.file);
+    Load();
+    EXPECT_EQ(settings_.pictures, c.pictures) << c.file;
+    EXPECT_EQ(settings_.encoding, c.encoding) << c.file;
+  }
+  settings_.pictures = PictureLayout::Sheet;
+  settings_.encoding = PictureEncoding::Webp;
+  Save();
+  EXPECT_EQ(Config().ReadString("Export", "Pictures", ""), "sheet");
+  EXPECT_EQ(Config().ReadString("Export", "Format", ""), "webp");
 }
 
 TEST_F(SettingsTest, SaveKeepsTheFilesOwnOrderAndOtherLines) {

@@ -113,8 +113,38 @@ QWidget* ExportPageView::FileGroup() {
     pageLanguage_->setText(QString::fromStdString(form_.exportPage.PageLanguage));
   });
   grid->addWidget(DensityGroup(group), 4, 0, 1, 4);
+  grid->addWidget(PicturesRow(group), 5, 0, 1, 4);
+  weightLabel_ = Named(new QLabel(group), "weightLabel");
+  weightLabel_->setTextFormat(Qt::PlainText);
+  weightLabel_->setWordWrap(true);
+  grid->addWidget(weightLabel_, 6, 0, 1, 4);
   grid->setColumnStretch(1, 1);
   return group;
+}
+
+QWidget* ExportPageView::PicturesRow(QWidget* parent) {
+  // Files or sheets, PNG or WebP: modern markup only, like the densities.
+  auto* row = Named(new QWidget(parent), "picturesRow");
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Named(new QLabel(row), "picturesLabel"));
+  picturesBox_ = Named(new QComboBox(row), "picturesBox");
+  picturesBox_->addItems({QStringLiteral("One file per picture"), QStringLiteral("One sheet per density")});
+  layout->addWidget(picturesBox_, 1);
+  layout->addWidget(Named(new QLabel(row), "formatLabel"));
+  formatBox_ = Named(new QComboBox(row), "formatBox");
+  formatBox_->addItems({QStringLiteral("PNG"), QStringLiteral("WebP (lossless)")});
+  layout->addWidget(formatBox_, 1);
+  connect(picturesBox_, &QComboBox::activated, this, [this](int index) {
+    const PictureLayout layout = index == 1 ? PictureLayout::Sheet : PictureLayout::Files;
+    run_([this, layout] { form_.exportPage.OnPicturesChange(layout, form_.ExportPageContext()); });
+  });
+  connect(formatBox_, &QComboBox::activated, this, [this](int index) {
+    const PictureEncoding encoding = index == 1 ? PictureEncoding::Webp : PictureEncoding::Png;
+    run_([this, encoding] { form_.exportPage.OnEncodingChange(encoding, form_.ExportPageContext()); });
+  });
+  picturesRow_ = row;
+  return row;
 }
 
 QWidget* ExportPageView::DensityGroup(QWidget* parent) {
@@ -146,6 +176,12 @@ void ExportPageView::Refresh() {
   const int markup = page.Markup == ExportMarkup::Modern ? 1 : 0;
   if (markupBox_->currentIndex() != markup) markupBox_->setCurrentIndex(markup);
   densityGroup_->setEnabled(page.Markup == ExportMarkup::Modern);
+  picturesRow_->setEnabled(page.Markup == ExportMarkup::Modern);
+  weightLabel_->setText(QString::fromStdString(page.WeightText(form_.texts)));
+  const int pictures = page.Pictures == PictureLayout::Sheet ? 1 : 0;
+  if (picturesBox_->currentIndex() != pictures) picturesBox_->setCurrentIndex(pictures);
+  const int format = page.Encoding == PictureEncoding::Webp ? 1 : 0;
+  if (formatBox_->currentIndex() != format) formatBox_->setCurrentIndex(format);
   const QString language = QString::fromStdString(page.PageLanguage);
   if (!pageLanguage_->hasFocus() && pageLanguage_->text() != language) pageLanguage_->setText(language);
   pageLanguage_->setPlaceholderText(

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -34,6 +35,7 @@ class ExportPageView : public QWidget {
   // "High-density pictures": the 2x and 3x check boxes, enabled while the
   // markup is modern.
   QWidget* DensityGroup(QWidget* parent);
+  QWidget* PicturesRow(QWidget* parent);
 
   MainForm& form_;
   HandlerRunner run_;
@@ -41,6 +43,10 @@ class ExportPageView : public QWidget {
   QLineEdit* buttonsFolderName_ = nullptr;
   QComboBox* markupBox_ = nullptr;
   QLineEdit* pageLanguage_ = nullptr;
+  QWidget* picturesRow_ = nullptr;
+  QComboBox* picturesBox_ = nullptr;
+  QComboBox* formatBox_ = nullptr;
+  QLabel* weightLabel_ = nullptr;
   QWidget* densityGroup_ = nullptr;
   std::vector<std::pair<int, QCheckBox*>> densityChecks_;
   QPlainTextEdit* codeBox_ = nullptr;
