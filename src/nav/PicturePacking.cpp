@@ -65,7 +65,8 @@ class PictureWriter {
 
  private:
   PictureEncoding encoding_;
-  PngEncoder png_;
+  // Sheets are large: the quick effort keeps an export of many buttons fast.
+  PngEncoder png_{PngEncoderOptions{PngEffort::Quick}};
   std::string bytes_;
 };
 
