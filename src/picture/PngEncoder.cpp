@@ -7,18 +7,20 @@
 
 #include "picture/PictureError.h"
 #include "picture/PngChunkWriter.h"
+#include "picture/PngSizeEstimate.h"
 
 namespace glintex {
 namespace {
 
 using U8 = std::uint8_t;
 
-// Quick compresses at a fast level, and Smallest ranks its candidates at
-// the same level before it compresses the winner of each colour form again
-// at the strongest: a fast level ranks them almost as the strongest does, at
-// a small fraction of its time. Sharing the level means Smallest is never
-// larger than any one way Quick has.
-constexpr int kQuickLevel = 2;
+// Quick compresses at libdeflate's default level: on 100 x 25 buttons about
+// 30 us a picture, and 5 % smaller than level 2 for a quarter more time.
+// Smallest ranks its candidates at the same level before it compresses the
+// winner of each colour form again at the strongest: the default level ranks
+// them almost as the strongest does, at a small fraction of its time.
+// Sharing the level means Smallest is never larger than any one way Quick has.
+constexpr int kQuickLevel = 6;
 constexpr int kStrongestLevel = 12;
 
 struct FreeCompressor {
@@ -42,15 +44,10 @@ std::size_t Compress(libdeflate_compressor* c, const std::vector<U8>& in, std::v
   return written;
 }
 
-// The strategies tried per colour form. Quick tries only None, which wins
-// most often on button pictures (flat rows and captions repeat exactly) and
-// costs nothing to filter.
-constexpr PngFilterStrategy kQuickStrategies[] = {PngFilterStrategy::None};
-
+// Smallest tries every strategy on each colour form.
 std::span<const PngFilterStrategy> StrategiesFor(const PngEncoderOptions& options) {
   if (options.strategy) return {&*options.strategy, 1};
-  if (options.effort == PngEffort::Smallest) return kAllPngFilterStrategies;
-  return kQuickStrategies;
+  return kAllPngFilterStrategies;
 }
 
 bool AllOpaque(std::span<const U8> alpha) {
@@ -78,8 +75,28 @@ PngEncoder::PngEncoder(PngEncoderOptions options)
 
 PngEncoder::~PngEncoder() = default;
 
+// Quick compresses one filtering: None, which wins on flat rows, captions
+// and palettes; or the per-row minimum sum for a truecolour picture whose
+// rows read smaller with their left neighbours subtracted (horizontal and
+// diagonal gradients), as the size estimate of the two judges.
+PngFilterStrategy PngEncoder::QuickStrategy(const Form& form, int height) {
+  if (form.colorType == 3) return PngFilterStrategy::None;
+  filterer_.Filter(PngFilterStrategy::None, form.rows, form.rowBytes, height, form.bytesPerPixel, filtered_);
+  filterer_.Filter(PngFilterStrategy::Sub, form.rows, form.rowBytes, height, form.bytesPerPixel, compared_);
+  const std::size_t stride = form.rowBytes + 1;
+  return EstimateDeflatedBytes(compared_, stride, form.bytesPerPixel, marks_) <
+                 EstimateDeflatedBytes(filtered_, stride, form.bytesPerPixel, marks_)
+             ? PngFilterStrategy::MinimumSum
+             : PngFilterStrategy::None;
+}
+
 void PngEncoder::TryForm(const Form& form, int height, Candidate& best) {
-  const std::span<const PngFilterStrategy> strategies = StrategiesFor(options_);
+  PngFilterStrategy quick = PngFilterStrategy::None;
+  std::span<const PngFilterStrategy> strategies = StrategiesFor(options_);
+  if (options_.effort == PngEffort::Quick && !options_.strategy) {
+    quick = QuickStrategy(form, height);
+    strategies = {&quick, 1};
+  }
   // A lone strategy is compressed once, at the final level.
   libdeflate_compressor* compressor =
       strategies.size() == 1 && compressors_->strongest ? compressors_->strongest.get() : compressors_->trial.get();

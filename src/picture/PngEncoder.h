@@ -23,8 +23,9 @@ enum class PngEffort : std::uint8_t {
   // Every form and filter strategy is compressed quickly, and the smallest
   // once more with libdeflate's strongest (and slowest) level.
   Smallest,
-  // A few strategies that win most often, compressed once each at a fast
-  // level; for many pictures at once, where time counts.
+  // One filtering, chosen by a size estimate, compressed once at a fast
+  // level; a palette only where it clearly pays. For many pictures at once,
+  // where time counts.
   Quick,
 };
 
@@ -71,6 +72,7 @@ class PngEncoder {
     std::size_t FileBytes() const { return dataBytes + form.chunkBytes; }
   };
 
+  PngFilterStrategy QuickStrategy(const Form& form, int height);
   bool TryPalette(const Bitmap& picture, std::span<const std::uint8_t> alpha, Form& form);
   void TryForm(const Form& form, int height, Candidate& best);
   void WriteFile(const Bitmap& picture, const Candidate& chosen, bool transparentColour,
@@ -82,6 +84,8 @@ class PngEncoder {
   PngPaletteBuilder palette_;
   std::vector<std::uint8_t> rgba_;
   std::vector<std::uint8_t> filtered_;
+  std::vector<std::uint8_t> compared_;  // a second filtering, for Quick's choice
+  std::vector<std::uint8_t> marks_;     // the size estimate's working memory
   std::vector<std::uint8_t> compressed_;
   Candidate truecolour_;
   Candidate indexed_;

@@ -1,7 +1,9 @@
 #include "picture/PngEncoder.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +67,42 @@ void ExpectSamePicture(const Bitmap& back, const Bitmap& picture) {
 // Bit depth and colour type from the IHDR chunk.
 int BitDepthOf(const std::string& png) { return static_cast<unsigned char>(png[24]); }
 int ColorTypeOf(const std::string& png) { return static_cast<unsigned char>(png[25]); }
+
+// The filter byte of each row, from the inflated image data of a file with
+// rows of `rowBytes` bytes.
+std::vector<int> FiltersOf(const std::string& png, std::size_t rowBytes, int height) {
+  std::string data;
+  for (const testing::ChunkSpan& c : testing::ListChunks(png)) {
+    if (c.type == "IDAT") data += png.substr(c.offset + 8, c.size - 12);
+  }
+  std::vector<unsigned char> raw((rowBytes + 1) * static_cast<std::size_t>(height));
+  uLongf size = raw.size();
+  EXPECT_EQ(uncompress(raw.data(), &size, reinterpret_cast<const Bytef*>(data.data()), data.size()), Z_OK);
+  std::vector<int> filters;
+  for (int y = 0; y < height; ++y) filters.push_back(raw[static_cast<std::size_t>(y) * (rowBytes + 1)]);
+  return filters;
+}
+
+TEST(PngEncoderTest, QuickFiltersFlatRowsWithNoneAndGradientsAcrossRowsByNeighbours) {
+  PngEncoder quick({.effort = PngEffort::Quick, .strategy = {}, .palette = false});
+  std::string bytes;
+  // Each row one colour, with a band of "text": raw rows repeat as they are.
+  const Bitmap flat = Button(100, 25);
+  quick.Encode(flat, bytes);
+  ASSERT_EQ(ColorTypeOf(bytes), 2);
+  for (const int f : FiltersOf(bytes, 300, 25)) EXPECT_EQ(f, 0);
+
+  // A smooth left-to-right blend: only differences from the neighbours repeat.
+  Bitmap across(120, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 120; ++x) across.SetPixel(x, y, MakeColor(x * 2, 255 - x, (x * 3 + y) / 2));
+  }
+  quick.Encode(across, bytes);
+  ASSERT_EQ(ColorTypeOf(bytes), 2);
+  const std::vector<int> filters = FiltersOf(bytes, 360, 30);
+  EXPECT_EQ(std::count(filters.begin(), filters.end(), 0), 0);
+  ExpectSamePicture(DecodePng(bytes), across);
+}
 
 TEST(PngEncoderTest, EveryStrategyFormAndEffortDecodesToTheSamePixels) {
   Bitmap transparent = Noise(37, 9, 2);
