@@ -53,6 +53,29 @@ void BM_PngWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PngWrite)->Args({100, 25})->Args({450, 450});
 
+// One picture through a reused PngEncoder at each effort (0 Quick, as the
+// export writes, 1 Smallest, as EncodePng writes): the time per picture, and
+// the bytes written as a counter.
+void BM_PngEncoder(benchmark::State& state) {
+  const Bitmap b = ButtonPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const PngEffort effort = state.range(2) == 0 ? PngEffort::Quick : PngEffort::Smallest;
+  PngEncoder encoder({.effort = effort, .strategy = {}, .palette = true});
+  std::string bytes;
+  for (auto _ : state) {
+    encoder.Encode(b, bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.SetLabel(effort == PngEffort::Quick ? "quick" : "smallest");
+  SetPixels(state);
+}
+BENCHMARK(BM_PngEncoder)
+    ->Args({100, 25, 0})
+    ->Args({100, 25, 1})
+    ->Args({200, 40, 0})
+    ->Args({200, 40, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_BmpWrite(benchmark::State& state) {
   const Bitmap b = ButtonPicture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(EncodeBmp(b));

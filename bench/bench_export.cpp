@@ -164,10 +164,11 @@ void BM_ExportDropDowns(benchmark::State& state) {
 BENCHMARK(BM_ExportDropDowns)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // One 100 x 25 button picture encoded as PNG: the reused encoder of the
-// export against a fresh libpng writer per picture.
+// export (the Quick effort) against EncodePng, which makes a fresh encoder
+// of the Smallest effort per picture.
 void BM_EncodeButton(benchmark::State& state) {
   const Bitmap picture = RoundedButton(100, 25, 20);
-  PngEncoder encoder;
+  PngEncoder encoder({.effort = PngEffort::Quick, .strategy = {}, .palette = true});
   std::string bytes;
   for (auto _ : state) {
     if (state.range(0) == 0) {
@@ -178,7 +179,7 @@ void BM_EncodeButton(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  state.SetLabel(state.range(0) == 0 ? "libpng" : "reused encoder");
+  state.SetLabel(state.range(0) == 0 ? "EncodePng, smallest" : "reused encoder, quick");
 }
 BENCHMARK(BM_EncodeButton)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
