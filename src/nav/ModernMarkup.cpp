@@ -23,6 +23,14 @@ std::string StyleSheetLink(const HtmlCodeInput& in) {
          std::string(kModernStyleSheetName) + "\">";
 }
 
+// The rule that hides what `selector` names from the eye but not from
+// screen readers.
+Lines VisuallyHidden(const std::string& selector) {
+  return {selector + " {",     "  position: absolute;",     "  width: 1px;",
+          "  height: 1px;",    "  margin: -1px;",           "  overflow: hidden;",
+          "  clip-path: inset(50%);", "  white-space: nowrap;", "}"};
+}
+
 // The class that gives item `number` its place in the picture sheet.
 std::string SheetItemClass(const std::string& number) { return "b" + number; }
 
@@ -48,16 +56,9 @@ Lines SheetRules(const HtmlCodeInput& in) {
       bar + " li > * {",
       "  background-repeat: no-repeat;",
       "}",
-      bar + " li > * > span {",
-      "  position: absolute;",
-      "  width: 1px;",
-      "  height: 1px;",
-      "  margin: -1px;",
-      "  overflow: hidden;",
-      "  clip-path: inset(50%);",
-      "  white-space: nowrap;",
-      "}",
   };
+  const Lines hidden = VisuallyHidden(bar + " li > * > span");
+  out.insert(out.end(), hidden.begin(), hidden.end());
   for (int sheet = 0; sheet < static_cast<int>(layout.sheets.size()); ++sheet) {
     Lines selectors;
     for (const SheetPlace& place : layout.places) {
@@ -362,17 +363,8 @@ std::string BuildModernStyleSheet(const HtmlCodeInput& input) {
       "body" + bar + "-page {",
       "  background-color: " + ColorToHtml(input.PageColor) + ";",
       "}",
-      "body" + bar + "-page > main > h1 {",
-      "  position: absolute;",
-      "  width: 1px;",
-      "  height: 1px;",
-      "  margin: -1px;",
-      "  overflow: hidden;",
-      "  clip-path: inset(50%);",
-      "  white-space: nowrap;",
-      "}",
   };
-  std::string sheet = JoinLinesCrLf(lines);
+  std::string sheet = JoinLinesCrLf(lines) + JoinLinesCrLf(VisuallyHidden("body" + bar + "-page > main > h1"));
   if (HasSubEntries(input.Entries)) sheet += JoinLinesCrLf(DropDownRules(input));
   if (input.Pictures == PictureLayout::Sheet) sheet += JoinLinesCrLf(SheetRules(input));
   return sheet;
