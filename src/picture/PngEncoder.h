@@ -20,12 +20,13 @@
 namespace glintex {
 
 enum class PngEffort : std::uint8_t {
-  // Every form and filter strategy is compressed quickly, and the smallest
-  // once more with libdeflate's strongest (and slowest) level.
+  // Every form and filter strategy is compressed at a fast level, and the
+  // smallest of each form once more at libdeflate's strongest (and slowest)
+  // level, 12. For single pictures: milliseconds each.
   Smallest,
   // One filtering, chosen by a size estimate, compressed once at a fast
   // level; a palette only where it clearly pays. For many pictures at once,
-  // where time counts.
+  // where time counts: tens of microseconds for a button.
   Quick,
 };
 
@@ -46,7 +47,7 @@ class PngEncoder {
 
   // Replaces `out` with the PNG file of `picture`. `alpha` is empty, or one
   // byte per pixel, row by row, 255 opaque: then it is written as the
-  // pictures's alpha (RGBA, or a palette with alpha values), in place of a
+  // picture's alpha (RGBA, or a palette with alpha values), in place of a
   // transparent colour; an alpha plane that is 255 everywhere is left out.
   // Throws PictureError for an empty picture, an alpha plane of the wrong
   // size or a failure of the compressor.

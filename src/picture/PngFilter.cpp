@@ -4,13 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-// The filter loops are the encoder's hot spot; GCC vectorizes them only when
-// asked (clang does at its default level).
-#if defined(__GNUC__) && !defined(__clang__)
-#define GLINTEX_VECTORIZE __attribute__((optimize("tree-vectorize")))
-#else
-#define GLINTEX_VECTORIZE
-#endif
+#include "picture/Vectorize.h"
 
 namespace glintex {
 namespace {

@@ -3,13 +3,7 @@
 #include <bit>
 #include <cstring>
 
-// GCC vectorizes the marking loop only when asked (clang does at its default
-// level).
-#if defined(__GNUC__) && !defined(__clang__)
-#define GLINTEX_VECTORIZE __attribute__((optimize("tree-vectorize")))
-#else
-#define GLINTEX_VECTORIZE
-#endif
+#include "picture/Vectorize.h"
 
 namespace glintex {
 namespace {
