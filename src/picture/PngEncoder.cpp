@@ -54,10 +54,11 @@ bool AllOpaque(std::span<const U8> alpha) {
   return std::all_of(alpha.begin(), alpha.end(), [](U8 a) { return a == 255; });
 }
 
-// Quick writes a palette only where it pays for itself: measured on button
-// pictures, a palette form wins when the picture has at least 40 pixels per
-// colour and loses below 25, where the PLTE chunk outweighs the saving of
-// one byte per pixel against three.
+// Quick considers a palette only where it may pay for itself: measured on
+// button pictures, a palette form wins when the picture has at least 40
+// pixels per colour and loses below 25, where the PLTE chunk outweighs the
+// saving of one byte per pixel against three. Stopping the count early also
+// keeps the look at the colours cheap.
 constexpr std::size_t kQuickPixelsPerColour = 32;
 
 }  // namespace
@@ -75,28 +76,24 @@ PngEncoder::PngEncoder(PngEncoderOptions options)
 
 PngEncoder::~PngEncoder() = default;
 
-// Quick compresses one filtering: None, which wins on flat rows, captions
-// and palettes; or the per-row minimum sum for a truecolour picture whose
-// rows read smaller with their left neighbours subtracted (horizontal and
-// diagonal gradients), as the size estimate of the two judges.
-PngFilterStrategy PngEncoder::QuickStrategy(const Form& form, int height) {
-  if (form.colorType == 3) return PngFilterStrategy::None;
-  filterer_.Filter(PngFilterStrategy::None, form.rows, form.rowBytes, height, form.bytesPerPixel, filtered_);
-  filterer_.Filter(PngFilterStrategy::Sub, form.rows, form.rowBytes, height, form.bytesPerPixel, compared_);
+// Quick's filtering of a form: None, which wins on flat rows, captions and
+// palettes; or the per-row minimum sum for truecolour rows that read smaller
+// with their left neighbours subtracted (horizontal and diagonal gradients),
+// as the size estimate of None and Sub judges. The estimate, with the form's
+// chunks, also decides between truecolour and a palette.
+PngEncoder::QuickChoice PngEncoder::ChooseQuickFiltering(const Form& form, int height) {
   const std::size_t stride = form.rowBytes + 1;
-  return EstimateDeflatedBytes(compared_, stride, form.bytesPerPixel, marks_) <
-                 EstimateDeflatedBytes(filtered_, stride, form.bytesPerPixel, marks_)
-             ? PngFilterStrategy::MinimumSum
-             : PngFilterStrategy::None;
+  filterer_.Filter(PngFilterStrategy::None, form.rows, form.rowBytes, height, form.bytesPerPixel, filtered_);
+  const double none = EstimateDeflatedBytes(filtered_, stride, form.bytesPerPixel, marks_);
+  if (form.colorType == 3) return {PngFilterStrategy::None, none + static_cast<double>(form.chunkBytes)};
+  filterer_.Filter(PngFilterStrategy::Sub, form.rows, form.rowBytes, height, form.bytesPerPixel, filtered_);
+  const double sub = EstimateDeflatedBytes(filtered_, stride, form.bytesPerPixel, marks_);
+  return sub < none ? QuickChoice{PngFilterStrategy::MinimumSum, sub + static_cast<double>(form.chunkBytes)}
+                    : QuickChoice{PngFilterStrategy::None, none + static_cast<double>(form.chunkBytes)};
 }
 
-void PngEncoder::TryForm(const Form& form, int height, Candidate& best) {
-  PngFilterStrategy quick = PngFilterStrategy::None;
-  std::span<const PngFilterStrategy> strategies = StrategiesFor(options_);
-  if (options_.effort == PngEffort::Quick && !options_.strategy) {
-    quick = QuickStrategy(form, height);
-    strategies = {&quick, 1};
-  }
+void PngEncoder::TryForm(const Form& form, int height, std::span<const PngFilterStrategy> strategies,
+                         Candidate& best) {
   // A lone strategy is compressed once, at the final level.
   libdeflate_compressor* compressor =
       strategies.size() == 1 && compressors_->strongest ? compressors_->strongest.get() : compressors_->trial.get();
@@ -149,35 +146,50 @@ void PngEncoder::Encode(const Bitmap& picture, std::string& out, std::span<const
   if (AllOpaque(alpha)) alpha = {};
   const bool transparentColour = alpha.empty() && picture.Transparent();
 
+  Form truecolour;
+  if (alpha.empty()) {
+    truecolour.rows = picture.Data();
+    truecolour.rowBytes = picture.Stride();
+    truecolour.chunkBytes = transparentColour ? 12 + 6 : 0;
+  } else {
+    rgba_.resize(pixels * 4);
+    const U8* rgb = picture.Data();
+    for (std::size_t i = 0; i < pixels; ++i) {
+      rgba_[i * 4] = rgb[i * 3];
+      rgba_[i * 4 + 1] = rgb[i * 3 + 1];
+      rgba_[i * 4 + 2] = rgb[i * 3 + 2];
+      rgba_[i * 4 + 3] = alpha[i];
+    }
+    truecolour.rows = rgba_.data();
+    truecolour.rowBytes = static_cast<std::size_t>(width) * 4;
+    truecolour.bytesPerPixel = 4;
+    truecolour.colorType = 6;
+  }
   Form indexed;
   const bool hasPalette = TryPalette(picture, alpha, indexed);
-  if (hasPalette) TryForm(indexed, height, indexed_);
-  // Quick takes a palette that fits without trying truecolour as well.
-  const bool tryTruecolour = !hasPalette || options_.effort == PngEffort::Smallest;
-  if (tryTruecolour) {
-    Form truecolour;
-    if (alpha.empty()) {
-      truecolour.rows = picture.Data();
-      truecolour.rowBytes = picture.Stride();
-      truecolour.chunkBytes = transparentColour ? 12 + 6 : 0;
-    } else {
-      rgba_.resize(pixels * 4);
-      const U8* rgb = picture.Data();
-      for (std::size_t i = 0; i < pixels; ++i) {
-        rgba_[i * 4] = rgb[i * 3];
-        rgba_[i * 4 + 1] = rgb[i * 3 + 1];
-        rgba_[i * 4 + 2] = rgb[i * 3 + 2];
-        rgba_[i * 4 + 3] = alpha[i];
-      }
-      truecolour.rows = rgba_.data();
-      truecolour.rowBytes = static_cast<std::size_t>(width) * 4;
-      truecolour.bytesPerPixel = 4;
-      truecolour.colorType = 6;
-    }
-    TryForm(truecolour, height, truecolour_);
+
+  if (options_.effort == PngEffort::Smallest) {
+    TryForm(truecolour, height, StrategiesFor(options_), truecolour_);
+    if (hasPalette) TryForm(indexed, height, StrategiesFor(options_), indexed_);
+    const bool paletteWins = hasPalette && indexed_.FileBytes() < truecolour_.FileBytes();
+    WriteFile(picture, paletteWins ? indexed_ : truecolour_, transparentColour, out);
+    return;
   }
-  const Candidate& chosen =
-      hasPalette && (!tryTruecolour || indexed_.FileBytes() < truecolour_.FileBytes()) ? indexed_ : truecolour_;
+
+  // Quick: one form, one filtering, one compression.
+  const Form* form = hasPalette ? &indexed : &truecolour;
+  PngFilterStrategy strategy = options_.strategy.value_or(PngFilterStrategy::None);
+  if (!options_.strategy) {
+    const QuickChoice rgb = ChooseQuickFiltering(truecolour, height);
+    form = &truecolour;
+    strategy = rgb.strategy;
+    if (hasPalette && ChooseQuickFiltering(indexed, height).bytes < rgb.bytes) {
+      form = &indexed;
+      strategy = PngFilterStrategy::None;
+    }
+  }
+  Candidate& chosen = form == &indexed ? indexed_ : truecolour_;
+  TryForm(*form, height, {&strategy, 1}, chosen);
   WriteFile(picture, chosen, transparentColour, out);
 }
 

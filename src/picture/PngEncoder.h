@@ -73,9 +73,16 @@ class PngEncoder {
     std::size_t FileBytes() const { return dataBytes + form.chunkBytes; }
   };
 
-  PngFilterStrategy QuickStrategy(const Form& form, int height);
+  struct QuickChoice {
+    PngFilterStrategy strategy;
+    double bytes;  // estimated, chunks included
+  };
+
+  QuickChoice ChooseQuickFiltering(const Form& form, int height);
   bool TryPalette(const Bitmap& picture, std::span<const std::uint8_t> alpha, Form& form);
-  void TryForm(const Form& form, int height, Candidate& best);
+  // Compresses `form` filtered by each of `strategies` and keeps the
+  // smallest in `best`.
+  void TryForm(const Form& form, int height, std::span<const PngFilterStrategy> strategies, Candidate& best);
   void WriteFile(const Bitmap& picture, const Candidate& chosen, bool transparentColour,
                  std::string& out) const;
 
@@ -85,7 +92,6 @@ class PngEncoder {
   PngPaletteBuilder palette_;
   std::vector<std::uint8_t> rgba_;
   std::vector<std::uint8_t> filtered_;
-  std::vector<std::uint8_t> compared_;  // a second filtering, for Quick's choice
   std::vector<std::uint8_t> marks_;     // the size estimate's working memory
   std::vector<std::uint8_t> compressed_;
   Candidate truecolour_;
