@@ -104,6 +104,28 @@ TEST(PngEncoderTest, QuickFiltersFlatRowsWithNoneAndGradientsAcrossRowsByNeighbo
   ExpectSamePicture(DecodePng(bytes), across);
 }
 
+TEST(PngEncoderTest, QuickWritesAPaletteWhereItIsSmaller) {
+  PngEncoder quick({.effort = PngEffort::Quick, .strategy = {}, .palette = true});
+  std::string bytes;
+  // Few colours in flat rows: indices repeat as well as colours do.
+  quick.Encode(Button(100, 25), bytes);
+  EXPECT_EQ(ColorTypeOf(bytes), 3);
+  ExpectSamePicture(DecodePng(bytes), Button(100, 25));
+
+  // A diagonal blend of 241 colours, few enough for a palette, but its
+  // indices repeat nowhere while neighbour differences do everywhere.
+  Bitmap diagonal(200, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 200; ++x) {
+      const int t = x + y;
+      diagonal.SetPixel(x, y, MakeColor(40 + t * 3 / 4, 90 + t / 3, 230 - t / 2));
+    }
+  }
+  quick.Encode(diagonal, bytes);
+  EXPECT_EQ(ColorTypeOf(bytes), 2);
+  ExpectSamePicture(DecodePng(bytes), diagonal);
+}
+
 TEST(PngEncoderTest, EveryStrategyFormAndEffortDecodesToTheSamePixels) {
   Bitmap transparent = Noise(37, 9, 2);
   transparent.SetTransparentColor(transparent.Pixel(3, 3));
