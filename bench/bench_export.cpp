@@ -179,7 +179,7 @@ void BM_EncodeButton(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());
-  state.SetLabel(state.range(0) == 0 ? "EncodePng, smallest" : "reused encoder, quick");
+  state.SetLabel(state.range(0) == 0 ? "EncodePng (smallest)" : "reused encoder (quick)");
 }
 BENCHMARK(BM_EncodeButton)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
