@@ -68,7 +68,7 @@ HtmlCodeInput ExportPage::GeneratorInput(const ExportContext& context) const {
   }
   input.CurrentEntry = CurrentEntry;
   input.CurrentSubEntry = CurrentSubEntry;
-  input.Language = PageLanguageOr(PageLanguage, context.texts.Text("Language2", "Locale"));
+  input.Language = PageLanguage.empty() ? DefaultPageLanguage(context.texts) : PageLanguage;
   return input;
 }
 
@@ -328,8 +328,8 @@ std::string ExportPage::WeightText(const LanguageTexts& texts) const {
   return text;
 }
 
-std::string ExportPage::DefaultPageLanguage(const ExportContext& context) {
-  return PageLanguageOr({}, context.texts.Text("Language2", "Locale"));
+std::string ExportPage::DefaultPageLanguage(const LanguageTexts& texts) {
+  return PageLanguageOr({}, texts.Text("Language2", "Locale"));
 }
 
 void ExportPage::OnDensityChange(int density, bool on, const ExportContext& context) {

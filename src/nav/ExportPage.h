@@ -136,7 +136,7 @@ class ExportPage {
   void OnPageLanguageChange(const std::string& text, const ExportContext& context);
   // What the "Page language" box suggests while it is empty: the language
   // of the program's texts.
-  static std::string DefaultPageLanguage(const ExportContext& context);
+  static std::string DefaultPageLanguage(const LanguageTexts& texts);
   // The check box of `density` (2 or 3) was set or cleared; on the export
   // sub-page in the modern markup the bar is rendered again, as for a change
   // of markup.

@@ -7,6 +7,7 @@
 #include <span>
 #include <system_error>
 
+#include "base/FileError.h"
 #include "base/WorkFile.h"
 #include "nav/PictureSheet.h"
 #include "picture/PictureError.h"
@@ -70,9 +71,11 @@ class PictureWriter {
   std::string bytes_;
 };
 
+// A single file a sheet or a WebP replaced. One left behind would be
+// exported beside its replacement, so a failure stops the export.
 void RemoveRendered(const fs::path& file) {
   std::error_code ec;
-  fs::remove(file, ec);  // a work file of our own; a leftover is emptied with Koda
+  if (!fs::remove(file, ec) && ec) throw FileError("cannot remove", file, ec.value());
 }
 
 // Every rendered PNG written again as WebP, its transparent colour as alpha.

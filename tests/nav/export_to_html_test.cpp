@@ -275,7 +275,7 @@ TEST_F(ExportToHtmlTest, ThePageDeclaresThePageLanguage) {
   };
   EXPECT_EQ(exportedLang(), "en");
   texts.SetOverride("Language2", "Locale", "fr_CA");
-  EXPECT_EQ(ExportPage::DefaultPageLanguage(context), "fr-CA");
+  EXPECT_EQ(ExportPage::DefaultPageLanguage(texts), "fr-CA");
   EXPECT_EQ(exportedLang(), "fr-CA");
 
   struct Case {

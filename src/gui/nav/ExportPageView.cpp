@@ -185,7 +185,7 @@ void ExportPageView::Refresh() {
   const QString language = QString::fromStdString(page.PageLanguage);
   if (!pageLanguage_->hasFocus() && pageLanguage_->text() != language) pageLanguage_->setText(language);
   pageLanguage_->setPlaceholderText(
-      QString::fromStdString(glintex::ExportPage::DefaultPageLanguage(form_.ExportPageContext())));
+      QString::fromStdString(glintex::ExportPage::DefaultPageLanguage(form_.texts)));
   for (const auto& [density, box] : densityChecks_) box->setChecked(HasDensity(page.Densities, density));
   const QString code = CodeText(page.codeLines);
   if (codeBox_->toPlainText() != code) codeBox_->setPlainText(code);
