@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing, benchmarking and running
-# Glintex needs. Idempotent: when everything is present it only checks and exits.
+# Installs the Debian packages Glintex needs. `setup.sh --run`: only what
+# building and running the two programs needs (./run); without it also what
+# the tests, the benchmarks and the browser test need (./test).
+# Idempotent: when everything is present it only checks and exits.
 set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config ninja-build
-  clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libpng-dev libjpeg62-turbo-dev zlib1g-dev libdeflate-dev libwebp-dev
   libfreetype-dev libfontconfig-dev libharfbuzz-dev libfribidi-dev
-  fonts-dejavu-core fonts-dejavu-extra fonts-wqy-microhei fonts-hosny-amiri
-  fonts-symbola fonts-noto-color-emoji fonts-tlwg-loma-otf
-  libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick xdotool
-  chromium nodejs npm
+  fonts-dejavu-core libcurl4-openssl-dev
 )
+if [ "${1:-}" != "--run" ]; then
+  packages+=(
+    clang libclang-rt-dev
+    fonts-dejavu-extra fonts-wqy-microhei fonts-hosny-amiri
+    fonts-symbola fonts-noto-color-emoji fonts-tlwg-loma-otf
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth imagemagick xdotool
+    chromium nodejs npm
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

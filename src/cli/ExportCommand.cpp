@@ -10,6 +10,7 @@
 
 #include "cli/Command.h"
 #include "cli/HeadlessSession.h"
+#include "base/MissingFolders.h"
 #include "cli/OptionReader.h"
 #include "nav/HtmlGenerator.h"
 #include "project/ExportMarkup.h"
@@ -159,17 +160,16 @@ void TellNotice(MainForm& form, const char* command, bool verbose) {
 int Export(const Args& args) {
   const Positional p = ReadArgs(args, "PAGE.html");
   const fs::path page = fs::absolute(p.target);
-  if (!fs::is_directory(page.parent_path())) {
-    throw std::runtime_error("the folder of \"" + p.target + "\" does not exist");
-  }
   HeadlessSession session;
   session.OpenProject(p.project);
   MainForm& form = session.form();
   form.exportPage.ExportFolderName = p.folderName;
   ApplyExportOptions(p, form);
   session.ui.saveFile = page.string();
+  MissingFolders pageFolder(page.parent_path());
   form.exportPage.OnExportToHtmlClicked(form.ExportPageContext());
   session.ui.ThrowIfProblems();
+  pageFolder.Keep();
   std::cout << form.exportPage.exportReport << "\n";
   TellNotice(form, "export", p.verbose);
   return 0;
@@ -177,12 +177,10 @@ int Export(const Args& args) {
 
 int Code(const Args& args) {
   const Positional p = ReadArgs(args, "HTMLFOLDER");
-  if (!fs::is_directory(p.target)) {
-    throw std::runtime_error("the HTML folder \"" + p.target + "\" does not exist");
-  }
   HeadlessSession session;
   session.OpenProject(p.project);
   MainForm& form = session.form();
+  MissingFolders htmlFolder(p.target);
   form.exportPage.htmlFileLocation = fs::absolute(p.target).lexically_normal().string();
   if (!p.folderName.empty()) form.exportPage.ButtonsFolderName = p.folderName;
   ApplyExportOptions(p, form);
@@ -191,6 +189,7 @@ int Code(const Args& args) {
   if (form.shell.subPage != WizardPage::Export || form.exportPage.codeLines.empty()) {
     throw std::runtime_error("the project has no entries");
   }
+  htmlFolder.Keep();
   std::cout << JoinLinesCrLf(form.exportPage.codeLines);
   TellNotice(form, "code", p.verbose);
   return 0;
@@ -201,7 +200,8 @@ const CommandRegistrar exportRegistrar({
     "  glintex-cli export FILE.glx PAGE.html [--folder-name NAME] [--markup classic|modern]\n"
     "             [--density 1,2,3] [--current N|LINK] [--page-language TAG]\n"
     "             [--pictures files|sheet] [--format png|webp] [--verbose]\n"
-    "                                the complete page and its picture folder beside it;\n"
+    "                                the complete page and its picture folder beside it\n"
+    "                                (missing folders of PAGE's path are made);\n"
     "                                modern markup only: pictures also at 2x / 3x, and the\n"
     "                                entry N (from 0) or the one linking to LINK marked as\n"
     "                                the current page (N.M or a sub-entry's LINK: that\n"
@@ -217,7 +217,8 @@ const CommandRegistrar codeRegistrar({
     "  glintex-cli code FILE.glx HTMLFOLDER [--folder-name NAME] [--markup classic|modern]\n"
     "             [--density 1,2,3] [--current N|LINK] [--page-language TAG]\n"
     "             [--pictures files|sheet] [--format png|webp] [--verbose]\n"
-    "                                pictures into HTMLFOLDER/<name>, the code fragment on stdout",
+    "                                pictures into HTMLFOLDER/<name> (HTMLFOLDER is made\n"
+    "                                when missing), the code fragment on stdout",
     30, &Code});
 
 }  // namespace

@@ -321,20 +321,38 @@ TEST_F(CliProjectTest, AnExportThatCannotWriteSaysWhyAndChangesNothing) {
   EXPECT_EQ(testing::SnapshotOf(dir_ / "site"), before);  // the same bytes again
 }
 
+TEST_F(CliProjectTest, MissingFoldersOfThePageAndOfTheHtmlFolderAreMade) {
+  ASSERT_EQ(Create().exit, 0);
+  const CliRun exported = Run({"export", "bar.glx", "site/new/deeper/index.html"});
+  ASSERT_EQ(exported.exit, 0) << exported.err;
+  EXPECT_TRUE(fs::is_regular_file(dir_ / "site" / "new" / "deeper" / "index.html"));
+  const CliRun code = Run({"code", "bar.glx", "fresh/html", "--folder-name", "nav"});
+  ASSERT_EQ(code.exit, 0) << code.err;
+  EXPECT_TRUE(fs::exists(dir_ / "fresh" / "html" / "nav" / "over_1.png"));
+
+  // A failed export takes back the folders it made, and only those.
+  WriteFileAtomically(dir_ / "broken.glx", "not a project at all");
+  EXPECT_EQ(Run({"export", "broken.glx", "site/other/page.html"}).exit, 1);
+  EXPECT_EQ(Run({"code", "broken.glx", "site/more/html"}).exit, 1);
+  EXPECT_FALSE(fs::exists(dir_ / "site" / "other"));
+  EXPECT_FALSE(fs::exists(dir_ / "site" / "more"));
+  EXPECT_TRUE(fs::is_directory(dir_ / "site" / "new"));
+}
+
 TEST_F(CliProjectTest, RefusalsAreClearAndWriteNothing) {
   ASSERT_EQ(Create().exit, 0);
   WriteFileAtomically(dir_ / "broken.glx", "not a project at all");
   const struct {
     std::vector<std::string> args;
     int exit;
-    const char* says;
+    std::string says;
   } cases[] = {
       {{"project", "create", "x.glx", "--normal", "n.png"}, 2, "--normal and --over"},
       {{"project", "create", "x.glx", "--normal", "n.png", "--over", "o.png", "--folder-name", "../up"},
        2, "letters, digits"},
       {{"project", "create", "x.glx", "--normal", "n.png", "--over", "missing.png"}, 1, "missing.png"},
       {{"export", "broken.glx", "site/page.html"}, 1, "glintex-cli export:"},
-      {{"code", "bar.glx", "no-such-folder"}, 1, "does not exist"},
+      {{"code", "bar.glx", "bar.glx/html"}, 1, "cannot make the folder \"" + (dir_ / "bar.glx" / "html").string()},
       {{"export", "bar.glx", "site/page.html", "--folder-name", "a b"}, 2, "letters, digits"},
       {{"project", "frobnicate"}, 2, "unknown project command"},
       {{"project", "create", "x.glx", "--normal", "n.png", "--over", "o.png", "--page-language", "de_DE"},
