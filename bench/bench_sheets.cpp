@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,13 @@ void BM_ExportPictureForms(benchmark::State& state) {
   const std::string koda = (root / "Koda").string();
   for (auto _ : state) {
     EmptyFolderFiles(koda);
-    const RenderedSizes sizes = RenderButtonPictures(look, entries, koda, options);
-    PackRenderedPictures(koda, entries, sizes, options.densities, layout, encoding);
+    std::optional<PicturePacker> packer;
+    ButtonRenderOptions packed = options;
+    if (NeedsPacking(layout, encoding)) {
+      packer.emplace(koda, entries, options.densities, layout, encoding);
+      packed.sink = &*packer;
+    }
+    RenderButtonPictures(look, entries, koda, packed);
   }
   std::uintmax_t all = 0;
   for (const auto& file : fs::directory_iterator(koda)) all += file.file_size();

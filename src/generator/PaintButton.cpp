@@ -1,9 +1,12 @@
 #include "generator/PaintButton.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <cstdint>
 #include <stdexcept>
 
+#include "generator/RoundedCoverage.h"
 #include "picture/Canvas.h"
 
 namespace glintex {
@@ -113,20 +116,21 @@ Bitmap PaintButton(const PaintButtonSettings& s, Gradient& gradient, PaintButton
   return PaintButtonAt(s, 1, gradient, scratch);
 }
 
-Bitmap PaintButtonAt(const PaintButtonSettings& s, int density, Gradient& gradient,
-                     PaintButtonScratch& scratch) {
+namespace {
+
+// Steps 1 to 8: the gradient, the background outside the rounded corners
+// and the border, at `density` times the designed size.
+Bitmap PaintFace(const PaintButtonSettings& s, int density, Gradient& gradient,
+                 PaintButtonScratch& scratch) {
   if (auto error = PaintButtonSettingsError(s)) throw std::invalid_argument(*error);
   if (density < 1 || density > kHighestDensity) throw std::invalid_argument("density must be 1 to 3");
   const int w = s.width * density;
   const int h = s.height * density;
   const int borderWidth = s.borderWidth * density;
-  const int margin = kMargin * density;
 
   // 1. Corner divisors and 4. the corner ellipse they give, from the size the
   // button was designed at, so a denser picture has the same corners scaled.
-  CornerEllipse corners = CornerEllipseFor(s.width, s.height, s.cornerX, s.cornerY);
-  corners.rx *= density;
-  corners.ry *= density;
+  const CornerEllipse corners = CornerEllipseAt(s, density);
 
   // 2. Gradient settings; without a chosen entry the style in use stays.
   gradient.SetColorBegin(s.begin);
@@ -156,6 +160,45 @@ Bitmap PaintButtonAt(const PaintButtonSettings& s, int density, Gradient& gradie
     canvas.pen.insideFrame = true;
     OutlineButton(canvas, w, h, corners);
   }
+  return picture;
+}
+
+// `picture` in the middle of `canvas`, `margin` pixels all round, each
+// margin pixel repeating the nearest edge pixel of the picture.
+void SurroundWithEdges(const Bitmap& picture, int margin, Bitmap& canvas) {
+  const int w = picture.Width();
+  const int h = picture.Height();
+  canvas.Resize(w + 2 * margin, h + 2 * margin);
+  for (int y = 0; y < canvas.Height(); ++y) {
+    const std::uint8_t* from = picture.Row(std::clamp(y - margin, 0, h - 1));
+    std::uint8_t* to = canvas.Row(y);
+    for (int x = 0; x < margin; ++x) std::memcpy(to + x * 3, from, 3);
+    std::memcpy(to + static_cast<std::size_t>(margin) * 3, from, picture.Stride());
+    const std::uint8_t* last = from + static_cast<std::size_t>(w - 1) * 3;
+    for (int x = margin + w; x < canvas.Width(); ++x) std::memcpy(to + x * 3, last, 3);
+  }
+}
+
+}  // namespace
+
+CornerEllipse CornerEllipseAt(const PaintButtonSettings& s, int density) {
+  CornerEllipse corners = CornerEllipseFor(s.width, s.height, s.cornerX, s.cornerY);
+  corners.rx *= density;
+  corners.ry *= density;
+  return corners;
+}
+
+bool HasRoundedCorners(const PaintButtonSettings& s) {
+  const CornerEllipse corners = CornerEllipseFor(s.width, s.height, s.cornerX, s.cornerY);
+  return corners.rx > 0 && corners.ry > 0;
+}
+
+Bitmap PaintButtonAt(const PaintButtonSettings& s, int density, Gradient& gradient,
+                     PaintButtonScratch& scratch) {
+  Bitmap picture = PaintFace(s, density, gradient, scratch);
+  const int w = picture.Width();
+  const int h = picture.Height();
+  const int margin = kMargin * density;
 
   // 9. to 11. The intermediate canvas (intermediatePicture): background all round,
   // the picture at (10, 10), optionally anti-aliased, then cut out again.
@@ -167,6 +210,42 @@ Bitmap PaintButtonAt(const PaintButtonSettings& s, int density, Gradient& gradie
   Canvas(picture).CopyRect(Rect{0, 0, w, h}, intermediatePicture,
                            Rect{margin, margin, margin + w, margin + h});
   return picture;
+}
+
+ButtonWithAlpha PaintButtonWithAlpha(const PaintButtonSettings& s, int density, Gradient& gradient,
+                                     PaintButtonScratch& scratch) {
+  ButtonWithAlpha out;
+  out.picture = PaintFace(s, density, gradient, scratch);
+  Bitmap& picture = out.picture;
+  const int w = picture.Width();
+  const int h = picture.Height();
+
+  // The pixels outside the painted corners take the button's edge colours,
+  // so neither a partly covered edge pixel nor the anti-alias pass mixes in
+  // the background.
+  std::vector<std::uint8_t> inside = OutsideCorners(scratch);
+  for (std::uint8_t& v : inside) v = static_cast<std::uint8_t>(v ^ 1);
+  ExtendInsideColors(picture, inside);
+  if (s.antialias) {
+    const int margin = kMargin * density;
+    SurroundWithEdges(picture, margin, scratch.intermediatePicture);
+    AntiAlias(scratch.intermediatePicture);
+    Canvas(picture).CopyRect(Rect{0, 0, w, h}, scratch.intermediatePicture,
+                             Rect{margin, margin, margin + w, margin + h});
+  }
+
+  const CornerEllipse corners = CornerEllipseAt(s, density);
+  out.alpha = RoundedRectCoverage(w, h, corners.rx, corners.ry);
+  // What no visitor sees is one colour, the background, which compresses best.
+  const std::uint8_t background[3] = {static_cast<std::uint8_t>(RedOf(s.background)),
+                                      static_cast<std::uint8_t>(GreenOf(s.background)),
+                                      static_cast<std::uint8_t>(BlueOf(s.background))};
+  std::uint8_t* p = picture.Data();
+  for (const std::uint8_t a : out.alpha) {
+    if (a == 0) std::memcpy(p, background, 3);
+    p += 3;
+  }
+  return out;
 }
 
 std::vector<std::uint8_t> OutsideCorners(const PaintButtonScratch& scratch) {

@@ -85,6 +85,29 @@ Bitmap PaintButton(const PaintButtonSettings& settings, Gradient& gradient);
 Bitmap PaintButtonAt(const PaintButtonSettings& settings, int density, Gradient& gradient,
                      PaintButtonScratch& scratch);
 
+// The corner ellipse of the design painted at `density`.
+CornerEllipse CornerEllipseAt(const PaintButtonSettings& settings, int density);
+
+// Whether the design has rounded corners: an area outside them that belongs
+// to the background, not to the button.
+bool HasRoundedCorners(const PaintButtonSettings& settings);
+
+// A button for a web page, whose corners show the page behind them.
+struct ButtonWithAlpha {
+  Bitmap picture;
+  std::vector<std::uint8_t> alpha;  // one byte a pixel, 255 opaque
+};
+
+// The button painted at `density` with see-through corners: the alpha is how
+// much of each pixel the rounded shape covers (RoundedCoverage.h), so the
+// corners are smooth on a page of any colour; the border and the inside are
+// opaque. No pixel mixes in the background: the edge pixels keep the
+// button's colours, before and after the anti-alias pass, which sees the
+// button's edge repeated around it in place of the background. Pixels of
+// alpha 0 hold the background colour. Throws like PaintButtonAt.
+ButtonWithAlpha PaintButtonWithAlpha(const PaintButtonSettings& settings, int density,
+                                     Gradient& gradient, PaintButtonScratch& scratch);
+
 // After a paint with `scratch`: one byte per pixel of the picture, rows
 // top-down, 1 where the pixel lies outside the rounded corners (it holds
 // the background colour before the anti-alias pass), else 0.

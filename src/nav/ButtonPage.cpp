@@ -371,14 +371,17 @@ void ButtonPage::RenderButtons(const ButtonPageContext& context) {
     options.overDesign = ReadButtonDesignFile(options.overTemplateFile);
   }
   options.subMenu = SubMenuRenderTemplates(context.markup == ExportMarkup::Modern);
+  // Sheets and WebP files take the pictures as they are drawn.
+  std::optional<PicturePacker> packer;
+  if (context.markup == ExportMarkup::Modern && NeedsPacking(context.pictures, context.encoding)) {
+    packer.emplace(context.folders.RenderedPicturesFolder, context.entries, context.densities,
+                   context.pictures, context.encoding);
+    options.sink = &*packer;
+  }
   const RenderedSizes sizes =
       RenderButtonPictures(look, context.entries, context.folders.RenderedPicturesFolder, options);
   workPicture_ = sizes.bar;
   workSubMenuPicture_ = sizes.subMenu;
-  if (context.markup == ExportMarkup::Modern) {
-    PackRenderedPictures(context.folders.RenderedPicturesFolder, context.entries, sizes,
-                         context.densities, context.pictures, context.encoding);
-  }
 }
 
 std::optional<SubMenuTemplates> ButtonPage::SubMenuRenderTemplates(bool modern) const {

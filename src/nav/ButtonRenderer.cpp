@@ -86,7 +86,10 @@ std::string PictureName(bool isOver, const std::string& number, int density) {
 // One picture drawn and waiting to be encoded and written.
 struct PictureJob {
   Bitmap picture;
+  std::vector<std::uint8_t> alpha;  // empty: the picture's transparent colour
   std::string path;
+  std::string number;
+  bool over = false;
 };
 
 // A long bar is many pictures, so the export encodes them quickly.
@@ -107,7 +110,7 @@ class BatchWriter {
       PictureJob& job = jobs_[i];
       try {
         try {
-          encoder.Encode(job.picture, bytes);
+          encoder.Encode(job.picture, bytes, job.alpha);
         } catch (const PictureError& e) {
           throw PictureError(job.path, e.what());
         }
@@ -149,7 +152,14 @@ bool WorthASecondThread(std::size_t pictures) {
   return pictures >= kPicturesForTwoThreads && std::thread::hardware_concurrency() >= 2;
 }
 
-void EncodeBatch(std::vector<PictureJob>& jobs, PngEncoder& encoder) {
+void EncodeBatch(std::vector<PictureJob>& jobs, PngEncoder& encoder, RenderedPictureSink* sink,
+                 int density) {
+  if (sink) {
+    for (const PictureJob& job : jobs) {
+      sink->Take({job.picture, job.alpha, job.number, job.over, density});
+    }
+    return;
+  }
   BatchWriter writer(jobs);
   {
     std::jthread second;
@@ -195,6 +205,9 @@ RenderedSizes RenderButtonPictures(const ButtonLook& look, const std::vector<Nav
     subOver = SourceOf(sub.overPicture, "sub-menu mouse-over", sub.overDesign,
                        sub.overTemplateFile, sub.overTransparentColor);
   }
+  const Size bar{over.picture.Width(), over.picture.Height()};
+  const RenderedSizes sizes{bar, ownSubMenu ? Size{subOver.picture.Width(), subOver.picture.Height()} : bar};
+  if (options.sink) options.sink->Begin(sizes);
   PngEncoder encoder(kExportPngOptions);
   std::vector<PictureJob> batch;
   for (const int density : densities) {
@@ -228,15 +241,18 @@ RenderedSizes RenderButtonPictures(const ButtonLook& look, const std::vector<Nav
           job.picture = dense.picture;
           DrawCaption(job.picture, isOver ? overFont : normalFont, *buttons[i].caption, look.align,
                       margin);
-          if (transparent) MakeTemplateBackgroundTransparent(job.picture, dense);
+          job.alpha.clear();
+          if (transparent) job.alpha = MakeTemplateBackgroundTransparent(job.picture, dense);
           job.path = renderedPicturesFolder + PictureName(isOver, buttons[i].number, density);
+          job.number = buttons[i].number;
+          job.over = isOver;
         }
       }
-      EncodeBatch(batch, encoder);
+      EncodeBatch(batch, encoder, options.sink, density);
     }
   }
-  const Size bar{over.picture.Width(), over.picture.Height()};
-  return {bar, ownSubMenu ? Size{subOver.picture.Width(), subOver.picture.Height()} : bar};
+  if (options.sink) options.sink->Finish();
+  return sizes;
 }
 
 }  // namespace glintex

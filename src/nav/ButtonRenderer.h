@@ -10,6 +10,7 @@
 // its font at d times the height, aligned the same way. Existing files are
 // replaced, none are deleted. Cost: one caption and one PNG write per
 // picture; the templates are read once and made ready once per density.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,35 @@ struct SubMenuTemplates {
   std::string overTemplateFile;
 };
 
+// What was rendered: the size of the bar's pictures and of the sub-entries'
+// (the same as the bar's without templates of their own); {0, 0} for none.
+struct RenderedSizes {
+  Size bar;
+  Size subMenu;
+};
+
+// One picture as drawn, before it is written.
+struct RenderedPicture {
+  const Bitmap& picture;
+  // One byte a pixel, 255 opaque; empty: the picture's transparent colour
+  // (when it is marked transparent) is all that is see-through.
+  const std::vector<std::uint8_t>& alpha;
+  const std::string& number;  // "3", or "3_1" for a sub-entry
+  bool over = false;
+  int density = 1;
+};
+
+// Takes the pictures in place of files (sheets, other file formats): Begin
+// before the first picture, then every picture of density 1, of the next
+// density, and so on, then Finish. Throwing stops the rendering.
+class RenderedPictureSink {
+ public:
+  virtual ~RenderedPictureSink() = default;
+  virtual void Begin(const RenderedSizes& sizes) = 0;
+  virtual void Take(const RenderedPicture& picture) = 0;
+  virtual void Finish() = 0;
+};
+
 struct ButtonRenderOptions {
   // false: the pictures are opaque. true: each template's background
   // (TransparentBackground.h) is transparent in the pictures drawn from it.
@@ -54,13 +84,8 @@ struct ButtonRenderOptions {
   std::string overTemplateFile;
   // The sub-entries' own templates ("Sub-menu buttons"); nothing: the bar's.
   std::optional<SubMenuTemplates> subMenu;
-};
-
-// What was rendered: the size of the bar's pictures and of the sub-entries'
-// (the same as the bar's without templates of their own); {0, 0} for none.
-struct RenderedSizes {
-  Size bar;
-  Size subMenu;
+  // Set: the pictures go to the sink, and no file is written.
+  RenderedPictureSink* sink = nullptr;
 };
 
 // Throws std::runtime_error naming the file when a template cannot be read

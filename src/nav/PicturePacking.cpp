@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <span>
-#include <system_error>
+#include <stdexcept>
 
-#include "base/FileError.h"
 #include "base/WorkFile.h"
-#include "nav/PictureSheet.h"
 #include "picture/PictureError.h"
-#include "picture/PictureFile.h"
 #include "picture/PngEncoder.h"
 #include "picture/WebpEncoder.h"
 
@@ -20,15 +16,18 @@ namespace fs = std::filesystem;
 namespace glintex {
 namespace {
 
-std::string RenderedName(const std::string& stem, int density, std::string_view extension) {
-  std::string name = stem;
-  if (density != 1) name += "@" + std::to_string(density) + "x";
+std::string PictureFileName(const RenderedPicture& p, std::string_view extension) {
+  std::string name = (p.over ? "over_" : "normal_") + p.number;
+  if (p.density != 1) name += "@" + std::to_string(p.density) + "x";
   return name + std::string(extension);
 }
 
-// One byte per pixel: 0 where the picture shows its transparent colour
-// (when it is marked transparent), 255 elsewhere.
-std::vector<std::uint8_t> AlphaOf(const Bitmap& picture) {
+// One byte per pixel, 255 opaque: the picture's own alpha when it has one,
+// else 0 where it shows its transparent colour (when it is marked
+// transparent).
+std::vector<std::uint8_t> AlphaOf(const RenderedPicture& p) {
+  if (!p.alpha.empty()) return p.alpha;
+  const Bitmap& picture = p.picture;
   std::vector<std::uint8_t> alpha(static_cast<std::size_t>(picture.Width()) *
                                       static_cast<std::size_t>(picture.Height()),
                                   255);
@@ -39,17 +38,19 @@ std::vector<std::uint8_t> AlphaOf(const Bitmap& picture) {
   const auto b = static_cast<std::uint8_t>(BlueOf(key));
   std::size_t i = 0;
   for (int y = 0; y < picture.Height(); ++y) {
-    const std::uint8_t* p = picture.Row(y);
-    for (int x = 0; x < picture.Width(); ++x, p += 3, ++i) {
-      if (p[0] == r && p[1] == g && p[2] == b) alpha[i] = 0;
+    const std::uint8_t* px = picture.Row(y);
+    for (int x = 0; x < picture.Width(); ++x, px += 3, ++i) {
+      if (px[0] == r && px[1] == g && px[2] == b) alpha[i] = 0;
     }
   }
   return alpha;
 }
 
-class PictureWriter {
+}  // namespace
+
+class PicturePacker::Writer {
  public:
-  explicit PictureWriter(PictureEncoding encoding) : encoding_(encoding) {}
+  explicit Writer(PictureEncoding encoding) : encoding_(encoding) {}
 
   void Write(const fs::path& file, const Bitmap& picture, std::span<const std::uint8_t> alpha) {
     try {
@@ -67,94 +68,98 @@ class PictureWriter {
  private:
   PictureEncoding encoding_;
   // Sheets are large: the quick effort keeps an export of many buttons fast.
-  PngEncoder png_{PngEncoderOptions{PngEffort::Quick}};
+  PngEncoder png_{PngEncoderOptions{.effort = PngEffort::Quick, .strategy = {}, .palette = true}};
   std::string bytes_;
 };
 
-// A single file a sheet or a WebP replaced. One left behind would be
-// exported beside its replacement, so a failure stops the export.
-void RemoveRendered(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::remove(file, ec) && ec) throw FileError("cannot remove", file, ec.value());
+// A sheet of the density being filled, made when its first picture comes.
+struct PicturePacker::OpenSheet {
+  Bitmap pixels;
+  std::vector<std::uint8_t> alpha;
+  int missing = 0;  // pictures still to come
+};
+
+bool NeedsPacking(PictureLayout layout, PictureEncoding encoding) {
+  return layout != PictureLayout::Files || encoding != PictureEncoding::Png;
 }
 
-// Every rendered PNG written again as WebP, its transparent colour as alpha.
-void WriteFilesAsWebp(const fs::path& folder, const std::vector<SheetButton>& buttons,
-                      const std::vector<int>& densities) {
-  PictureWriter writer(PictureEncoding::Webp);
-  for (const SheetButton& button : buttons) {
-    for (const char* state : {"normal_", "over_"}) {
-      for (const int d : densities) {
-        const fs::path png = folder / RenderedName(state + button.number, d, ".png");
-        const Bitmap picture = ReadPicture(png);
-        writer.Write(folder / RenderedName(state + button.number, d, ".webp"), picture,
-                     AlphaOf(picture));
-        RemoveRendered(png);
-      }
+PicturePacker::PicturePacker(fs::path folder, std::vector<NavItem> entries,
+                             std::vector<int> densities, PictureLayout layout,
+                             PictureEncoding encoding)
+    : folder_(std::move(folder)),
+      entries_(std::move(entries)),
+      densities_(std::move(densities)),
+      layout_(layout),
+      encoding_(encoding),
+      writer_(std::make_unique<Writer>(encoding)) {}
+
+PicturePacker::~PicturePacker() = default;
+
+void PicturePacker::Begin(const RenderedSizes& sizes) {
+  if (layout_ != PictureLayout::Sheet) return;
+  const std::vector<SheetButton> buttons = BarSheetButtons(
+      entries_, sizes.bar.width, sizes.bar.height, sizes.subMenu.width, sizes.subMenu.height);
+  const int highest = densities_.empty() ? 1 : *std::max_element(densities_.begin(), densities_.end());
+  sheetLayout_ = LayOutSheets(buttons, std::max(highest, 1));
+  for (const SheetPlace& place : sheetLayout_.places) placeOf_[place.number] = place;
+}
+
+void PicturePacker::Take(const RenderedPicture& picture) {
+  if (layout_ == PictureLayout::Files) {
+    writer_->Write(folder_ / PictureFileName(picture, PictureExtension(encoding_)), picture.picture,
+                   AlphaOf(picture));
+    return;
+  }
+  if (picture.density != density_) {
+    // Every sheet of a density is written when its last picture comes, so
+    // a new density finds none left open.
+    density_ = picture.density;
+    open_.assign(sheetLayout_.sheets.size(), OpenSheet{});
+    for (const SheetPlace& place : sheetLayout_.places) {
+      open_[static_cast<std::size_t>(place.sheet)].missing += 2;
     }
   }
-}
-
-// Copies `picture` into `sheet` at (left, top), its alpha into `sheetAlpha`.
-void Place(const Bitmap& picture, int left, int top, Bitmap& sheet,
-           std::vector<std::uint8_t>& sheetAlpha) {
+  const auto found = placeOf_.find(picture.number);
+  if (found == placeOf_.end()) throw std::logic_error("a picture of no button of the bar");
+  const SheetPlace& place = found->second;
+  OpenSheet& sheet = open_[static_cast<std::size_t>(place.sheet)];
+  const int d = picture.density;
+  if (sheet.pixels.Empty()) {
+    const SheetSize& size = sheetLayout_.sheets[static_cast<std::size_t>(place.sheet)];
+    // Space no picture covers is transparent black, which compresses best.
+    sheet.pixels = Bitmap(size.width * d, size.height * d, 0x000000);
+    sheet.alpha.assign(static_cast<std::size_t>(sheet.pixels.Width()) *
+                           static_cast<std::size_t>(sheet.pixels.Height()),
+                       0);
+  }
   const std::vector<std::uint8_t> alpha = AlphaOf(picture);
-  const int width = std::min(picture.Width(), sheet.Width() - left);
-  const int height = std::min(picture.Height(), sheet.Height() - top);
+  const Bitmap& from = picture.picture;
+  const int left = (place.x + (picture.over ? place.width : 0)) * d;
+  const int top = place.y * d;
+  const int width = std::min(from.Width(), sheet.pixels.Width() - left);
+  const int height = std::min(from.Height(), sheet.pixels.Height() - top);
   for (int y = 0; y < height; ++y) {
-    std::memcpy(sheet.Row(top + y) + static_cast<std::size_t>(left) * 3, picture.Row(y),
+    std::memcpy(sheet.pixels.Row(top + y) + static_cast<std::size_t>(left) * 3, from.Row(y),
                 static_cast<std::size_t>(width) * 3);
-    std::memcpy(sheetAlpha.data() + static_cast<std::size_t>(top + y) * sheet.Width() + left,
-                alpha.data() + static_cast<std::size_t>(y) * picture.Width(),
+    std::memcpy(sheet.alpha.data() + static_cast<std::size_t>(top + y) * sheet.pixels.Width() + left,
+                alpha.data() + static_cast<std::size_t>(y) * from.Width(),
                 static_cast<std::size_t>(width));
   }
+  if (--sheet.missing == 0) WriteSheet(place.sheet, d);
 }
 
-void WriteSheets(const fs::path& folder, const std::vector<SheetButton>& buttons,
-                 const std::vector<int>& densities, PictureEncoding encoding) {
-  const int highest = *std::max_element(densities.begin(), densities.end());
-  const SheetLayout layout = LayOutSheets(buttons, highest);
-  PictureWriter writer(encoding);
-  const std::string extension(PictureExtension(encoding));
-  for (const int d : densities) {
-    for (int s = 0; s < static_cast<int>(layout.sheets.size()); ++s) {
-      const SheetSize& size = layout.sheets[static_cast<std::size_t>(s)];
-      // Space no picture covers is transparent black, which compresses best.
-      Bitmap sheet(size.width * d, size.height * d, 0x000000);
-      std::vector<std::uint8_t> alpha(
-          static_cast<std::size_t>(sheet.Width()) * static_cast<std::size_t>(sheet.Height()), 0);
-      std::vector<fs::path> placed;
-      for (const SheetPlace& place : layout.places) {
-        if (place.sheet != s) continue;
-        for (const bool over : {false, true}) {
-          const fs::path png =
-              folder / RenderedName((over ? "over_" : "normal_") + place.number, d, ".png");
-          Place(ReadPicture(png), (place.x + (over ? place.width : 0)) * d, place.y * d, sheet,
-                alpha);
-          placed.push_back(png);
-        }
-      }
-      writer.Write(folder / SheetFileName(s, d, extension), sheet, alpha);
-      for (const fs::path& png : placed) RemoveRendered(png);
+void PicturePacker::WriteSheet(int sheet, int density) {
+  OpenSheet& open = open_[static_cast<std::size_t>(sheet)];
+  writer_->Write(folder_ / SheetFileName(sheet, density, std::string(PictureExtension(encoding_))),
+                 open.pixels, open.alpha);
+  open = OpenSheet{};  // its memory goes now, not at the end of the density
+}
+
+void PicturePacker::Finish() {
+  for (const OpenSheet& sheet : open_) {
+    if (!sheet.pixels.Empty() || sheet.missing != 0) {
+      throw std::logic_error("a sheet was left without all its pictures");
     }
-  }
-}
-
-}  // namespace
-
-void PackRenderedPictures(const std::string& renderedPicturesFolder,
-                          const std::vector<NavItem>& entries, const RenderedSizes& sizes,
-                          const std::vector<int>& densities, PictureLayout layout,
-                          PictureEncoding encoding) {
-  if (layout == PictureLayout::Files && encoding == PictureEncoding::Png) return;
-  if (entries.empty() || densities.empty()) return;
-  const std::vector<SheetButton> buttons =
-      BarSheetButtons(entries, sizes.bar.width, sizes.bar.height, sizes.subMenu.width,
-                      sizes.subMenu.height);
-  if (layout == PictureLayout::Files) {
-    WriteFilesAsWebp(renderedPicturesFolder, buttons, densities);
-  } else {
-    WriteSheets(renderedPicturesFolder, buttons, densities, encoding);
   }
 }
 

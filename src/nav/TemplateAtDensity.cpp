@@ -76,6 +76,14 @@ DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool 
   if (UsesDesign(source)) {
     Gradient gradient;
     PaintButtonScratch scratch;
+    if (transparent && HasRoundedCorners(*source.design)) {
+      // Painted again at 1x too: the template's own corners mix in its
+      // background, which would show as a light or dark fringe on the page.
+      ButtonWithAlpha painted = PaintButtonWithAlpha(*source.design, density, gradient, scratch);
+      dense.picture = std::move(painted.picture);
+      dense.alpha = std::move(painted.alpha);
+      return dense;
+    }
     Bitmap painted = PaintButtonAt(*source.design, density, gradient, scratch);
     // At 1x the template's own pixels are drawn on, as they always were.
     dense.picture = density == 1 ? source.picture : std::move(painted);
@@ -103,12 +111,26 @@ DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool 
   return dense;
 }
 
-void MakeTemplateBackgroundTransparent(Bitmap& picture, const DenseTemplate& dense) {
+std::vector<std::uint8_t> MakeTemplateBackgroundTransparent(Bitmap& picture,
+                                                           const DenseTemplate& dense) {
+  if (!dense.alpha.empty()) {
+    std::vector<std::uint8_t> alpha = dense.alpha;
+    if (picture.Width() != dense.picture.Width() || picture.Height() != dense.picture.Height()) {
+      return {};
+    }
+    const std::uint8_t* p = picture.Data();
+    const std::uint8_t* t = dense.picture.Data();
+    for (std::size_t i = 0; i < alpha.size(); ++i, p += 3, t += 3) {
+      if (p[0] != t[0] || p[1] != t[1] || p[2] != t[2]) alpha[i] = 255;
+    }
+    return alpha;
+  }
   if (!dense.outside.empty()) {
     MakeOutsideTransparent(picture, dense.picture, dense.outside, dense.outsideColor);
   } else {
     MakeBackgroundTransparent(picture, dense.background);
   }
+  return {};
 }
 
 }  // namespace glintex

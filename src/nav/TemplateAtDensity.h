@@ -30,12 +30,14 @@ struct TemplateSource {
 };
 
 // The template at one density and what of it turns transparent when the
-// background is made transparent: the exact area outside the rounded corners
-// for a design, else the background found by the template's transparent
-// colour (TransparentBackground.h).
+// background is made transparent: for a design with rounded corners the
+// share of each pixel the corners leave to the page (an alpha plane), for
+// another design the exact area outside its corners, else the background
+// found by the template's transparent colour (TransparentBackground.h).
 struct DenseTemplate {
   int density = 1;
   Bitmap picture;
+  std::vector<std::uint8_t> alpha;    // set for a rounded design: 255 opaque
   std::vector<std::uint8_t> outside;  // set for a design: 1 outside the corners
   Color outsideColor = 0;             // the design's background colour
   BackgroundMask background;          // set otherwise
@@ -51,8 +53,12 @@ bool UsesDesign(const TemplateSource& source);
 // (a huge picture chosen as a template), before it is made.
 DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool transparent);
 
-// Makes the background of `picture`, drawn from `dense`, transparent.
-void MakeTemplateBackgroundTransparent(Bitmap& picture, const DenseTemplate& dense);
+// Makes the background of `picture`, drawn from `dense`, transparent: gives
+// its alpha plane when `dense` has one (pixels the caption painted are
+// opaque, the others keep the template's alpha), else marks the picture's
+// transparent colour and gives an empty plane.
+std::vector<std::uint8_t> MakeTemplateBackgroundTransparent(Bitmap& picture,
+                                                           const DenseTemplate& dense);
 
 // NAME@<density>x.png beside `file`.
 std::filesystem::path DenserFile(const std::filesystem::path& file, int density);

@@ -354,18 +354,51 @@ async function barShots(path, scale) {
   return { still, hovered, requests, onHover: requests.slice(loaded) };
 }
 
+// The largest difference of any channel between two screenshots of one size.
+async function largestDifference(reader, a, b) {
+  return reader.evaluate(async ({ first, second }) => {
+    const pixels = async (data) => {
+      const img = new Image();
+      img.src = `data:image/png;base64,${data}`;
+      await img.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = img.naturalWidth;
+      canvas.height = img.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(img, 0, 0);
+      return context.getImageData(0, 0, canvas.width, canvas.height);
+    };
+    const [x, y] = [await pixels(first), await pixels(second)];
+    if (x.width !== y.width || x.height !== y.height) return Infinity;
+    let largest = 0;
+    for (let i = 0; i < x.data.length; i++) largest = Math.max(largest, Math.abs(x.data[i] - y.data[i]));
+    return largest;
+  }, { first: a.toString('base64'), second: b.toString('base64') });
+}
+
 test('picture sheets look like the single files at 2x and 3x, and hovering fetches nothing', async () => {
+  const reader = await browser.newPage();
   for (const scale of [2, 3]) {
     const files = await barShots('/dense/products.html', scale);
     for (const sheet of ['/sheet/products.html', '/pngsheet/products.html']) {
       const packed = await barShots(sheet, scale);
-      assert.ok(packed.still.equals(files.still), `${sheet} at ${scale}x looks like the files`);
-      assert.ok(packed.hovered.equals(files.hovered), `${sheet} at ${scale}x hovered`);
+      if (sheet.startsWith('/pngsheet')) {
+        assert.ok(packed.still.equals(files.still), `${sheet} at ${scale}x looks like the files`);
+        assert.ok(packed.hovered.equals(files.hovered), `${sheet} at ${scale}x hovered`);
+      } else {
+        // The same pixels; Chromium's WebP decoder rounds the partly
+        // covered corner pixels' premultiplied colours its own way.
+        for (const state of ['still', 'hovered']) {
+          const largest = await largestDifference(reader, packed[state], files[state]);
+          assert.ok(largest <= 1, `${sheet} at ${scale}x ${state}: differs by ${largest}`);
+        }
+      }
       assert.deepEqual(packed.onHover, [], 'nothing is fetched on hover');
       const pictures = packed.requests.filter((name) => /\.(png|webp)$/.test(name));
       assert.deepEqual(pictures, [`sheet_0@${scale}x.${sheet.startsWith('/sheet') ? 'webp' : 'png'}`]);
     }
   }
+  await reader.close();
 });
 
 test('a sheet bar keeps every name: axe finds nothing and forced colours show the names', async () => {
@@ -383,4 +416,52 @@ test('a sheet bar keeps every name: axe finds nothing and forced colours show th
   assert.deepEqual(problems, []);
   await tab.screenshot({ path: join(shotDir, 'glintex-sheet-forced-colors.png') });
   await tab.close();
+});
+
+// The four corner squares (`side` device pixels) of a screenshot: the
+// brightest channel value in them, and how many grey levels they hold.
+// Decoded in a page of its own: the served pages allow no data: pictures.
+async function cornerLevels(reader, png, side) {
+  return reader.evaluate(async ({ data, side }) => {
+    const img = new Image();
+    img.src = `data:image/png;base64,${data}`;
+    await img.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = img.naturalWidth;
+    canvas.height = img.naturalHeight;
+    const context = canvas.getContext('2d');
+    context.drawImage(img, 0, 0);
+    let brightest = 0;
+    const levels = new Set();
+    for (const [x0, y0] of [[0, 0], [canvas.width - side, 0], [0, canvas.height - side],
+                            [canvas.width - side, canvas.height - side]]) {
+      const pixels = context.getImageData(x0, y0, side, side).data;
+      for (let i = 0; i < pixels.length; i += 4) {
+        brightest = Math.max(brightest, pixels[i], pixels[i + 1], pixels[i + 2]);
+        levels.add(pixels[i + 1]);
+      }
+    }
+    return { brightest, levels: levels.size };
+  }, { data: png.toString('base64'), side });
+}
+
+test('rounded corners are smooth and show no light fringe on a black page at 1x, 2x and 3x', async () => {
+  const reader = await browser.newPage();
+  for (const edge of ['plain', 'smooth']) {
+    for (const scale of [1, 2, 3]) {
+      const tab = await browser.newPage({ viewport: { width: 320, height: 120 }, deviceScaleFactor: scale });
+      await tab.goto(`${origin}/dark-${edge}/index.html`);
+      await tab.waitForLoadState('networkidle');
+      const shot = await tab.locator('nav li:nth-child(1) img').first().screenshot();
+      if (scale === 3) await tab.screenshot({ path: join(shotDir, `glintex-corners-${edge}-3x.png`) });
+      await tab.close();
+      const corners = await cornerLevels(reader, shot, 6 * scale);
+      // Nothing lighter than the border (#606060): the white background
+      // of the template never shows.
+      assert.ok(corners.brightest <= 0x62, `${edge} at ${scale}x: brightest ${corners.brightest}`);
+      // Black page, border, and partly covered pixels between them.
+      assert.ok(corners.levels >= 4, `${edge} at ${scale}x: ${corners.levels} levels`);
+    }
+  }
+  await reader.close();
 });

@@ -77,5 +77,18 @@ mkdir -p "$work/served/modern" "$work/served/classic" "$work/served/dense" "$wor
 "$cli" export "$work/menu.glx" "$work/served/menu/parts.html" --markup modern --density 1,2 \
   --current 1.1
 
+# Dark rounded buttons on a black page, with and without the anti-alias
+# pass; the templates' background is white, so any mixing of it would show.
+for edge in plain smooth; do
+  smooth=()
+  [ "$edge" = smooth ] && smooth=(--antialias)
+  "$cli" button -o "$work/dark-$edge.png" --width 80 --height 24 --begin '#505050' \
+    --end '#303030' --border --border-color '#606060' --corner-x 8 --corner-y 2 "${smooth[@]}"
+  "$cli" project create "$work/dark-$edge.glx" --normal "$work/dark-$edge.png" \
+    --over "$work/dark-$edge.png" --canvas '#000000' --entry "Go|go.html||"
+  "$cli" export "$work/dark-$edge.glx" "$work/served/dark-$edge/index.html" --markup modern \
+    --density 1,2,3
+done
+
 GLINTEX_SITE="$work/served" GLINTEX_SHOT_DIR="${GLINTEX_SHOT_DIR:-$work}" \
   node --test modern.test.mjs

@@ -10,6 +10,7 @@
 #include "base/AtomicFile.h"
 #include "cli/CliRunner.h"
 #include "support/FolderSnapshot.h"
+#include "support/RgbaFile.h"
 #include "picture/PictureFile.h"
 
 namespace glintex {
@@ -154,10 +155,9 @@ TEST_F(CliProjectTest, ModernMarkupExportsACssOnlyBarWithTransparentCorners) {
   EXPECT_NE(ReadWholeFile(dir_ / "site" / "pics" / "glintex.css").find("#102030"),
             std::string::npos);
   // The corners show the page; the button's face stays opaque.
-  const Bitmap normal = ReadPicture(dir_ / "site" / "pics" / "normal_0.png");
-  ASSERT_TRUE(normal.Transparent());
-  EXPECT_EQ(normal.Pixel(0, 0), normal.TransparentColor());
-  EXPECT_NE(normal.Pixel(30, 10), normal.TransparentColor());
+  const testing::RgbaFile normal = testing::ReadRgbaFile(dir_ / "site" / "pics" / "normal_0.png");
+  EXPECT_EQ(normal.Alpha(0, 0), 0);
+  EXPECT_EQ(normal.Alpha(30, 10), 255);
 
   const CliRun code = Run({"code", "round.glx", "site", "--markup", "modern"});
   ASSERT_EQ(code.exit, 0) << code.err;
@@ -250,11 +250,10 @@ TEST_F(CliProjectTest, DensitiesAndTheCurrentPageInTheModernMarkup) {
             std::string::npos);
   // The design travelled through the project: the 3x picture is painted
   // again, its corners transparent and its border whole.
-  const Bitmap thrice = ReadPicture(dir_ / "site" / "pics" / "over_1@3x.png");
-  ASSERT_EQ(thrice.Width(), 180);
-  ASSERT_TRUE(thrice.HasFixedTransparentColor());
-  EXPECT_EQ(thrice.Pixel(0, 0), thrice.TransparentColor());
-  EXPECT_NE(thrice.Pixel(0, 30), thrice.TransparentColor());
+  const testing::RgbaFile thrice = testing::ReadRgbaFile(dir_ / "site" / "pics" / "over_1@3x.png");
+  ASSERT_EQ(thrice.width, 180);
+  EXPECT_EQ(thrice.Alpha(0, 0), 0);
+  EXPECT_EQ(thrice.Alpha(0, 30), 255);
 
   // Reproducible: the same export again gives the same bytes, file for file.
   std::map<std::string, std::string> first;

@@ -1,6 +1,6 @@
-// The rendered pictures become sheets or WebP files: every pixel lands
-// where the style sheet looks for it, each picture's transparent colour
-// becomes real transparency, and the single files go.
+// The drawn pictures become sheets or WebP files: every pixel lands where
+// the style sheet looks for it, and each picture's alpha or transparent
+// colour becomes real transparency.
 #include "nav/PicturePacking.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +51,14 @@ std::uint32_t Opaque(Color c) {
 
 class PicturePackingTest : public ::testing::Test {
  protected:
-  // Entry 0 and entry 1 (with one sub-entry) at 1x and 2x: pictures of 4 x 2
-  // (sub-entry 3 x 1), each filled with its own colour, the over pictures
-  // with their top-left pixel in the transparent colour.
-  void Render() {
+  // Entry 0 and entry 1 (with one sub-entry) at 1x and 2x, as the renderer
+  // gives them: pictures of 4 x 2 (sub-entry 3 x 1), each filled with its
+  // own colour, the over pictures with their top-left pixel in the
+  // transparent colour, the normal picture of entry 1 with an alpha plane
+  // whose top-right pixel is half covered.
+  void Render(PictureLayout layout, PictureEncoding encoding) {
+    PicturePacker packer(folder.path(), entries, {1, 2}, layout, encoding);
+    packer.Begin(sizes);
     for (const int d : {1, 2}) {
       for (const std::string number : {"0", "1", "1_0"}) {
         for (const bool over : {false, true}) {
@@ -64,15 +68,19 @@ class PicturePackingTest : public ::testing::Test {
             picture.SetPixel(0, 0, 0x00FF00);
             picture.SetTransparentColor(0x00FF00);
           }
-          const std::string name = (over ? "over_" : "normal_") + number +
-                                   (d == 1 ? "" : "@2x") + ".png";
-          WritePicture(folder.path() / name, picture);
+          std::vector<std::uint8_t> alpha;
+          if (number == "1" && !over) {
+            alpha.assign(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()), 255);
+            alpha[static_cast<std::size_t>(picture.Width() - 1)] = 128;
+          }
+          packer.Take({picture, alpha, number, over, d});
         }
       }
     }
+    packer.Finish();
   }
   static Color ColourOf(const std::string& number, bool over, int density) {
-    return MakeColor(number.size() * 40 + (over ? 20 : 0), density * 50, number == "1" ? 200 : 100);
+    return MakeColor(static_cast<int>(number.size()) * 40 + (over ? 20 : 0), density * 50, number == "1" ? 200 : 100);
   }
   std::set<std::string> Files() const {
     std::set<std::string> names;
@@ -86,9 +94,7 @@ class PicturePackingTest : public ::testing::Test {
 };
 
 TEST_F(PicturePackingTest, SheetsHoldEveryPictureWhereTheLayoutSaysWithRealTransparency) {
-  Render();
-  PackRenderedPictures(folder.str(), entries, sizes, {1, 2}, PictureLayout::Sheet,
-                       PictureEncoding::Webp);
+  Render(PictureLayout::Sheet, PictureEncoding::Webp);
   EXPECT_EQ(Files(), (std::set<std::string>{"sheet_0.webp", "sheet_0@2x.webp"}));
   for (const int d : {1, 2}) {
     const Rgba sheet = DecodeWebp(folder.path() / (d == 1 ? "sheet_0.webp" : "sheet_0@2x.webp"));
@@ -100,16 +106,16 @@ TEST_F(PicturePackingTest, SheetsHoldEveryPictureWhereTheLayoutSaysWithRealTrans
     EXPECT_EQ(sheet.At(4 * d, 0) & 0xFF, 0u) << "the over picture's transparent corner";
     EXPECT_EQ(sheet.At(4 * d + 1, 0), Opaque(ColourOf("0", true, d)));
     EXPECT_EQ(sheet.At(8 * d, 2 * d - 1), Opaque(ColourOf("1", false, d)));
+    EXPECT_EQ(sheet.At(12 * d - 1, 0), (Opaque(ColourOf("1", false, d)) & ~0xFFu) | 128u)
+        << "a picture's own alpha";
     EXPECT_EQ(sheet.At(0, 2 * d), Opaque(ColourOf("1_0", false, d)));
     EXPECT_EQ(sheet.At(3 * d + 1, 2 * d), Opaque(ColourOf("1_0", true, d)));
     EXPECT_EQ(sheet.At(15 * d, 3 * d - 1) & 0xFF, 0u) << "space no picture covers";
   }
 }
 
-TEST_F(PicturePackingTest, FilesAsWebpKeepTheirPixelsAndPngSheetsReplaceTheFiles) {
-  Render();
-  PackRenderedPictures(folder.str(), entries, sizes, {1, 2}, PictureLayout::Files,
-                       PictureEncoding::Webp);
+TEST_F(PicturePackingTest, FilesAsWebpKeepTheirPixelsAndPngSheetsAreTheOnlyFiles) {
+  Render(PictureLayout::Files, PictureEncoding::Webp);
   EXPECT_EQ(Files().size(), 12u);
   const Rgba over = DecodeWebp(folder.path() / "over_1@2x.webp");
   ASSERT_EQ(over.width, 8);
@@ -119,19 +125,12 @@ TEST_F(PicturePackingTest, FilesAsWebpKeepTheirPixelsAndPngSheetsReplaceTheFiles
 
   fs::remove_all(folder.path());
   fs::create_directories(folder.path());
-  Render();
-  PackRenderedPictures(folder.str(), entries, sizes, {1, 2}, PictureLayout::Sheet,
-                       PictureEncoding::Png);
+  Render(PictureLayout::Sheet, PictureEncoding::Png);
   EXPECT_EQ(Files(), (std::set<std::string>{"sheet_0.png", "sheet_0@2x.png"}));
   const Bitmap sheet = ReadPicture(folder.path() / "sheet_0@2x.png");
   EXPECT_EQ(sheet.Width(), 32);
   EXPECT_EQ(sheet.Pixel(2, 2), ColourOf("0", false, 2));
-
-  // Files as PNG are left as rendered.
-  const std::set<std::string> before = Files();
-  PackRenderedPictures(folder.str(), entries, sizes, {1}, PictureLayout::Files,
-                       PictureEncoding::Png);
-  EXPECT_EQ(Files(), before);
+  EXPECT_FALSE(NeedsPacking(PictureLayout::Files, PictureEncoding::Png));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "generator/Gradient.h"
 #include "nav/TemplateAtDensity.h"
 #include "picture/Canvas.h"
+#include "support/RgbaFile.h"
 
 namespace glintex {
 namespace {
@@ -84,33 +85,44 @@ class RenderDensitiesTest : public ButtonPageTest {
   }
 };
 
-TEST_F(RenderDensitiesTest, GeneratorTemplatesArePaintedAgainWithTransparentCornersAndWholeBorder) {
-  // A flat white face, the colour of the background outside the corners.
-  PaintButtonSettings design = Design(0xFFFFFF);
-  design.end = 0xFFFFFF;
-  AddDesignedTemplate("a.png", design);
-  entries = {{"Home", "http://a", "", ""}};
-  Render({1, 2, 3});
+TEST_F(RenderDensitiesTest, GeneratorTemplatesArePaintedAgainWithSmoothCornersAndWholeBorder) {
+  // A flat white face, the colour of the background outside the corners,
+  // with and without the anti-alias pass.
+  for (const bool antialias : {false, true}) {
+    PaintButtonSettings design = Design(0xFFFFFF);
+    design.end = 0xFFFFFF;
+    design.antialias = antialias;
+    AddDesignedTemplate("a.png", design);
+    entries = {{"Home", "http://a", "", ""}};
+    Render({1, 2, 3});
 
-  for (const int d : {1, 2, 3}) {
-    SCOPED_TRACE("density " + std::to_string(d));
-    const std::string suffix = d == 1 ? ".png" : "@" + std::to_string(d) + "x.png";
-    for (const std::string stem : {"normal_0", "over_0"}) {
-      const Bitmap p = Rendered(stem + suffix);
-      ASSERT_EQ(p.Width(), 60 * d);
-      ASSERT_EQ(p.Height(), 20 * d);
-      ASSERT_TRUE(p.HasFixedTransparentColor());
-      const Color clear = p.TransparentColor();
-      // Outside the corners: transparent. The border across the middle row
-      // and the white face inside: opaque, though the face shares the
-      // background's colour.
-      EXPECT_EQ(p.Pixel(0, 0), clear);
-      EXPECT_EQ(p.Pixel(p.Width() - 1, p.Height() - 1), clear);
-      const int mid = p.Height() / 2;
-      EXPECT_EQ(p.Pixel(0, mid), design.borderColor);
-      EXPECT_EQ(p.Pixel(p.Width() - 1, mid), design.borderColor);
-      EXPECT_EQ(p.Pixel(p.Width() / 2, 2 * d), 0xFFFFFFu);
-      EXPECT_NE(clear, 0xFFFFFFu);
+    for (const int d : {1, 2, 3}) {
+      SCOPED_TRACE("density " + std::to_string(d) + (antialias ? ", anti-aliased" : ""));
+      const std::string suffix = d == 1 ? ".png" : "@" + std::to_string(d) + "x.png";
+      for (const std::string stem : {"normal_0", "over_0"}) {
+        const testing::RgbaFile p =
+            testing::ReadRgbaFile(fs::path(folders.RenderedPicturesFolder) / (stem + suffix));
+        ASSERT_EQ(p.width, 60 * d);
+        ASSERT_EQ(p.height, 20 * d);
+        // Outside the corners: transparent; on the curve: partly covered.
+        // The border across the middle row and the white face inside:
+        // opaque, though the face shares the background's colour.
+        EXPECT_EQ(p.Alpha(0, 0), 0);
+        EXPECT_EQ(p.Alpha(p.width - 1, p.height - 1), 0);
+        const int mid = p.height / 2;
+        EXPECT_EQ(p.Alpha(0, mid), 255);
+        EXPECT_EQ(p.Alpha(p.width / 2, 2 * d), 255);
+        if (!antialias) {
+          EXPECT_EQ(p.At(p.width / 2, 2 * d)[0], 255);
+          const std::uint8_t* border = p.At(0, mid);
+          EXPECT_EQ(MakeColor(border[0], border[1], border[2]), design.borderColor);
+        }
+        int partly = 0;
+        for (int y = 0; y < p.height; ++y) {
+          for (int x = 0; x < p.width; ++x) partly += p.Alpha(x, y) > 0 && p.Alpha(x, y) < 255;
+        }
+        EXPECT_GE(partly, 4 * d) << "smooth corners have partly covered pixels";
+      }
     }
   }
 }

@@ -136,8 +136,8 @@ QWidget* ExportPageView::PicturesRow(QWidget* parent) {
   formatBox_->addItems({QStringLiteral("PNG"), QStringLiteral("WebP (lossless)")});
   layout->addWidget(formatBox_, 1);
   connect(picturesBox_, &QComboBox::activated, this, [this](int index) {
-    const PictureLayout layout = index == 1 ? PictureLayout::Sheet : PictureLayout::Files;
-    run_([this, layout] { form_.exportPage.OnPicturesChange(layout, form_.ExportPageContext()); });
+    const PictureLayout chosen = index == 1 ? PictureLayout::Sheet : PictureLayout::Files;
+    run_([this, chosen] { form_.exportPage.OnPicturesChange(chosen, form_.ExportPageContext()); });
   });
   connect(formatBox_, &QComboBox::activated, this, [this](int index) {
     const PictureEncoding encoding = index == 1 ? PictureEncoding::Webp : PictureEncoding::Png;
