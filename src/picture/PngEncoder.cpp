@@ -71,7 +71,7 @@ struct PngEncoder::Compressors {
 PngEncoder::PngEncoder(PngEncoderOptions options)
     : options_(options), compressors_(std::make_unique<Compressors>()) {
   compressors_->trial = MakeCompressor(kQuickLevel);
-  if (options_.effort == PngEffort::Smallest) compressors_->strongest = MakeCompressor(kStrongestLevel);
+  if (options_.effort != PngEffort::Quick) compressors_->strongest = MakeCompressor(kStrongestLevel);
 }
 
 PngEncoder::~PngEncoder() = default;
@@ -176,7 +176,8 @@ void PngEncoder::Encode(const Bitmap& picture, std::string& out, std::span<const
     return;
   }
 
-  // Quick: one form, one filtering, one compression.
+  // Quick and Strong: one form, one filtering, one compression (Strong's at
+  // the strongest level: a lone strategy is compressed with `strongest`).
   const Form* form = hasPalette ? &indexed : &truecolour;
   PngFilterStrategy strategy = options_.strategy.value_or(PngFilterStrategy::None);
   if (!options_.strategy) {

@@ -28,6 +28,10 @@ enum class PngEffort : std::uint8_t {
   // level; a palette only where it clearly pays. For many pictures at once,
   // where time counts: tens of microseconds for a button.
   Quick,
+  // Quick's choice of form and filtering, compressed once at the strongest
+  // level: within a few per cent of Smallest for a quarter of its time,
+  // about half a millisecond for a button.
+  Strong,
 };
 
 struct PngEncoderOptions {

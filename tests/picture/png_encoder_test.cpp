@@ -133,7 +133,7 @@ TEST(PngEncoderTest, EveryStrategyFormAndEffortDecodesToTheSamePixels) {
   fewTransparent.SetTransparentColor(NthColour(2));
   const Bitmap pictures[] = {Noise(1, 1, 1), Noise(3, 40, 3), transparent, WithColours(17, 5, 2),
                              WithColours(9, 4, 3), fewTransparent, WithColours(40, 20, 200), Button(64, 20)};
-  for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick}) {
+  for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick, PngEffort::Strong}) {
     for (const bool palette : {false, true}) {
       for (const PngFilterStrategy strategy : kAllPngFilterStrategies) {
         PngEncoder encoder({effort, strategy, palette});
@@ -150,7 +150,7 @@ TEST(PngEncoderTest, EveryStrategyFormAndEffortDecodesToTheSamePixels) {
 }
 
 TEST(PngEncoderTest, OneEncoderWritesManyPicturesOfAnySizeBitForBit) {
-  for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick}) {
+  for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick, PngEffort::Strong}) {
     PngEncoder encoder({.effort = effort, .strategy = {}, .palette = true});
     std::string bytes;
     const int sizes[][2] = {{100, 25}, {1, 1}, {200, 150}, {100, 25}, {3, 400}, {8, 2}};
@@ -170,7 +170,7 @@ TEST(PngEncoderTest, SamePictureGivesSameBytesWhateverTheEncoderWroteBefore) {
   const Bitmap picture = WithColours(30, 10, 12);
   Bitmap other = Noise(120, 40, 9);
   other.SetTransparentColor(0x123456);
-  for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick}) {
+  for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick, PngEffort::Strong}) {
     const PngEncoderOptions options{.effort = effort, .strategy = {}, .palette = true};
     std::string fresh;
     PngEncoder(options).Encode(picture, fresh);
@@ -269,11 +269,11 @@ TEST(PngEncoderTest, AlphaPlaneRoundTripsExactlyAsRgbaOrPaletteWithAlpha) {
     SCOPED_TRACE(std::to_string(c.colours) + " colours, " + std::to_string(c.alphas) + " alphas");
     AlphaPicture in = WithAlpha(129, 80, c.colours, c.alphas);
     in.picture.SetTransparentColor(NthColour(0));  // the alpha plane takes its place
-    for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick}) {
+    for (const PngEffort effort : {PngEffort::Smallest, PngEffort::Quick, PngEffort::Strong}) {
       std::string bytes;
       PngEncoder({.effort = effort, .strategy = {}, .palette = true}).Encode(in.picture, bytes, in.alpha);
       const testing::RgbaPng back = testing::ReadRgba(bytes);
-      EXPECT_EQ(back.colorType, c.colorType) << (effort == PngEffort::Quick ? "quick" : "smallest");
+      EXPECT_EQ(back.colorType, c.colorType) << static_cast<int>(effort);
       ExpectRgba(back, in);
     }
     ExpectRgba(testing::ReadRgba(EncodePng(in.picture, in.alpha)), in);
