@@ -1,10 +1,11 @@
 // glintex-cli: the headless front end. Dispatches to the registered commands;
 // errors go to stderr with a non-zero exit.
-#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "cli/Command.h"
+#include "cli/HelpText.h"
 
 namespace glintex::cli {
 
@@ -15,30 +16,12 @@ std::vector<Command>& Commands() {
 
 CommandRegistrar::CommandRegistrar(Command c) { Commands().push_back(std::move(c)); }
 
-namespace {
-
-std::string Usage(const Command& c) {
-  return c.moreUsage ? c.usage + "\n" + c.moreUsage() : c.usage;
-}
-
-void PrintHelp(std::ostream& out) {
-  auto commands = Commands();
-  std::sort(commands.begin(), commands.end(),
-            [](const Command& a, const Command& b) { return a.order < b.order; });
-  out << "Usage: glintex-cli COMMAND [ARGS]\n"
-         "Builds rollover navigation bars and button pictures without a window.\n"
-         "Colours are written #RRGGBB.\n\nCommands:\n";
-  for (const Command& c : commands) out << Usage(c) << "\n";
-  out << "  glintex-cli --help\n";
-}
-
-}  // namespace
 }  // namespace glintex::cli
 
 int main(int argc, char** argv) {
   using namespace glintex::cli;
   Args args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     PrintHelp(std::cout);
     return args.empty() ? 2 : 0;
   }
@@ -47,7 +30,7 @@ int main(int argc, char** argv) {
     try {
       return c.run(Args(args.begin() + 1, args.end()));
     } catch (const UsageError& e) {
-      std::cerr << "glintex-cli " << c.name << ": " << e.message << "\nusage:\n" << Usage(c) << "\n";
+      std::cerr << "glintex-cli " << c.name << ": " << e.message << "\nusage:\n" << UsageOf(c) << "\n";
       return 2;
     } catch (const std::exception& e) {
       std::cerr << "glintex-cli " << c.name << ": " << e.what() << "\n";
