@@ -23,7 +23,6 @@ std::string UsageOf(const Command& c) {
 void PrintHelp(std::ostream& out) {
   out << "Usage: glintex-cli COMMAND [ARGS]\n" << kProgramSummary << "\n\nCommands:\n";
   for (const Command& c : CommandsInHelpOrder()) out << UsageOf(c) << "\n";
-  out << "  glintex-cli --help\n";
 }
 
 }  // namespace glintex::cli
