@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   startup.ShowAndPaint();
 
   QApplication::setApplicationName(QStringLiteral("Glintex"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("glintex"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(GLINTEX_APP_ID));
   QApplication::setWindowIcon(glintex::gui::ProductIcon());
 
   // "glintex FILE.glx" names a project to open at start.
