@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Glintex needs. `setup.sh --run`: only what
 # building and running the two programs needs (./run); without it also what
-# the tests, the benchmarks and the browser test need (./test).
+# the tests, the benchmarks, the package test and the browser test need
+# (./test).
 # Idempotent: when everything is present it only checks and exits.
 set -euo pipefail
 
@@ -19,6 +20,7 @@ if [ "${1:-}" != "--run" ]; then
     fonts-symbola fonts-noto-color-emoji fonts-tlwg-loma-otf
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth imagemagick xdotool
+    dpkg-dev desktop-file-utils appstream
     chromium nodejs npm
   )
 fi
