@@ -35,8 +35,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 app_id=org.glintex.Glintex
 # What an install needs built: the programs, the painted templates and the
-# example project, and the guide's copy in the build tree.
-targets=(glintex glintex-cli glintex_shipped_data glintex_guide)
+# example project, the guide's copy in the build tree, and the manual pages
+# and bash completion.
+targets=(glintex glintex-cli glintex_shipped_data glintex_guide glintex_cli_docs)
 
 version="$(sed -n 's/^project(Glintex VERSION \([0-9][0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 [ -n "$version" ] || die "CMakeLists.txt has no project(Glintex VERSION ...)"

@@ -72,7 +72,9 @@ expected=(./usr/bin/glintex ./usr/bin/glintex-cli
   ./usr/share/mime/packages/glintex.xml ./usr/share/icons/hicolor/scalable/apps/glintex.svg
   ./usr/share/doc/glintex/copyright ./usr/share/doc/glintex/changelog.gz
   ./usr/share/glintex/ena.inf ./usr/share/glintex/examples/navigation.glx
-  ./usr/share/glintex/guide/getting-started.html)
+  ./usr/share/glintex/guide/getting-started.html
+  ./usr/share/man/man1/glintex.1.gz ./usr/share/man/man1/glintex-cli.1.gz
+  ./usr/share/bash-completion/completions/glintex-cli)
 for size in "${sizes[@]}"; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/glintex.png")
 done
@@ -98,7 +100,13 @@ for size in "${sizes[@]}"; do
   read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$icon") || true
   [ "$width" = "$size" ] && [ "$height" = "$size" ] || fail "$icon is ${width}x$height, not ${size}x$size"
 done
-gzip -t "$stage/usr/share/doc/glintex/changelog.gz" || fail "changelog.gz is not gzip"
+for file in doc/glintex/changelog.gz man/man1/glintex.1.gz man/man1/glintex-cli.1.gz; do
+  gzip -t "$stage/usr/share/$file" || fail "$file is not gzip"
+done
+bash -n "$stage/usr/share/bash-completion/completions/glintex-cli" ||
+  fail "the bash completion is no bash script"
+zcat "$stage/usr/share/man/man1/glintex-cli.1.gz" | grep -qF '.TH GLINTEX\-CLI 1 ' ||
+  fail "glintex-cli.1.gz is no manual page of section 1"
 
 if command -v desktop-file-validate >/dev/null 2>&1; then
   desktop="$stage/usr/share/applications/org.glintex.Glintex.desktop"
