@@ -152,7 +152,7 @@ void TellNotice(MainForm& form, const char* command, bool verbose) {
   if (verbose) {
     for (const PictureWeight& w : form.exportPage.weights) {
       std::cerr << "glintex-cli " << command << ": at " << w.density << "x a visitor downloads "
-                << w.bytes << " bytes in " << w.pictures << " pictures\n";
+                << w.bytes << " bytes in " << w.pictures << (w.pictures == 1 ? " picture\n" : " pictures\n");
     }
   }
 }

@@ -1,8 +1,9 @@
 // The modern (CSS only) export in headless Chromium, served over HTTP with a
 // strict Content-Security-Policy (no inline script, no inline style): every
 // picture loads without a console error, hover and keyboard focus show the
-// mouse-over picture, an entry without a URL takes no focus, the template's
-// rounded corners are transparent, and axe-core finds no accessibility
+// mouse-over picture, an entry without a URL takes no focus, the templates'
+// rounded corners are transparent, smooth and fringe-free at 1x, 2x and 3x,
+// picture sheets look like single files, and axe-core finds no accessibility
 // violation. The classic export of the same bar under the same header shows
 // that the header is enforced: its inline handlers never run. A bar with
 // drop-downs opens them by mouse (and keeps them open on the way down), by
@@ -354,10 +355,12 @@ async function barShots(path, scale) {
   return { still, hovered, requests, onHover: requests.slice(loaded) };
 }
 
-// The largest difference of any channel between two screenshots of one size.
-async function largestDifference(reader, a, b) {
-  return reader.evaluate(async ({ first, second }) => {
-    const pixels = async (data) => {
+// A blank page that reads screenshots back into pixels (the served pages
+// allow no data: pictures): window.pixelsOf(base64 PNG) gives its ImageData.
+async function screenshotReader() {
+  const reader = await browser.newPage();
+  await reader.evaluate(() => {
+    window.pixelsOf = async (data) => {
       const img = new Image();
       img.src = `data:image/png;base64,${data}`;
       await img.decode();
@@ -368,7 +371,14 @@ async function largestDifference(reader, a, b) {
       context.drawImage(img, 0, 0);
       return context.getImageData(0, 0, canvas.width, canvas.height);
     };
-    const [x, y] = [await pixels(first), await pixels(second)];
+  });
+  return reader;
+}
+
+// The largest difference of any channel between two screenshots of one size.
+async function largestDifference(reader, a, b) {
+  return reader.evaluate(async ({ first, second }) => {
+    const [x, y] = [await window.pixelsOf(first), await window.pixelsOf(second)];
     if (x.width !== y.width || x.height !== y.height) return Infinity;
     let largest = 0;
     for (let i = 0; i < x.data.length; i++) largest = Math.max(largest, Math.abs(x.data[i] - y.data[i]));
@@ -377,7 +387,7 @@ async function largestDifference(reader, a, b) {
 }
 
 test('picture sheets look like the single files at 2x and 3x, and hovering fetches nothing', async () => {
-  const reader = await browser.newPage();
+  const reader = await screenshotReader();
   for (const scale of [2, 3]) {
     const files = await barShots('/dense/products.html', scale);
     for (const sheet of ['/sheet/products.html', '/pngsheet/products.html']) {
@@ -420,25 +430,19 @@ test('a sheet bar keeps every name: axe finds nothing and forced colours show th
 
 // The four corner squares (`side` device pixels) of a screenshot: the
 // brightest channel value in them, and how many grey levels they hold.
-// Decoded in a page of its own: the served pages allow no data: pictures.
 async function cornerLevels(reader, png, side) {
   return reader.evaluate(async ({ data, side }) => {
-    const img = new Image();
-    img.src = `data:image/png;base64,${data}`;
-    await img.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = img.naturalWidth;
-    canvas.height = img.naturalHeight;
-    const context = canvas.getContext('2d');
-    context.drawImage(img, 0, 0);
+    const shot = await window.pixelsOf(data);
     let brightest = 0;
     const levels = new Set();
-    for (const [x0, y0] of [[0, 0], [canvas.width - side, 0], [0, canvas.height - side],
-                            [canvas.width - side, canvas.height - side]]) {
-      const pixels = context.getImageData(x0, y0, side, side).data;
-      for (let i = 0; i < pixels.length; i += 4) {
-        brightest = Math.max(brightest, pixels[i], pixels[i + 1], pixels[i + 2]);
-        levels.add(pixels[i + 1]);
+    for (const [x0, y0] of [[0, 0], [shot.width - side, 0], [0, shot.height - side],
+                            [shot.width - side, shot.height - side]]) {
+      for (let y = y0; y < y0 + side; y++) {
+        for (let x = x0; x < x0 + side; x++) {
+          const i = (y * shot.width + x) * 4;
+          brightest = Math.max(brightest, shot.data[i], shot.data[i + 1], shot.data[i + 2]);
+          levels.add(shot.data[i + 1]);
+        }
       }
     }
     return { brightest, levels: levels.size };
@@ -446,7 +450,7 @@ async function cornerLevels(reader, png, side) {
 }
 
 test('rounded corners are smooth and show no light fringe on a black page at 1x, 2x and 3x', async () => {
-  const reader = await browser.newPage();
+  const reader = await screenshotReader();
   for (const edge of ['plain', 'smooth']) {
     for (const scale of [1, 2, 3]) {
       const tab = await browser.newPage({ viewport: { width: 320, height: 120 }, deviceScaleFactor: scale });

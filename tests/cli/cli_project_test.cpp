@@ -220,7 +220,7 @@ TEST_F(CliProjectTest, SheetsAndWebpAreModernOnlyReproducibleAndWeighed) {
     }
     EXPECT_EQ(names, (std::set<std::string>{"glintex.css", "sheet_0.webp", "sheet_0@2x.webp"}));
     EXPECT_NE(r.err.find("at 2x a visitor downloads "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" bytes in 1 pictures"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" bytes in 1 picture\n"), std::string::npos) << r.err;
     const std::string page = ReadWholeFile(dir_ / "site" / (std::string(folder) + ".html"));
     EXPECT_EQ(page.find("<img"), std::string::npos);
     EXPECT_NE(page.find("class=\"b1\"><span>Caf&#233;</span>"), std::string::npos) << page;
