@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RoundedDesign.h"
 #include "base/AtomicFile.h"
 #include "base/FolderTools.h"
 #include "generator/Gradient.h"
@@ -116,14 +117,7 @@ BENCHMARK(BM_ExportBar)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureP
 // painted again at each density and their corners made transparent.
 void BM_ExportBarDensities(benchmark::State& state) {
   ExportFolder bench;
-  PaintButtonSettings design;
-  design.width = 100;
-  design.height = 25;
-  design.borderWidth = 1;
-  design.cornerX = 8;
-  design.cornerY = 2;
-  design.antialias = true;
-  design.styleIndex = 0;
+  const PaintButtonSettings design = BenchRoundedDesign();
   Gradient gradient;
   WritePicture(bench.look.NormalPicture, PaintButton(design, gradient));
   PaintButtonSettings over = design;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RoundedDesign.h"
 #include "base/FolderTools.h"
 #include "generator/Gradient.h"
 #include "generator/PaintButton.h"
@@ -32,13 +33,7 @@ void BM_ExportPictureForms(benchmark::State& state) {
   fs::remove_all(root);
   fs::create_directories(root / "Koda");
 
-  PaintButtonSettings design;
-  design.width = 100;
-  design.height = 25;
-  design.borderWidth = 1;
-  design.cornerX = 8;
-  design.cornerY = 2;
-  design.antialias = true;
+  const PaintButtonSettings design = BenchRoundedDesign();
   Gradient gradient;
   PaintButtonSettings over = design;
   over.reverse = true;

@@ -25,6 +25,8 @@ std::vector<std::uint8_t> RoundedRectCoverage(int width, int height, int cornerW
   const double b = std::min(cornerHeight, height) / 2.0;
   if (a <= 0 || b <= 0) return coverage;
 
+  // Only the columns within a corner's width are partly covered.
+  const int cornerColumns = static_cast<int>(std::ceil(a)) + 1;
   std::vector<double> sum(w);
   for (int y = 0; y < height; ++y) {
     // Only rows that reach into a corner differ from full coverage.
@@ -40,8 +42,6 @@ std::vector<std::uint8_t> RoundedRectCoverage(int width, int height, int cornerW
         }
         const double left = inset;
         const double right = width - inset;
-        // Only the columns within a corner's width are partly covered.
-        const int cornerColumns = static_cast<int>(std::ceil(a)) + 1;
         for (int x = 0; x < width; ++x) {
           if (x >= cornerColumns && x < width - cornerColumns) {
             sum[static_cast<std::size_t>(x)] += 1.0;

@@ -22,9 +22,9 @@ std::string PictureFileName(const RenderedPicture& p, std::string_view extension
   return name + std::string(extension);
 }
 
-// One byte per pixel, 255 opaque: the picture's own alpha when it has one,
-// else 0 where it shows its transparent colour (when it is marked
-// transparent).
+// One byte per pixel, 255 opaque, for a sheet of many pictures: the
+// picture's own alpha when it has one, else 0 where it shows its
+// transparent colour (when it is marked transparent).
 std::vector<std::uint8_t> AlphaOf(const RenderedPicture& p) {
   if (!p.alpha.empty()) return p.alpha;
   const Bitmap& picture = p.picture;
@@ -106,8 +106,9 @@ void PicturePacker::Begin(const RenderedSizes& sizes) {
 
 void PicturePacker::Take(const RenderedPicture& picture) {
   if (layout_ == PictureLayout::Files) {
+    // Without an alpha plane the encoder clears the transparent colour itself.
     writer_->Write(folder_ / PictureFileName(picture, PictureExtension(encoding_)), picture.picture,
-                   AlphaOf(picture));
+                   picture.alpha);
     return;
   }
   if (picture.density != density_) {

@@ -84,13 +84,11 @@ DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool 
       dense.alpha = std::move(painted.alpha);
       return dense;
     }
-    Bitmap painted = PaintButtonAt(*source.design, density, gradient, scratch);
-    // At 1x the template's own pixels are drawn on, as they always were.
-    dense.picture = density == 1 ? source.picture : std::move(painted);
-    if (transparent) {
-      dense.outside = OutsideCorners(scratch);
-      dense.outsideColor = source.design->background;
-    }
+    // Square corners (or opaque pictures): every pixel belongs to the
+    // button, so nothing turns transparent. At 1x the template's own pixels
+    // are drawn on, as they always were.
+    dense.picture = density == 1 ? source.picture
+                                 : PaintButtonAt(*source.design, density, gradient, scratch);
     return dense;
   }
   Color key = source.declaredTransparentColor.value_or(kNoColor);
@@ -114,10 +112,10 @@ DenseTemplate TemplateAtDensity(const TemplateSource& source, int density, bool 
 std::vector<std::uint8_t> MakeTemplateBackgroundTransparent(Bitmap& picture,
                                                            const DenseTemplate& dense) {
   if (!dense.alpha.empty()) {
-    std::vector<std::uint8_t> alpha = dense.alpha;
     if (picture.Width() != dense.picture.Width() || picture.Height() != dense.picture.Height()) {
       return {};
     }
+    std::vector<std::uint8_t> alpha = dense.alpha;
     const std::uint8_t* p = picture.Data();
     const std::uint8_t* t = dense.picture.Data();
     for (std::size_t i = 0; i < alpha.size(); ++i, p += 3, t += 3) {
@@ -125,11 +123,7 @@ std::vector<std::uint8_t> MakeTemplateBackgroundTransparent(Bitmap& picture,
     }
     return alpha;
   }
-  if (!dense.outside.empty()) {
-    MakeOutsideTransparent(picture, dense.picture, dense.outside, dense.outsideColor);
-  } else {
-    MakeBackgroundTransparent(picture, dense.background);
-  }
+  MakeBackgroundTransparent(picture, dense.background);
   return {};
 }
 

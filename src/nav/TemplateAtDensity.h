@@ -31,16 +31,14 @@ struct TemplateSource {
 
 // The template at one density and what of it turns transparent when the
 // background is made transparent: for a design with rounded corners the
-// share of each pixel the corners leave to the page (an alpha plane), for
-// another design the exact area outside its corners, else the background
-// found by the template's transparent colour (TransparentBackground.h).
+// share of each pixel the corners leave to the page (an alpha plane), for a
+// design with square corners nothing, else the background found by the
+// template's transparent colour (TransparentBackground.h).
 struct DenseTemplate {
   int density = 1;
   Bitmap picture;
-  std::vector<std::uint8_t> alpha;    // set for a rounded design: 255 opaque
-  std::vector<std::uint8_t> outside;  // set for a design: 1 outside the corners
-  Color outsideColor = 0;             // the design's background colour
-  BackgroundMask background;          // set otherwise
+  std::vector<std::uint8_t> alpha;  // set for a rounded design: 255 opaque
+  BackgroundMask background;        // set for a template without a design
 };
 
 // The design of `source` when it describes a button of the picture's size.

@@ -118,23 +118,4 @@ void MakeBackgroundTransparent(Bitmap& picture, const BackgroundMask& mask) {
   PaintClear(picture, clear, mask.key);
 }
 
-void MakeOutsideTransparent(Bitmap& picture, const Bitmap& templatePicture,
-                            const std::vector<std::uint8_t>& outside, Color hint) {
-  const std::size_t count = static_cast<std::size_t>(picture.Width()) *
-                            static_cast<std::size_t>(picture.Height());
-  if (templatePicture.Width() != picture.Width() || templatePicture.Height() != picture.Height() ||
-      outside.size() != count) {
-    return;
-  }
-  std::vector<std::uint8_t> clear(count, 0);
-  bool any = false;
-  const std::uint8_t* p = picture.Data();
-  const std::uint8_t* t = templatePicture.Data();
-  for (std::size_t i = 0; i < count; ++i, p += 3, t += 3) {
-    clear[i] = outside[i] && p[0] == t[0] && p[1] == t[1] && p[2] == t[2];
-    any = any || clear[i];
-  }
-  if (any) PaintClear(picture, clear, hint & 0xFFFFFF);
-}
-
 }  // namespace glintex

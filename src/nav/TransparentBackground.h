@@ -39,14 +39,4 @@ BackgroundMask FindBackground(const Bitmap& picture, Color key);
 // other pixel holds it. Nothing changes for an empty mask or another size.
 void MakeBackgroundTransparent(Bitmap& picture, const BackgroundMask& mask);
 
-// For a template the generator painted, whose area outside the rounded
-// corners is known exactly: `picture` was drawn from `templatePicture` (same
-// size) and `outside` marks, one byte a pixel, the area outside the corners.
-// Every pixel there that the caption left alone becomes transparent, with
-// `hint` (the template's background) as the transparent colour when no
-// visible pixel has it, else a colour near it that none has. The border and
-// everything inside stay opaque, whatever their colours.
-void MakeOutsideTransparent(Bitmap& picture, const Bitmap& templatePicture,
-                            const std::vector<std::uint8_t>& outside, Color hint);
-
 }  // namespace glintex

@@ -10,7 +10,7 @@
 #include "base/AtomicFile.h"
 #include "cli/CliRunner.h"
 #include "support/FolderSnapshot.h"
-#include "support/RgbaFile.h"
+#include "support/RgbaPng.h"
 #include "picture/PictureFile.h"
 
 namespace glintex {
@@ -155,7 +155,7 @@ TEST_F(CliProjectTest, ModernMarkupExportsACssOnlyBarWithTransparentCorners) {
   EXPECT_NE(ReadWholeFile(dir_ / "site" / "pics" / "glintex.css").find("#102030"),
             std::string::npos);
   // The corners show the page; the button's face stays opaque.
-  const testing::RgbaFile normal = testing::ReadRgbaFile(dir_ / "site" / "pics" / "normal_0.png");
+  const testing::RgbaPng normal = testing::ReadRgbaFile(dir_ / "site" / "pics" / "normal_0.png");
   EXPECT_EQ(normal.Alpha(0, 0), 0);
   EXPECT_EQ(normal.Alpha(30, 10), 255);
 
@@ -250,7 +250,7 @@ TEST_F(CliProjectTest, DensitiesAndTheCurrentPageInTheModernMarkup) {
             std::string::npos);
   // The design travelled through the project: the 3x picture is painted
   // again, its corners transparent and its border whole.
-  const testing::RgbaFile thrice = testing::ReadRgbaFile(dir_ / "site" / "pics" / "over_1@3x.png");
+  const testing::RgbaPng thrice = testing::ReadRgbaFile(dir_ / "site" / "pics" / "over_1@3x.png");
   ASSERT_EQ(thrice.width, 180);
   EXPECT_EQ(thrice.Alpha(0, 0), 0);
   EXPECT_EQ(thrice.Alpha(0, 30), 255);

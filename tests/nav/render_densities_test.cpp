@@ -16,7 +16,7 @@
 #include "generator/Gradient.h"
 #include "nav/TemplateAtDensity.h"
 #include "picture/Canvas.h"
-#include "support/RgbaFile.h"
+#include "support/RgbaPng.h"
 
 namespace glintex {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(RenderDensitiesTest, GeneratorTemplatesArePaintedAgainWithSmoothCornersAn
       SCOPED_TRACE("density " + std::to_string(d) + (antialias ? ", anti-aliased" : ""));
       const std::string suffix = d == 1 ? ".png" : "@" + std::to_string(d) + "x.png";
       for (const std::string stem : {"normal_0", "over_0"}) {
-        const testing::RgbaFile p =
+        const testing::RgbaPng p =
             testing::ReadRgbaFile(fs::path(folders.RenderedPicturesFolder) / (stem + suffix));
         ASSERT_EQ(p.width, 60 * d);
         ASSERT_EQ(p.height, 20 * d);

@@ -63,51 +63,7 @@ bool Write(png_structp png, png_infop info, const RawPng& in, std::vector<png_co
   return true;
 }
 
-struct Reading {
-  std::string_view data;
-  std::size_t pos = 0;
-};
-
-void Take(png_structp png, png_bytep dest, std::size_t n) {
-  auto* r = static_cast<Reading*>(png_get_io_ptr(png));
-  if (r->data.size() - r->pos < n) png_error(png, "truncated");
-  std::copy_n(r->data.data() + r->pos, n, reinterpret_cast<char*>(dest));
-  r->pos += n;
-}
-
-bool Read(png_structp png, png_infop info, RgbaPng* out) {
-  if (setjmp(png_jmpbuf(png))) return false;
-  png_read_info(png, info);
-  out->width = static_cast<int>(png_get_image_width(png, info));
-  out->height = static_cast<int>(png_get_image_height(png, info));
-  out->colorType = png_get_color_type(png, info);
-  out->bitDepth = png_get_bit_depth(png, info);
-  png_set_expand(png);
-  png_set_strip_16(png);
-  png_set_gray_to_rgb(png);
-  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_read_update_info(png, info);
-  const std::size_t stride = static_cast<std::size_t>(out->width) * 4;
-  if (png_get_rowbytes(png, info) != stride) png_error(png, "unexpected row size");
-  out->rgba.resize(stride * static_cast<std::size_t>(out->height));
-  for (int y = 0; y < out->height; ++y) png_read_row(png, out->rgba.data() + stride * static_cast<std::size_t>(y), nullptr);
-  png_read_end(png, nullptr);
-  return true;
-}
-
 }  // namespace
-
-RgbaPng ReadRgba(std::string_view data) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  Reading reading{data};
-  png_set_read_fn(png, &reading, Take);
-  RgbaPng out;
-  const bool ok = Read(png, info, &out);
-  png_destroy_read_struct(&png, &info, nullptr);
-  if (!ok) throw std::runtime_error("libpng could not read the PNG");
-  return out;
-}
 
 int ChannelsOf(int colorType) {
   switch (colorType) {

@@ -1,15 +1,16 @@
 #pragma once
 // Test helpers that write PNG files with libpng directly (any colour type,
 // bit depth and interlacing) and take them apart chunk by chunk, so tests can
-// splice in or damage single chunks with correct or wrong checksums; and a
-// reader that gives a file's pixels with their alpha exactly as libpng
-// decodes them.
+// splice in or damage single chunks with correct or wrong checksums. The
+// reader of pixels with their alpha is support/RgbaPng.h.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/RgbaPng.h"
 
 namespace glintex::testing {
 
@@ -53,17 +54,5 @@ std::string HandMadePng(std::uint32_t width, std::uint32_t height, int bitDepth,
                         std::string_view idat);
 
 std::string Deflate(std::string_view raw);
-
-// A PNG file as libpng reads it: the header's colour type and bit depth, and
-// every pixel expanded to 8-bit red, green, blue, alpha (palette entries
-// looked up, tRNS applied, 255 where the file has no alpha).
-struct RgbaPng {
-  int width = 0;
-  int height = 0;
-  int colorType = 0;
-  int bitDepth = 0;
-  std::vector<std::uint8_t> rgba;
-};
-RgbaPng ReadRgba(std::string_view png);
 
 }  // namespace glintex::testing
